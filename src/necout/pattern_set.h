@@ -1,0 +1,55 @@
+#pragma once
+// Everything the program knows about the pattern or patterns to plot: up to
+// five curves of gain against angle, their maxima, and the facts printed
+// beside a plot. Rows run 0..181, curve slots 0..5 (slot 0 is never filled);
+// an index outside those ranges raises run-time error 9.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace lobemap {
+
+struct RowFields {
+  std::string ThetaText, PhiText, VertGainText, HorGainText, TotalGainText;
+};
+
+class PatternSet {
+ public:
+  static constexpr int kRowBound = 181;
+  static constexpr int kLastSlot = 5;
+
+  double& Gain(int slot, int row);
+  double Gain(int slot, int row) const;
+  double& RowAngle(int row);
+  double RowAngle(int row) const;
+  double& SlotMax(int slot);
+  double SlotMax(int slot) const;
+  std::string& SlotFileName(int slot);
+  const std::string& SlotFileName(int slot) const;
+  RowFields& Row(int row);
+  const RowFields& Row(int row) const;
+
+  // Discards the overlay part (gains, slot maxima, slot file names and the
+  // total-gain texts) and creates it again, empty.
+  void ResetOverlay();
+
+  double MaxGain = 0;
+  std::int16_t MaxAngle = 0;
+  std::int16_t Plane = 1;  // 1 = E-plane (azimuth cut), 2 = H-plane (elevation cut)
+  std::string FrequencyText;
+  double Wavelength = 0;
+  double AntennaHeight = 0;
+  double GroundDielectric = 0;
+  double GroundConductivity = 0;
+  std::string ImpedanceText;
+  std::int16_t CurveCount = 0;
+
+ private:
+  std::array<std::array<double, kRowBound + 1>, kLastSlot + 1> gain_{};
+  std::array<double, kRowBound + 1> row_angle_{};
+  std::array<double, kLastSlot + 1> slot_max_{};
+  std::array<std::string, kLastSlot + 1> slot_file_name_{};
+  std::array<RowFields, kRowBound + 1> rows_{};
+};
+
+}  // namespace lobemap

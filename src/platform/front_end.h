@@ -1,0 +1,41 @@
+#pragma once
+// What a front end does for the emulated PC: shows its screen, hands it the
+// user's input, keeps time and plays tones. The window front end and the
+// headless (scripted) front end implement it; the program never knows which.
+#include <cstdint>
+
+#include "platform/keys.h"
+
+namespace lobemap {
+
+class Pc;
+
+struct InputEvent {
+  enum class Kind { Key, MouseMove, MouseDown, MouseUp };
+  Kind kind = Kind::Key;
+  Key key;             // Kind::Key
+  int x = 0, y = 0;    // mouse events: pixel of the screen shown (text mode: 640 x 400)
+  bool right = false;  // MouseDown / MouseUp: the right button instead of the left
+};
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  // Shows the PC's current screen (called only when it changed).
+  virtual void Present(const Pc& pc) = 0;
+  // Waits at most `timeout` seconds for input; passes whatever arrived to
+  // pc.Deliver(). Returns at once when input is already there.
+  virtual void WaitInput(Pc& pc, double timeout) = 0;
+  // Lets `seconds` pass (the program's pauses), still passing input on.
+  virtual void Pause(Pc& pc, double seconds) = 0;
+  // Seconds of a monotonic clock.
+  virtual double Clock() = 0;
+  // Seconds since 1970 of the wall clock (before SOURCE_DATE_EPOCH is applied).
+  virtual std::int64_t WallTime() = 0;
+  // A square-wave tone; returns after it has sounded.
+  virtual void Tone(double hz, double seconds) = 0;
+  // Whether a mouse is present.
+  virtual bool HasMouse() const { return true; }
+};
+
+}  // namespace lobemap

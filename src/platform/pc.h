@@ -1,0 +1,136 @@
+#pragma once
+// The emulated PC the program runs on: text screen, graphics screen,
+// keyboard with the two key traps, mouse, speaker, clock, display adapter,
+// files and hard copy. Every wait of the program goes through it.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "platform/front_end.h"
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+
+namespace lobemap {
+
+// Thrown to end the program (the farewell screen, the end of a key script).
+struct ProgramExit {
+  int status = 0;
+};
+
+struct MouseState {
+  int row = 1, col = 1;  // text cell (text mode)
+  int x = 0, y = 0;      // pixel (graphics modes; in text mode the cell's pixel)
+  bool left = false;
+  bool right = false;
+};
+
+struct DateTime {
+  int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+// Display adapters, numbered as the program counts them.
+enum AdapterType : int { kMonoText = 1, kHercules = 2, kCga = 3, kEga = 4, kVga = 5 };
+
+// The adapter named by LOBEMAP_ADAPTER (mono, hercules, cga, ega, vga), or
+// `fallback` when it is unset or names none of them.
+int AdapterFromEnvironment(int fallback);
+
+class Pc {
+ public:
+  Pc(FrontEnd& front_end, Files files, int adapter_type = kVga);
+
+  // --- screens
+  TextScreen& Text() { return text_; }
+  const TextScreen& Text() const { return text_; }
+  Canvas& Graphics() { return canvas_; }
+  const Canvas& Graphics() const { return canvas_; }
+  // 0 = text mode, else the graphics mode shown.
+  int ScreenMode() const { return mode_; }
+  // Switches the screen mode. Entering text mode clears the text screen and
+  // entering a graphics mode gives a cleared canvas, unless `keep` is set: then
+  // the previous contents stay (used to show a text window over a plot and
+  // come back to the plot as it was). Throws std::invalid_argument for an
+  // unknown mode.
+  void SetScreenMode(int mode, bool keep = false);
+  std::uint64_t Generation() const;
+
+  // --- keyboard (F1 and Ctrl+C never reach these: see SetKeyTraps)
+  // The next key, without waiting.
+  std::optional<Key> ReadKey();
+  // The next key, waiting for it.
+  Key WaitKey();
+  // Shift state of the last key read.
+  int ShiftState() const { return shift_; }
+
+  // Handlers for F1 and Ctrl+C, run at the next poll after the key was pressed
+  // (every ReadKey, PollMouse, Idle and Delay polls).
+  void SetKeyTraps(std::function<void()> on_help, std::function<void()> on_break);
+  void PollTraps();
+
+  // --- mouse
+  bool HasMouse() const { return front_end_.HasMouse(); }
+  // Current position and buttons; a press that was released again before this
+  // call still reports the button down once.
+  MouseState PollMouse();
+  void ShowMouse();
+  void HideMouse();
+  bool MouseVisible() const { return mouse_shown_ > 0; }
+  // Keeps the pointer inside text rows top..bottom and columns left..right.
+  void LimitMouse(int top, int left, int bottom, int right);
+
+  // --- time and sound
+  // Seconds since midnight, with fractions.
+  double Timer();
+  // Busy-wait for the given seconds (the traps keep working).
+  void Delay(double seconds);
+  // Date and time of day; SOURCE_DATE_EPOCH, when set, gives a fixed moment (UTC).
+  DateTime Now();
+  void Tone(double hz, double seconds);
+  void Beep() { Tone(800, 0.25); }
+  static constexpr double kTickSeconds = 1.0 / 18.2;
+
+  // --- adapter, files, hard copy
+  int Adapter() const { return adapter_; }
+  Files& Disk() { return files_; }
+  const Files& Disk() const { return files_; }
+  // Writes the graphics screen as a PNG file in the current directory under a
+  // new name (LOBE0001.PNG, LOBE0002.PNG, ...). Returns the name, or "" when
+  // it could not be written.
+  std::string HardCopy();
+
+  // --- waiting and input from the front end
+  // Waits a short while for input (presenting the screen first if it changed).
+  void Idle();
+  // Called by front ends for every input event.
+  void Deliver(const InputEvent& event);
+  FrontEnd& Front() { return front_end_; }
+
+ private:
+  void Pump();
+  void PresentIfChanged();
+
+  FrontEnd& front_end_;
+  Files files_;
+  int adapter_;
+  TextScreen text_;
+  Canvas canvas_;
+  int mode_ = 0;
+  std::uint64_t mode_generation_ = 1;
+  std::uint64_t presented_ = 0;
+
+  std::deque<Key> keys_;
+  int shift_ = 0;
+  bool help_pending_ = false, break_pending_ = false, in_help_ = false;
+  std::function<void()> on_help_, on_break_;
+
+  MouseState mouse_;
+  bool left_latched_ = false, right_latched_ = false;
+  int mouse_shown_ = 0;
+  int limit_top_ = 1, limit_left_ = 1, limit_bottom_ = 25, limit_right_ = 80;
+};
+
+}  // namespace lobemap
