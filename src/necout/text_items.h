@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/byte_source.h"
 
@@ -23,6 +24,8 @@ class ItemReader {
   bool AtEnd();
   // The next item; std::nullopt when no characters are left (a failed read).
   std::optional<std::string> ReadItem();
+  // Same, into `item` (its storage is reused); false when no characters are left.
+  bool ReadItemInto(std::string& item);
   // Reads items until one contains `text`; false when the file ends first.
   bool SearchFor(std::string_view text, std::string* item = nullptr);
   // The next `count` characters as they stand, line ends included (bare line
@@ -30,15 +33,22 @@ class ItemReader {
   std::optional<std::string> ReadBlock(std::size_t count);
 
  private:
+  static constexpr int kEnd = -1;
+
+  // The character stream with bare line feeds already turned into CR LF.
   int Peek();
   int Get();
   bool Fill();
+  void Append(std::string& item, const char* begin, std::size_t n) const;
+  // Skips to the end of the line or the next comma, consuming it.
+  void SkipRestOfItem();
 
   ByteSource& source_;
   char buffer_[8192];
   std::size_t pos_ = 0, len_ = 0;
   bool pending_lf_ = false;  // a bare line feed became CR; its LF comes next
   bool last_was_cr_ = false;
+  std::string scratch_;
 };
 
 }  // namespace lobemap

@@ -42,6 +42,9 @@ class Files {
   // disk-full and no-permission cases cannot be produced otherwise as root).
   void SimulateWriteFailure(std::optional<FileStatus> status) { write_failure_ = status; }
 
+  // Whether anything of that name exists.
+  bool Exists(std::string_view path) const;
+
   // The absolute path of a path given relative to the current directory.
   std::string Resolve(std::string_view path) const;
 
@@ -50,4 +53,11 @@ class Files {
   std::optional<FileStatus> write_failure_;
 };
 
+}  // namespace lobemap
+
+namespace lobemap {
+// The directory the process was started in (absolute).
+std::string ProcessDirectory();
+// The whole content of a small file (a key script), or std::nullopt.
+std::optional<std::string> ReadWholeFile(const std::string& path);
 }  // namespace lobemap

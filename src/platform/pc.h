@@ -79,6 +79,8 @@ class Pc {
   void ShowMouse();
   void HideMouse();
   bool MouseVisible() const { return mouse_shown_ > 0; }
+  // Where the pointer is now, without polling (for drawing it).
+  MouseState Mouse() const { return mouse_; }
   // Keeps the pointer inside text rows top..bottom and columns left..right.
   void LimitMouse(int top, int left, int bottom, int right);
 

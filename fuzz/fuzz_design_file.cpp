@@ -1,0 +1,33 @@
+// Feeds arbitrary bytes to the design file reader and, when a file loads,
+// builds a deck from it: neither may crash, hang or grow without bound.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "necin/design_file_reader.h"
+#include "necin/nec_deck.h"
+#include "necin/nec_input_settings.h"
+#include "shell/run_time_error.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace lobemap;
+  MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
+  DesignData design;
+  if (!ReadDesignFile(source, design)) return 0;
+  NecInputSettings settings;
+  settings.Segments = 11;
+  settings.CentreSegment = "6";
+  settings.DrivenTag = "1";
+  settings.HeightText = "10.55609";
+  settings.Frequency = 14.2;
+  UnitFactors factors;
+  NecDeck deck;
+  try {
+    BuildNecDeck(design, settings, "14.2", "H", factors, deck);
+  } catch (const RunTimeError&) {
+    return 0;  // a number beyond a double in the table: the program's overflow error
+  }
+  const std::string text = DeckFileText(deck);
+  if (text.size() < 4 || text.compare(text.size() - 4, 4, "EN\r\n") != 0) __builtin_trap();
+  return 0;
+}

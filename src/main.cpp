@@ -1,0 +1,58 @@
+// Picks the front end from the command line and runs the program on it.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/headless/headless_front_end.h"
+#include "platform/headless/key_script.h"
+#include "platform/pc.h"
+#include "platform/sdl/sdl_front_end.h"
+#include "shell/main_loop.h"
+
+namespace {
+
+int RunInteractive() {
+  std::string error;
+  auto front_end = lobemap::SdlFrontEnd::Create(&error);
+  if (!front_end) {
+    std::fprintf(stderr, "lobemap: cannot open a window (%s); run it on a graphical display\n",
+                 error.c_str());
+    return 1;
+  }
+  lobemap::Pc pc(*front_end, lobemap::Files(lobemap::ProcessDirectory()),
+                 lobemap::AdapterFromEnvironment(lobemap::kVga));
+  return lobemap::Main(pc);
+}
+
+int RunScript(const char* path) {
+  const auto text = lobemap::ReadWholeFile(path);
+  if (!text) {
+    std::fprintf(stderr, "lobemap: %s: cannot read the key script\n", path);
+    return 2;
+  }
+  std::vector<lobemap::ScriptCommand> script;
+  try {
+    script = lobemap::ParseKeyScript(*text);
+  } catch (const lobemap::ScriptError& e) {
+    std::fprintf(stderr, "lobemap: %s: %s\n", path, e.what());
+    return 2;
+  }
+  const std::string directory = lobemap::ProcessDirectory();
+  lobemap::HeadlessFrontEnd front_end(std::move(script), directory);
+  lobemap::Pc pc(front_end, lobemap::Files(directory),
+                 lobemap::AdapterFromEnvironment(lobemap::kVga));
+  const int status = lobemap::Main(pc);
+  for (const auto& problem : front_end.Problems()) std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
+  return front_end.Problems().empty() ? status : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 1) return RunInteractive();
+  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2]);
+  std::fprintf(stderr, "usage: lobemap [--play SCRIPT]\n");
+  return 2;
+}

@@ -1,0 +1,102 @@
+#include "necin/design_file_reader.h"
+
+#include <optional>
+
+#include "necout/text_items.h"
+#include "shell/number_text.h"
+#include "shell/run_time_error.h"
+
+namespace lobemap {
+
+namespace {
+
+int CheckRow(int row) {
+  if (row < 1 || row > 3) throw RunTimeError(error::kSubscriptOutOfRange);
+  return row;
+}
+
+int CheckElement(int element) {
+  if (element < 1 || element > DesignData::kMaxElements) {
+    throw RunTimeError(error::kSubscriptOutOfRange);
+  }
+  return element;
+}
+
+std::string NormalUnitsCode(std::string_view code) {
+  std::string text = Trim(code);
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+bool KnownUnitsCode(const std::string& code) {
+  return code == "E" || code == "M" || code == "I" || code == "C";
+}
+
+bool ReadRecord(ItemReader& items, DesignData& design) {
+  std::optional<std::string> item = items.ReadItem();
+  if (!item) return false;
+  design.ElementCount = RoundToInt16(NumericValue(*item));
+  item = items.ReadItem();
+  if (!item) return false;
+  design.UnitsCode = NormalUnitsCode(*item);
+  for (int row = 1; row <= 3; ++row) {
+    for (int element = 1; element <= design.ElementCount; ++element) {
+      if (element > DesignData::kMaxElements) return false;
+      item = items.ReadItem();
+      if (!item) return false;
+      design.DesignTable(row, element) = std::move(*item);
+    }
+  }
+  for (int extra = 0; extra < 2; ++extra) {
+    if (!items.ReadItem()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string& DesignData::DesignTable(int row, int element) {
+  return table_[CheckRow(row)][CheckElement(element)];
+}
+
+const std::string& DesignData::DesignTable(int row, int element) const {
+  return table_[CheckRow(row)][CheckElement(element)];
+}
+
+bool ReadDesignFile(ByteSource& source, DesignData& design) {
+  ItemReader items(source);
+  try {
+    while (!items.AtEnd()) {
+      if (!ReadRecord(items, design)) return false;
+    }
+  } catch (const RunTimeError&) {
+    return false;  // a count too large for a 16-bit integer or a double
+  }
+  // Without a known code the deck would be built with stale factors.
+  return KnownUnitsCode(design.UnitsCode);
+}
+
+void SetUnitFactors(const DesignData& design, UnitFactors& factors) {
+  struct Row {
+    const char* code;
+    float position, half_length, radius;
+  };
+  static constexpr Row kRows[] = {
+      {"E", 0.3048f, 0.1524f, 0.0127f},
+      {"M", 1.0f, 0.5f, 0.005f},
+      {"I", 0.0254f, 0.0127f, 0.0127f},
+      {"C", 0.01f, 0.005f, 0.005f},
+  };
+  for (const Row& row : kRows) {
+    if (design.UnitsCode == row.code) {
+      factors.PositionFactor = row.position;
+      factors.HalfLengthFactor = row.half_length;
+      factors.RadiusFactor = row.radius;
+      return;
+    }
+  }
+}
+
+}  // namespace lobemap

@@ -1,0 +1,47 @@
+#pragma once
+// The Yagi design file (extension INP): element count, units code, then all
+// lengths, all positions and all diameters, then two items nobody uses.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/byte_source.h"
+
+namespace lobemap {
+
+struct DesignData {
+  static constexpr int kMaxElements = 44;
+
+  std::int16_t ElementCount = 0;
+  // "E", "M", "I" or "C" once a file has loaded (stored upper case, no blanks).
+  std::string UnitsCode;
+
+  // Row 1 element length, row 2 position along the boom, row 3 diameter, as
+  // the file wrote them; elements 1..44. Other indices raise run-time error 9.
+  std::string& DesignTable(int row, int element);
+  const std::string& DesignTable(int row, int element) const;
+
+ private:
+  std::array<std::array<std::string, kMaxElements + 1>, 4> table_{};
+};
+
+// Reads every record of the file into `design`, field by field (the last
+// record counts). False when the file ends inside a record, a count is beyond
+// a 16-bit integer, a row would need element 45, or the last units code is
+// none of E, M, I, C (in either case, blanks around it ignored). `design` is
+// then partly overwritten.
+bool ReadDesignFile(ByteSource& source, DesignData& design);
+
+// Factors that turn the file's numbers straight into metres: position into X,
+// length into half length, diameter into radius. Single-precision constants
+// used in double arithmetic, as the deck's numbers were always computed.
+struct UnitFactors {
+  double PositionFactor = 0;
+  double HalfLengthFactor = 0;
+  double RadiusFactor = 0;
+};
+
+// Sets `factors` for the units code; an unknown code leaves them as they were.
+void SetUnitFactors(const DesignData& design, UnitFactors& factors);
+
+}  // namespace lobemap

@@ -1,0 +1,138 @@
+#include "necin/nec_deck.h"
+
+#include "shell/number_text.h"
+#include "shell/run_time_error.h"
+
+namespace lobemap {
+
+namespace {
+
+int CheckIndex(int index, int low, int high) {
+  if (index < low || index > high) throw RunTimeError(error::kSubscriptOutOfRange);
+  return index;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string SingleText(double value) { return Trim(NumberText(value, NumberForm::Single)); }
+
+std::string WireCard(const DesignData& design, const NecInputSettings& settings,
+                     const UnitFactors& factors, int element) {
+  // Element 1 sits at the origin of the boom whatever the file says.
+  const std::string x =
+      element == 1 ? std::string("0.0")
+                   : SingleText(NumericValue(design.DesignTable(2, element)) *
+                                factors.PositionFactor);
+  const std::string y =
+      SingleText(NumericValue(design.DesignTable(1, element)) * factors.HalfLengthFactor);
+  const std::string r =
+      SingleText(NumericValue(design.DesignTable(3, element)) * factors.RadiusFactor);
+  const std::string segments = Trim(NumberText(settings.Segments, NumberForm::Double));
+  const std::string tag = Trim(NumberText(element, NumberForm::Integer));
+  const std::string& z = settings.HeightText;
+  return "GW" + tag + "," + segments + "," + x + ",-" + y + "," + z + "," + x + "," + y + "," + z +
+         "," + r + ",";
+}
+
+void AddLine(std::string& text, const std::string& line) {
+  text += line;
+  text += "\r\n";
+}
+
+}  // namespace
+
+std::string& NecDeck::CommentLines(int index) {
+  return comment_lines_[CheckIndex(index, 1, kCommentSlots)];
+}
+const std::string& NecDeck::CommentLines(int index) const {
+  return comment_lines_[CheckIndex(index, 1, kCommentSlots)];
+}
+std::string& NecDeck::WireCards(int index) { return wire_cards_[CheckIndex(index, 0, kWireSlots)]; }
+const std::string& NecDeck::WireCards(int index) const {
+  return wire_cards_[CheckIndex(index, 0, kWireSlots)];
+}
+
+void NecDeck::Reset() {
+  for (std::string& line : comment_lines_) line.clear();
+  for (std::string& card : wire_cards_) card.clear();
+  KernelCard.clear();
+  GroundCard.clear();
+  LoadingCard.clear();
+  FrequencyCard.clear();
+  ExcitationCard.clear();
+  PatternCard.clear();
+}
+
+std::string FrequencyCommentLine(double frequency) {
+  std::string number = NumberPicture(frequency, "####.###");
+  // The picture drops the 0 of a value below 1 MHz; ".500 mHz" reads badly.
+  const std::size_t point = number.find('.');
+  if (point != std::string::npos && (point == 0 || !IsDigit(number[point - 1]))) {
+    number.insert(point, 1, '0');
+    if (number[0] == ' ') number.erase(0, 1);
+  }
+  return "CM              Frequency = " + number + " mHz";
+}
+
+void BuildNecDeck(const DesignData& design, const NecInputSettings& settings,
+                  const std::string& frequency_text, const std::string& plane_letter,
+                  UnitFactors& factors, NecDeck& deck) {
+  SetUnitFactors(design, factors);
+  for (int i = 1; i <= NecDeck::kCommentSlots; ++i) deck.CommentLines(i) = settings.CommentLines(i);
+  for (int element = 1; element <= design.ElementCount; ++element) {
+    deck.WireCards(element) = WireCard(design, settings, factors, element);
+  }
+  deck.FrequencyLine = FrequencyCommentLine(settings.Frequency);
+  deck.KernelCard = settings.KernelCard;
+  deck.GroundCard = settings.GroundCard;
+  deck.LoadingCard =
+      settings.LoadConductivity.empty() ? "" : "LD5,0,0,0," + settings.LoadConductivity + ",";
+  deck.FrequencyCard = "FR0,1,0,0," + frequency_text + ",";
+  deck.ExcitationCard = "EX0," + settings.DrivenTag + "," + settings.CentreSegment + ",00,1.0,0.0,0.0,";
+  deck.PatternCard = plane_letter == "E" ? "RP0,1,181,1001,90.0,0.0,0.0,1.0,"
+                                         : "RP0,181,1,1001,-90.0,0.0,1.0,0.0,";
+}
+
+std::string DeckFileText(const NecDeck& deck) {
+  std::string text;
+  for (int i = 1; i <= NecDeck::kCommentSlots && !deck.CommentLines(i).empty(); ++i) {
+    AddLine(text, deck.CommentLines(i));
+  }
+  AddLine(text, deck.FrequencyLine);
+  AddLine(text, "CE");
+  for (int i = 1; i <= NecDeck::kWireSlots && !deck.WireCards(i).empty(); ++i) {
+    AddLine(text, deck.WireCards(i));
+  }
+  AddLine(text, deck.GeometryEndCard);
+  for (const std::string* card : {&deck.KernelCard, &deck.GroundCard, &deck.LoadingCard}) {
+    if (!card->empty()) AddLine(text, *card);
+  }
+  AddLine(text, deck.FrequencyCard);
+  AddLine(text, deck.ExcitationCard);
+  AddLine(text, deck.PatternCard);
+  AddLine(text, deck.EndCard);
+  return text;
+}
+
+std::vector<PreviewLine> DeckPreviewLines(const NecDeck& deck) {
+  std::vector<PreviewLine> lines;
+  for (int i = 1; i <= NecDeck::kCommentSlots && !deck.CommentLines(i).empty(); ++i) {
+    lines.push_back({deck.CommentLines(i)});
+  }
+  lines.push_back({deck.FrequencyLine});
+  lines.push_back({"CE"});
+  for (int i = 1; i <= NecDeck::kWireSlots && !deck.WireCards(i).empty(); ++i) {
+    lines.push_back({deck.WireCards(i), true});
+  }
+  lines.push_back({deck.GeometryEndCard});
+  for (const std::string* card : {&deck.GroundCard, &deck.KernelCard, &deck.LoadingCard}) {
+    if (!card->empty()) lines.push_back({*card});
+  }
+  for (const std::string* card :
+       {&deck.FrequencyCard, &deck.ExcitationCard, &deck.PatternCard, &deck.EndCard}) {
+    lines.push_back({*card});
+  }
+  return lines;
+}
+
+}  // namespace lobemap

@@ -1,0 +1,61 @@
+#pragma once
+// What the NEC input dialogue does with each answer, apart from the screen:
+// the checks that refuse an answer and the values an accepted one sets.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "necin/nec_deck.h"
+#include "necin/nec_input_settings.h"
+#include "necout/pattern_set.h"
+
+namespace lobemap {
+
+// Starts a dialogue afresh: no comments, no wire cards, no ground, height,
+// conductivity or dielectric, no cards of an earlier deck.
+void ResetNecInput(NecInputSettings& settings, NecDeck& deck, PatternSet& patterns);
+
+// A comment card: "CM", then blanks so that the text centres about column 28.
+std::string CommentCard(std::string_view text);
+
+// Frequency in MHz: sets the frequency text (".0" added when it has no point),
+// the frequency and the wavelength. False (refused) when its value is 0.
+bool TakeFrequency(std::string_view answer, NecInputSettings& settings, PatternSet& patterns);
+
+// INT(150 / element count); run-time error 11 for a count of 0.
+std::int16_t MaxSegmentsFor(std::int16_t element_count);
+std::string SegmentsPrompt(int max_segments);
+std::string DrivenElementPrompt(int element_count);
+
+// Segments per element against settings.MaxSegments. Even (0 and the empty
+// answer included) gets its own message; a fraction, a value below 1 or above
+// the maximum is refused.
+enum class SegmentsAnswer { Accepted, Even, Refused };
+SegmentsAnswer TakeSegments(std::string_view answer, NecInputSettings& settings);
+
+// The driven element: digits only, 1 to the element count.
+bool TakeDrivenElement(std::string_view answer, int element_count, NecInputSettings& settings);
+
+// Y or y asks for the extended thin-wire kernel; false for the empty answer.
+bool TakeKernel(std::string_view answer, NecInputSettings& settings);
+
+// Height in wavelengths; 0 or empty means free space, which also drops every
+// ground setting of an earlier pass so a free-space deck has no GN card.
+enum class HeightAnswer { FreeSpace, OverGround };
+HeightAnswer TakeHeight(std::string_view answer, NecInputSettings& settings, PatternSet& patterns);
+
+// Ground conductivity in millimhos per metre; empty means perfect ground.
+enum class ConductivityAnswer { PerfectGround, FiniteGround };
+ConductivityAnswer TakeConductivity(std::string_view answer, NecInputSettings& settings,
+                                    std::string& plane_letter);
+
+// Relative dielectric constant; forms the finite-ground card. False when empty.
+bool TakeDielectric(std::string_view answer, NecInputSettings& settings, std::string& plane_letter);
+
+// Pattern plane in free space: empty means "E".
+void TakePlane(std::string_view answer, std::string& plane_letter);
+
+// Conductor material: A aluminum, C copper, anything else no loading.
+void TakeMaterial(std::string_view answer, NecInputSettings& settings);
+
+}  // namespace lobemap

@@ -1,0 +1,77 @@
+#include "necout/plot_data_file.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "necout/text_items.h"
+#include "shell/number_text.h"
+#include "shell/run_time_error.h"
+
+namespace lobemap {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951;
+constexpr int kLastRow = 180;
+
+bool Read(ByteSource& source, int slot, PatternSet& set) {
+  set.SlotMax(slot) = -99;
+  ItemReader reader(source);
+  std::string item;
+  if (!reader.ReadItemInto(item)) return false;
+  set.FrequencyText = item;
+  if (!reader.ReadItemInto(item)) return false;
+  set.Plane = RoundToInt16(NumericValue(item));
+  for (int j = 0;; ++j) {
+    if (!reader.ReadItemInto(item)) return false;
+    // The gain follows the row label and two blanks; the label is not used.
+    const std::size_t blanks = item.find("  ");
+    const std::string_view gain_text =
+        blanks == std::string::npos ? std::string_view(item) : std::string_view(item).substr(blanks + 1);
+    const double gain = NumericValue(gain_text);
+    set.Gain(slot, j) = gain;  // beyond row 181 this raises error 9: too many rows
+    set.RowAngle(j) = j / kDegreesPerRadian;
+    if (gain > set.SlotMax(slot)) {
+      set.SlotMax(slot) = gain;
+      set.MaxAngle = RoundToInt16(std::fabs(set.RowAngle(j) * kDegreesPerRadian));
+    }
+    if (reader.AtEnd()) return true;
+  }
+}
+
+}  // namespace
+
+std::string WritePlotDataFile(const PatternSet& set) {
+  std::string out;
+  out.reserve(183 * 14);
+  out += NumberPicture(NumericValue(set.FrequencyText), "####.###");
+  out += "\r\n";
+  out += NumberText(set.Plane, NumberForm::Integer);
+  out += "\r\n";
+  for (int j = 0; j <= kLastRow; ++j) {
+    // H-plane tables run from 180 down to 0 degrees; the file runs upwards.
+    const int row = set.Plane == 2 ? kLastRow - j : j;
+    out += NumberText(row, NumberForm::Integer);
+    out += "  ";
+    out += NumberPicture(NumericValue(set.Row(row).TotalGainText), "####.##");
+    out += "\r\n";
+  }
+  return out;
+}
+
+bool ReadPlotDataFile(ByteSource& source, int slot, PatternSet& set) {
+  try {
+    return Read(source, slot, set);
+  } catch (const RunTimeError&) {
+    return false;
+  }
+}
+
+void FinishOverlays(int last_slot, PatternSet& set) {
+  set.CurveCount = static_cast<std::int16_t>(last_slot);
+  for (int k = 1; k <= last_slot; ++k) {
+    if (set.SlotMax(k) > set.MaxGain) set.MaxGain = set.SlotMax(k);
+  }
+}
+
+}  // namespace lobemap

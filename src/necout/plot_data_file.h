@@ -1,0 +1,25 @@
+#pragma once
+// The plot data file: frequency, plane and the 181 total gains of one
+// pattern, in 183 CR LF lines. Overlays read two to five of them into slots.
+#include <string>
+
+#include "necout/pattern_set.h"
+#include "platform/byte_source.h"
+
+namespace lobemap {
+
+// The bytes of the file for the pattern as it stands: always the total-gain
+// column; H-plane rows in reverse, so data line j is the angle j degrees.
+// Throws RunTimeError(6) when a gain text is beyond a double.
+std::string WritePlotDataFile(const PatternSet& set);
+
+// Reads one file into `slot` (1 to 5): FrequencyText, Plane, Gain, RowAngle,
+// SlotMax and MaxAngle. False when the file ends before its first data row,
+// has more than 182 data rows or holds a number out of range; never throws.
+bool ReadPlotDataFile(ByteSource& source, int slot, PatternSet& set);
+
+// Ends an overlay sequence whose last slot is `last_slot`: CurveCount and the
+// common maximum every curve is drawn against.
+void FinishOverlays(int last_slot, PatternSet& set);
+
+}  // namespace lobemap

@@ -1,0 +1,56 @@
+#pragma once
+// The scripted front end: input comes from a key script, time is virtual (pauses
+// cost no real time), tones are recorded, and the script can dump the screen.
+// When the script is used up the program gets Ctrl+C.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/front_end.h"
+#include "platform/headless/key_script.h"
+
+namespace lobemap {
+
+struct ToneEvent {
+  double hz;
+  double seconds;
+};
+
+class HeadlessFrontEnd final : public FrontEnd {
+ public:
+  // Screen dumps are written relative to `output_directory`.
+  HeadlessFrontEnd(std::vector<ScriptCommand> script, std::string output_directory,
+                   std::int64_t wall_time = 0);
+
+  void Present(const Pc&) override {}
+  void WaitInput(Pc& pc, double timeout) override;
+  void Pause(Pc&, double seconds) override { now_ += seconds; }
+  double Clock() override { return now_; }
+  std::int64_t WallTime() override;
+  void Tone(double hz, double seconds) override;
+
+  const std::vector<ToneEvent>& Tones() const { return tones_; }
+  // Whether every line of the script has taken effect.
+  bool ScriptDone() const { return next_ >= script_.size(); }
+  // Dumps failures are reported here (a dump that cannot be written).
+  const std::vector<std::string>& Problems() const { return problems_; }
+
+ private:
+  void Dump(const Pc& pc, const ScriptCommand& c);
+
+  std::vector<ScriptCommand> script_;
+  std::size_t next_ = 0;
+  std::string output_directory_;
+  std::int64_t wall_start_;
+  double now_ = 0;
+  int breaks_sent_ = 0;
+  std::vector<ToneEvent> tones_;
+  std::vector<std::string> problems_;
+};
+
+// The 25 text rows as UTF-8 lines, and the attributes as 25 lines of 80 hex pairs
+// (background, foreground).
+std::string TextDump(const Pc& pc);
+std::string ColorDump(const Pc& pc);
+
+}  // namespace lobemap

@@ -1,0 +1,241 @@
+#include "platform/pc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/png_file.h"
+#include "platform/screen_image.h"
+
+namespace lobemap {
+
+namespace {
+constexpr double kIdleTimeout = 0.05;
+
+bool IsTextMode(int mode) { return mode == 0; }
+}  // namespace
+
+int AdapterFromEnvironment(int fallback) {
+  const char* value = std::getenv("LOBEMAP_ADAPTER");
+  if (value == nullptr) return fallback;
+  const std::string_view v(value);
+  if (v == "mono") return kMonoText;
+  if (v == "hercules") return kHercules;
+  if (v == "cga") return kCga;
+  if (v == "ega") return kEga;
+  if (v == "vga") return kVga;
+  return fallback;
+}
+
+Pc::Pc(FrontEnd& front_end, Files files, int adapter_type)
+    : front_end_(front_end), files_(std::move(files)), adapter_(adapter_type) {}
+
+void Pc::SetScreenMode(int mode, bool keep) {
+  if (IsTextMode(mode)) {
+    if (!keep) {
+      text_.SetColors(7, 0);
+      text_.ResetTextWindow();
+      text_.Clear();
+    }
+  } else if (!keep || canvas_.Mode() != mode) {
+    canvas_ = Canvas(mode);  // throws for an unknown mode
+  }
+  mode_ = mode;
+  ++mode_generation_;
+}
+
+std::uint64_t Pc::Generation() const {
+  return mode_generation_ * 1000003u + (IsTextMode(mode_) ? text_.Generation() : canvas_.Generation());
+}
+
+void Pc::PresentIfChanged() {
+  const std::uint64_t g = Generation() * 31 + static_cast<std::uint64_t>(mouse_shown_ > 0) * 7 +
+                          static_cast<std::uint64_t>(mouse_.row * 97 + mouse_.col);
+  if (g != presented_) {
+    presented_ = g;
+    front_end_.Present(*this);
+  }
+}
+
+void Pc::Pump() { front_end_.WaitInput(*this, 0.0); }
+
+void Pc::Idle() {
+  PresentIfChanged();
+  front_end_.WaitInput(*this, kIdleTimeout);
+  PollTraps();
+}
+
+void Pc::Deliver(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::Key: {
+      const Key& k = event.key;
+      if (k.ch == 0 && k.scan == scan::kF1 && (k.shift & (kShiftCtrl | kShiftAlt)) == 0) {
+        help_pending_ = true;
+      } else if ((k.shift & kShiftCtrl) && k.scan == scan::kC) {
+        break_pending_ = true;
+      } else {
+        keys_.push_back(k);
+      }
+      return;
+    }
+    case InputEvent::Kind::MouseMove:
+    case InputEvent::Kind::MouseDown:
+    case InputEvent::Kind::MouseUp: {
+      int x = std::clamp(event.x, 0, 639);
+      int y = std::clamp(event.y, 0, IsTextMode(mode_) ? 399 : canvas_.Height() - 1);
+      if (IsTextMode(mode_)) {
+        int row = std::clamp(y / 16 + 1, limit_top_, limit_bottom_);
+        int col = std::clamp(x / 8 + 1, limit_left_, limit_right_);
+        mouse_.row = row;
+        mouse_.col = col;
+        mouse_.x = (col - 1) * 8;
+        mouse_.y = (row - 1) * 8;
+      } else {
+        mouse_.x = x;
+        mouse_.y = y;
+        mouse_.row = y / 8 + 1;
+        mouse_.col = x / 8 + 1;
+      }
+      if (event.kind == InputEvent::Kind::MouseDown) {
+        if (event.right) {
+          mouse_.right = true;
+          right_latched_ = true;
+        } else {
+          mouse_.left = true;
+          left_latched_ = true;
+        }
+      } else if (event.kind == InputEvent::Kind::MouseUp) {
+        (event.right ? mouse_.right : mouse_.left) = false;
+      }
+      return;
+    }
+  }
+}
+
+void Pc::SetKeyTraps(std::function<void()> on_help, std::function<void()> on_break) {
+  on_help_ = std::move(on_help);
+  on_break_ = std::move(on_break);
+}
+
+void Pc::PollTraps() {
+  if (break_pending_) {
+    break_pending_ = false;
+    if (on_break_) on_break_();
+  }
+  if (help_pending_ && !in_help_) {
+    help_pending_ = false;
+    if (on_help_) {
+      in_help_ = true;
+      try {
+        on_help_();
+      } catch (...) {
+        in_help_ = false;
+        throw;
+      }
+      in_help_ = false;
+    }
+  }
+}
+
+std::optional<Key> Pc::ReadKey() {
+  if (keys_.empty()) Pump();
+  PollTraps();
+  if (keys_.empty()) return std::nullopt;
+  Key k = keys_.front();
+  keys_.pop_front();
+  shift_ = k.shift;
+  return k;
+}
+
+Key Pc::WaitKey() {
+  for (;;) {
+    if (auto k = ReadKey()) return *k;
+    Idle();
+  }
+}
+
+MouseState Pc::PollMouse() {
+  if (keys_.empty()) Pump();
+  PollTraps();
+  MouseState s = mouse_;
+  s.left = s.left || left_latched_;
+  s.right = s.right || right_latched_;
+  left_latched_ = right_latched_ = false;
+  if (!HasMouse()) return MouseState{};
+  return s;
+}
+
+void Pc::ShowMouse() {
+  if (mouse_shown_ < 1) ++mouse_shown_;
+}
+void Pc::HideMouse() { --mouse_shown_; }
+
+void Pc::LimitMouse(int top, int left, int bottom, int right) {
+  limit_top_ = std::clamp(top, 1, 25);
+  limit_bottom_ = std::clamp(bottom, limit_top_, 25);
+  limit_left_ = std::clamp(left, 1, 80);
+  limit_right_ = std::clamp(right, limit_left_, 80);
+  mouse_.row = std::clamp(mouse_.row, limit_top_, limit_bottom_);
+  mouse_.col = std::clamp(mouse_.col, limit_left_, limit_right_);
+}
+
+double Pc::Timer() {
+  const std::int64_t wall = front_end_.WallTime();
+  const double clock = front_end_.Clock();
+  const double frac = clock - std::floor(clock);
+  return static_cast<double>(((wall % 86400) + 86400) % 86400) + frac;
+}
+
+void Pc::Delay(double seconds) {
+  PresentIfChanged();
+  const double end = front_end_.Clock() + seconds;
+  for (;;) {
+    const double left = end - front_end_.Clock();
+    if (left <= 0) break;
+    front_end_.Pause(*this, std::min(left, kIdleTimeout));
+    PollTraps();
+  }
+}
+
+DateTime Pc::Now() {
+  std::int64_t t = front_end_.WallTime();
+  bool utc = false;
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+    char* end = nullptr;
+    const long long v = std::strtoll(epoch, &end, 10);
+    if (end != epoch && *end == '\0') {
+      t = v;
+      utc = true;
+    }
+  }
+  const std::time_t tt = static_cast<std::time_t>(t);
+  std::tm tm{};
+  if (utc) {
+    gmtime_r(&tt, &tm);
+  } else {
+    localtime_r(&tt, &tm);
+  }
+  return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+void Pc::Tone(double hz, double seconds) {
+  PresentIfChanged();
+  front_end_.Tone(hz, seconds);
+  PollTraps();
+}
+
+std::string Pc::HardCopy() {
+  for (int n = 1; n <= 9999; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "LOBE%04d.PNG", n);
+    if (files_.Exists(name)) continue;
+    return WritePng(files_.Resolve(name), RenderGraphics(canvas_)) ? std::string(name)
+                                                                   : std::string();
+  }
+  return {};
+}
+
+}  // namespace lobemap

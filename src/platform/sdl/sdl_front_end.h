@@ -1,0 +1,56 @@
+#pragma once
+// The window front end: shows the PC's screen in a resizable SDL window at
+// 4:3, feeds it the keyboard and mouse as a PC delivered them, and plays its
+// tones as square waves.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/front_end.h"
+#include "platform/screen_image.h"
+
+namespace lobemap {
+
+class SdlFrontEnd final : public FrontEnd {
+ public:
+  // Opens the window; nullptr (with the reason in `error`) when there is no
+  // display to open it on. Without an audio device the tones are silent.
+  static std::unique_ptr<SdlFrontEnd> Create(std::string* error);
+  ~SdlFrontEnd() override;
+  SdlFrontEnd(const SdlFrontEnd&) = delete;
+  SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
+
+  void Present(const Pc& pc) override;
+  void WaitInput(Pc& pc, double timeout) override;
+  void Pause(Pc& pc, double seconds) override;
+  double Clock() override;
+  std::int64_t WallTime() override;
+  void Tone(double hz, double seconds) override;
+  bool HasMouse() const override { return true; }
+
+  bool HasAudio() const { return audio_ != 0; }
+
+ private:
+  SdlFrontEnd() = default;
+  bool Open(std::string* error);
+  void OpenAudio();
+  void Redraw();
+  SDL_Rect ShownArea() const;
+  void Handle(Pc& pc, const SDL_Event& event);
+  void HandleKeyDown(Pc& pc, const SDL_KeyboardEvent& key);
+  void HandleText(Pc& pc, const char* text);
+  void HandleMouse(Pc& pc, const SDL_Event& event);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int texture_width_ = 0, texture_height_ = 0;
+  SDL_AudioDeviceID audio_ = 0;
+  int audio_rate_ = 0;
+  bool alt_alone_ = false;   // Alt is down and nothing else was pressed since
+  bool quit_asked_ = false;  // the window was asked to close once already
+};
+
+}  // namespace lobemap

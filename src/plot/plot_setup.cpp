@@ -1,0 +1,81 @@
+#include "plot/plot_setup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "shell/run_time_error.h"
+
+namespace lobemap {
+
+ModeMetrics MetricsForMode(int mode) {
+  switch (mode) {
+    case 12:
+      return {12, 2.4f, 1.0, 60, 14, 14, true};
+    case 11:
+      return {11, 2.4f, 1.0, 60, 7, 1, false};
+    case 9:
+      return {9, 1.75f, 0.5, 43, 14, 14, true};
+    case 10:
+      return {10, 1.75f, 0.5, 43, 7, 1, false};
+    case 2:
+      return {2, 1.0f, 0.0, 25, 1, 1, false};
+    default:
+      throw RunTimeError(error::kIllegalFunctionCall);
+  }
+}
+
+int RoundPixel(double value) {
+  const double r = std::nearbyint(value);
+  if (!(r >= -32768.0 && r <= 32767.0)) throw RunTimeError(error::kOverflow);
+  return static_cast<int>(r);
+}
+
+double PolarRadius(double depth, double radius_scale) {
+  // The ratio per 10 dB is the single-precision 1.8 the plots were tuned with.
+  constexpr double kRatioPer10Db = 1.8f;
+  return 200.0 * radius_scale / std::pow(kRatioPer10Db, std::min(depth, 50.0) / 10.0);
+}
+
+double RectangularRow(double depth) { return std::min(8.0 + 3.0 * depth, 188.0); }
+
+double RectangularColumn(double degrees, int angle_scale) {
+  return 50.0 + 3.0 * angle_scale * degrees;
+}
+
+int SlotColor(int slot) {
+  if (slot < 1 || slot > 5) throw RunTimeError(error::kSubscriptOutOfRange);
+  return 15 - slot;
+}
+
+std::string CurveSymbol(int slot) {
+  static constexpr char kGlyphs[] = {'+', 'x', '*', 'o', '\x07'};
+  const int color = SlotColor(slot);
+  return std::string{static_cast<char>(128 + color), kGlyphs[slot - 1]};
+}
+
+std::string FrequencyLabel(std::string_view frequency_text) {
+  std::string text(frequency_text);
+  const auto point = text.find('.');
+  if (point == std::string::npos) {
+    text += ".000";
+  } else {
+    text = text.substr(0, point + 4);
+  }
+  return text + " MHZ";
+}
+
+std::string TimeLabel(const DateTime& now) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", now.hour % 100, now.minute % 100);
+  return buf;
+}
+
+std::string DateLabel(const DateTime& now) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", now.month % 100, now.day % 100,
+                now.year % 10000);
+  return buf;
+}
+
+}  // namespace lobemap

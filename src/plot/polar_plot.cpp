@@ -1,0 +1,187 @@
+#include "plot/polar_plot.h"
+
+#include <cmath>
+#include <string>
+
+#include "plot/graph_text.h"
+#include "shell/number_text.h"
+
+namespace lobemap {
+
+namespace {
+
+struct Ring {
+  double horizontal;
+  double vertical;
+  int every;  // a dot on every n-th step of 3 degrees
+};
+
+// The dB rings (-3, -10, -20, -30, -40 dB) with their stored radii.
+constexpr Ring kRings[] = {
+    {167.569, 69.82, 1}, {111.11, 46.296, 1}, {61.728, 25.72, 2}, {34.293, 14.288, 3},
+    {19.05, 7.94, 4},
+};
+
+struct DbLabel {
+  const char* text;
+  int ground_col;
+  int free_col;
+};
+
+constexpr DbLabel kDbLabels[] = {
+    {"0 DB", 584, 528}, {"-3", 532, 480}, {"-10", 452, 416},
+    {"-20", 388, 366},  {"-30", 352, 338}, {"-40", 328, 318},
+};
+
+// Texts ending at column 613.
+void DrawRightAligned(Canvas& canvas, const std::string& text, int row) {
+  DrawGraphText(canvas, text, 614 - 8 * static_cast<int>(text.size()), row);
+}
+
+struct Shape {
+  double radius_scale = 1.0;
+  int half_turns = 2;
+  int ground_shift = 0;
+};
+
+}  // namespace
+
+void AdjustOverlayGround(PatternSet& set, const PlotContext& context) {
+  if (context.FileKind == "PLD" && set.MaxAngle != 0 && set.AntennaHeight == 0.0) {
+    set.AntennaHeight = static_cast<double>(0.001f);
+  }
+}
+
+void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& context) {
+  const ModeMetrics m = MetricsForMode(canvas.Mode());
+  const double vscale = m.VScale;
+  const bool nec_output = context.FileKind == "OUT";
+
+  AdjustOverlayGround(set, context);
+
+  if (nec_output) {
+    DrawRightAligned(
+        canvas, "AT ELEVATION " + TwoDecimalCut(NumberText(set.MaxAngle, NumberForm::Double)) + " DEG",
+        8);
+  }
+  if (!context.CurrentFileName.empty() && nec_output) {
+    DrawGraphText(canvas, "FILE: " + context.CurrentFileName, 0, 0);
+  } else {
+    DrawGraphText(canvas, "PLOT SYMBOLS:", 0, 0);
+  }
+
+  DrawGraphText(canvas, "FREQUENCY", 544, 8 * (m.TextRows - 4));
+  DrawRightAligned(canvas, FrequencyLabel(set.FrequencyText), 8 * (m.TextRows - 3));
+  DrawGraphText(canvas, TimeLabel(context.Now), 576, 8 * (m.TextRows - 2));
+  DrawGraphText(canvas, DateLabel(context.Now), 536, 8 * (m.TextRows - 1));
+
+  DrawRightAligned(
+      canvas, "NORMALIZED AT " + TwoDecimalCut(NumberText(set.MaxGain, NumberForm::Double)) + " DBI",
+      0);
+
+  Shape shape;
+  if (set.Plane == 1) {
+    DrawGraphText(canvas, "270", 308, RoundPixel(vscale * 186 - m.TextShift * 3));
+  } else {
+    shape.radius_scale = 1.3333f;
+    shape.ground_shift = RoundPixel(vscale * 50);
+    shape.half_turns = 1;
+  }
+  const double rs = shape.radius_scale;
+  const int gs = shape.ground_shift;
+
+  if (nec_output) {
+    DrawGraphText(canvas, set.AntennaHeight > 0 ? "OVER GROUND" : " FREE SPACE", 526, 16);
+  }
+  if (set.GroundConductivity != 0 && set.AntennaHeight > 0 && nec_output) {
+    DrawGraphText(canvas,
+                  "CONDUCTIVITY " + NumberText(set.GroundConductivity, NumberForm::Double) +
+                      " mhos/m",
+                  0, 16);
+    DrawGraphText(canvas,
+                  "DIELECTRIC CONSTANT " + NumberText(set.GroundDielectric, NumberForm::Double), 0,
+                  24);
+  }
+  if (nec_output) {
+    DrawGraphText(canvas, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 0, 8);
+  }
+
+  const bool ground_layout = set.AntennaHeight > 0 && set.Plane == 2;
+  const int symbol_step = ground_layout ? 5 : 10;
+  DrawGraphText(canvas, "90", 312,
+                RoundPixel(vscale * (ground_layout ? 28 : 8) + m.TextShift * 12));
+  DrawGraphText(canvas, "180", ground_layout ? 12 : 92,
+                RoundPixel(vscale * 96 + m.TextShift * 7 + gs));
+  const int db_row = RoundPixel(vscale * 102 + gs);
+  for (const DbLabel& label : kDbLabels) {
+    DrawGraphText(canvas, label.text, ground_layout ? label.ground_col : label.free_col, db_row);
+  }
+
+  // Grid: the colour screens use light cyan; the monochrome ones their own foreground.
+  const int fore = m.ColorScreen ? kGridColor : canvas.MaxColor();
+  const int centre_row = RoundPixel(vscale * 100) + gs;
+
+  if (shape.half_turns == 1) {
+    const int ground_row = RoundPixel(vscale * 100 + gs);
+    canvas.Line(RoundPixel(320 - 200 * rs), ground_row, RoundPixel(320 + 200 * rs), ground_row,
+                fore);
+  }
+  canvas.Arc(320, centre_row, RoundPixel(200 * rs), fore, 0.0, shape.half_turns * kPlotPi,
+             canvas.DefaultAspect());
+  canvas.SetPixel(320, centre_row, fore);
+
+  for (int p = 60 * shape.half_turns; p >= 0; --p) {
+    const double a = p * kPlotPi / 60;
+    const double c = std::cos(a), s = std::sin(a);
+    for (const Ring& ring : kRings) {
+      if (p % ring.every != 0) continue;
+      canvas.SetPixel(RoundPixel(320 + ring.horizontal * c * rs),
+                      RoundPixel((100 - ring.vertical * s * rs) * vscale + gs), fore);
+    }
+  }
+
+  const int last_spoke = RoundPixel(shape.half_turns * 5.5);
+  for (int q = 0; q <= last_spoke; ++q) {
+    const double b = q * kPlotPi / 6;
+    const double c = std::cos(b), s = std::sin(b);
+    for (int j = 1; j <= 34; ++j) {
+      canvas.SetPixel(RoundPixel(320 + (4.8 * j + 35) * c * rs),
+                      RoundPixel((100 - (2 * j + 14.58) * s * rs) * vscale + gs), fore);
+    }
+  }
+
+  // Curves, each relative to the common maximum.
+  int curve_color = m.PolarFirstColor;
+  for (int slot = 1; slot <= set.CurveCount; ++slot) {
+    const std::string symbol = CurveSymbol(slot);
+    auto radius_of = [&](int row) { return PolarRadius(set.MaxGain - set.Gain(slot, row), rs); };
+    double prev_r = radius_of(0);
+    double prev_angle = set.RowAngle(0);
+    for (int p = 1; p <= PatternSet::kRowBound; ++p) {
+      const double r = radius_of(p);
+      const double angle = set.RowAngle(p);
+      const double rc = r * std::cos(angle), rsin = r * std::sin(angle) / 2.4;
+      if (p % symbol_step == 0 && set.CurveCount > 1) {
+        curve_color = m.ColorScreen ? SlotColor(slot) : 1;
+        DrawGraphText(canvas, symbol, RoundPixel(320 + rc - 4),
+                      RoundPixel((98 - rsin) * vscale + gs));
+      }
+      if (angle != 0 && angle != kPlotPi) {
+        canvas.Line(RoundPixel(320 + rc), RoundPixel((100 - rsin) * vscale + gs),
+                    RoundPixel(320 + prev_r * std::cos(prev_angle)),
+                    RoundPixel((100 - prev_r * std::sin(prev_angle) / 2.4) * vscale + gs),
+                    curve_color);
+      }
+      prev_r = r;
+      prev_angle = angle;
+    }
+    if (context.FileKind == "PLD") {
+      DrawGraphText(canvas, symbol + " >>> " + set.SlotFileName(slot), 0, 8 * slot);
+    }
+    if (m.ColorScreen) --curve_color;
+  }
+
+  DrawGraphText(canvas, kPlotTitle, 0, 8 * (m.TextRows - 1));
+}
+
+}  // namespace lobemap

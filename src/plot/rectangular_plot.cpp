@@ -1,0 +1,181 @@
+#include "plot/rectangular_plot.h"
+
+#include <string>
+
+#include "plot/graph_text.h"
+#include "shell/number_text.h"
+
+namespace lobemap {
+
+namespace {
+
+constexpr int kLeft = 50, kRight = 590, kTop = 8, kBottom = 188;
+constexpr int kLeftLabelCol = 24, kRightLabelCol = 592;
+constexpr int kReferenceRow = 47;  // -13 dB
+
+struct DbLabel {
+  const char* text;
+  int rows;    // design rows of VScale
+  int shifts;  // times TextShift
+};
+
+constexpr DbLabel kDbLabels[] = {
+    {"  0", 5, 4},   {" -3", 14, 4},  {"-10", 35, 4},  {"-20", 65, 4},
+    {"-30", 95, 4},  {"-40", 125, 4}, {"-50", 155, 4}, {"-60", 180, 16},
+};
+
+struct AngleLabel {
+  const char* text;
+  int col;
+};
+
+constexpr AngleLabel kAngles180[] = {{"0", 46},    {"30", 132},  {"60", 222}, {"90", 312},
+                                     {"120", 398}, {"150", 488}, {"180", 580}};
+constexpr AngleLabel kAngles90[] = {{"0", 46},   {"10", 102}, {"20", 162}, {"30", 222},
+                                    {"40", 282}, {"50", 342}, {"60", 402}, {"70", 462},
+                                    {"80", 522}, {"90", 580}};
+
+int ScreenRow(const ModeMetrics& m, double design_row) { return RoundPixel(design_row * m.VScale); }
+
+int LabelRow(const ModeMetrics& m, int rows, int shifts) {
+  return RoundPixel(static_cast<double>(m.VScale) * rows + m.TextShift * shifts);
+}
+
+int ReferenceLabelRow(const ModeMetrics& m) { return LabelRow(m, 44, 4); }
+
+void DotsAcross(Canvas& canvas, const ModeMetrics& m, int design_row, int first, int last,
+                int color) {
+  const int y = ScreenRow(m, design_row);
+  for (int x = first; x <= last; x += 3) canvas.SetPixel(x, y, color);
+}
+
+}  // namespace
+
+void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotContext& context,
+                             int angle_scale) {
+  const ModeMetrics m = MetricsForMode(canvas.Mode());
+
+  std::string title = set.Plane == 1 ? "E-PLANE PLOT" : "H-PLANE PLOT";
+  if (set.CurveCount > 1) title = "OVERLAY " + title;
+  DrawGraphText(canvas, title, 48, 0);
+  DrawGraphText(canvas, "FREQUENCY = " + set.FrequencyText + " MHZ", 412, 0);
+
+  for (const DbLabel& label : kDbLabels) {
+    const int row = LabelRow(m, label.rows, label.shifts);
+    DrawGraphText(canvas, label.text, kLeftLabelCol, row);
+    DrawGraphText(canvas, label.text, kRightLabelCol, row);
+  }
+  const int angle_row = LabelRow(m, 190, 0);
+  if (angle_scale == 1) {
+    for (const AngleLabel& label : kAngles180) DrawGraphText(canvas, label.text, label.col, angle_row);
+  } else {
+    for (const AngleLabel& label : kAngles90) DrawGraphText(canvas, label.text, label.col, angle_row);
+  }
+  DrawGraphText(canvas, "DEG", 610, angle_row);
+  DrawGraphText(canvas, "DB", 1, LabelRow(m, 95, 0));
+
+  const int footer_row = LabelRow(m, 180, 10);
+  DrawGraphText(canvas, kPlotTitle, 276, footer_row);
+  DrawGraphText(canvas, DateLabel(context.Now), 508, footer_row);
+
+  // Grid and box: light cyan on the colour screens, the curve colour 1 on the others.
+  int curve_color = m.ColorScreen ? kGridColor : m.RectFirstColor;
+  const int grid_step = angle_scale == 1 ? 45 : 60;
+  for (int x = kLeft; x <= kRight; x += grid_step) {
+    for (int y = kTop; y <= kBottom; y += 2) canvas.SetPixel(x, ScreenRow(m, y), curve_color);
+  }
+  const int top = ScreenRow(m, kTop), bottom = ScreenRow(m, kBottom);
+  canvas.Line(kLeft, bottom, kRight, bottom, curve_color);
+  canvas.Line(kLeft, top, kRight, top, curve_color);
+  canvas.Line(kLeft, top, kLeft, bottom, curve_color);
+  canvas.Line(kRight, top, kRight, bottom, curve_color);
+  for (int y = 38; y <= 158; y += 30) DotsAcross(canvas, m, y, kLeft, kRight, curve_color);
+  DotsAcross(canvas, m, 17, kLeft, kRight, curve_color);  // -3 dB
+  if (m.ColorScreen) curve_color = m.RectFirstColor;
+
+  DrawGraphText(canvas, "NORMALIZED AT" + NumberText(set.MaxGain, NumberForm::Double) + " DBI",
+                406, LabelRow(m, 10, 0));
+  if (set.CurveCount == 1) {
+    DrawGraphText(canvas, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 208,
+                  LabelRow(m, 172, 10));
+  }
+
+  // The symbol last taken stays in use for the legend, as the program always did.
+  std::string symbol;
+  for (int slot = 1; slot <= set.CurveCount; ++slot) {
+    for (int p = 1; p <= 180; ++p) {
+      const double d_now = set.RowAngle(p) * kDegreesPerRadian;
+      const double x_now = RectangularColumn(d_now, angle_scale);
+      const double x_prev = RectangularColumn(set.RowAngle(p - 1) * kDegreesPerRadian, angle_scale);
+      if (x_now > kRight || x_prev > kRight) continue;
+      const double y_now = RectangularRow(set.MaxGain - set.Gain(slot, p));
+      const double y_prev = RectangularRow(set.MaxGain - set.Gain(slot, p - 1));
+      if ((p * angle_scale) % 10 == 0 && set.CurveCount > 1) {
+        curve_color = SlotColor(slot);
+        symbol = CurveSymbol(slot);
+        if (!m.ColorScreen) {
+          symbol.erase(0, 1);
+          curve_color = 1;
+        }
+        DrawGraphText(canvas, symbol, RoundPixel(45 + 3.0 * angle_scale * d_now),
+                      RoundPixel(y_now * m.VScale - 3));
+      }
+      canvas.Line(RoundPixel(x_now), ScreenRow(m, y_now), RoundPixel(x_prev), ScreenRow(m, y_prev),
+                  curve_color);
+    }
+    DrawGraphText(canvas, symbol + " >>> " + set.SlotFileName(slot), 54,
+                  8 * (m.TextRows - set.CurveCount + slot - 5));
+    if (m.ColorScreen) --curve_color;
+  }
+}
+
+void DrawReferenceLine(Canvas& canvas, int color) {
+  const ModeMetrics m = MetricsForMode(canvas.Mode());
+  DotsAcross(canvas, m, kReferenceRow, kLeft + 1, kRight - 2, color);
+  const int row = ReferenceLabelRow(m);
+  DrawGraphText(canvas, "-13", kLeftLabelCol, row);
+  DrawGraphText(canvas, "-13", kRightLabelCol, row);
+}
+
+void EraseReferenceLine(Canvas& canvas) {
+  const ModeMetrics m = MetricsForMode(canvas.Mode());
+  DotsAcross(canvas, m, kReferenceRow, kLeft + 1, kRight - 2, 0);
+  // Clears one row above the labels and their cells but the last (always
+  // empty) glyph row, and the free columns up to the box on either side.
+  const int row = ReferenceLabelRow(m);
+  for (int y = row - 1; y <= row + 6; ++y) {
+    for (int x = kLeftLabelCol; x < kLeft; ++x) canvas.SetPixel(x, y, 0);
+    for (int x = kRight + 1; x <= 616; ++x) canvas.SetPixel(x, y, 0);
+  }
+}
+
+void RectangularPlot::Draw() {
+  angle_scale_ = 1;
+  ref_line_color_ = 0;
+  canvas_.Clear();
+  DrawRectangularPlotOnto(canvas_, set_, context_, angle_scale_);
+}
+
+void RectangularPlot::Redraw() {
+  canvas_.Clear();
+  DrawRectangularPlotOnto(canvas_, set_, context_, angle_scale_);
+  // A reference line that was shown stays shown over the new range.
+  if (ref_line_color_ != 0) DrawReferenceLine(canvas_, ref_line_color_);
+}
+
+void RectangularPlot::HandleKey(int key) {
+  if (key == 'S') {
+    angle_scale_ = angle_scale_ == 1 ? 2 : 1;
+    Redraw();
+  } else if (key == 'Z') {
+    if (ref_line_color_ == 0) {
+      ref_line_color_ = MetricsForMode(canvas_.Mode()).ColorScreen ? kGridColor : 1;
+      DrawReferenceLine(canvas_, ref_line_color_);
+    } else {
+      ref_line_color_ = 0;
+      EraseReferenceLine(canvas_);
+    }
+  }
+}
+
+}  // namespace lobemap

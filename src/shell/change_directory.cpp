@@ -1,0 +1,82 @@
+#include "shell/change_directory.h"
+
+#include "shell/error_alert.h"
+#include "shell/error_messages.h"
+#include "shell/key_hint.h"
+#include "shell/program.h"
+#include "shell/status_line.h"
+
+namespace lobemap {
+
+namespace {
+// The field shows 23 characters but holds a whole path: paths today are
+// much longer than the 22 characters a drive and directory used to take.
+constexpr int kFieldWidth = 23;
+constexpr int kFieldMaxLength = 255;
+
+enum class DialogResult { Accepted, Escaped };
+
+DialogResult RunChangeDirDialog(Program& p) {
+  Toolkit& tk = p.tk;
+  tk.OpenWindow(1, 8, 20, 15, 60, 0, 7, 0, 7, 15, false, false, false, true, 1, "Change DIR");
+  tk.SetWindowCursor(2, 1);
+  tk.PrintInWindow(4, "Enter new drive/directory specs.:");
+  tk.DrawWindowFrame(3, 4, 5, 38);
+  tk.OpenEditField(1, p.state.FullDirectory, 4, 5, 0, 0, kFieldWidth, kFieldMaxLength);
+  tk.DrawWindowRule(7);
+  tk.OpenButton(1, 2, "OK", 8, 17, 1);
+  int button = 0, field = 1;
+  for (;;) {
+    tk.RunDialog(button, field);
+    const int event = tk.DialogEvent(0);
+    if (event == kEventButtonClicked || event == kEventEnter) break;
+    if (event == kEventFieldClicked) {
+      button = 0, field = 1;
+    } else if (event == kEventTab || event == kEventShiftTab) {
+      if (button != 0) {
+        button = 0, field = 1;
+      } else {
+        button = 1, field = 0;
+      }
+    } else if (event == kEventSpace) {
+      if (button != 0) break;
+    } else if (event == kEventEsc) {
+      tk.CloseWindow(1);
+      return DialogResult::Escaped;
+    }
+  }
+  p.state.FullDirectory = tk.EditFieldText(1);
+  return DialogResult::Accepted;
+}
+}  // namespace
+
+void ChangeDirectory(Program& p) {
+  ProgramState& s = p.state;
+  for (;;) {
+    ShowKeyHint(p, 1);
+    if (RunChangeDirDialog(p) == DialogResult::Escaped) {
+      ShowKeyHint(p, 2);
+      return;
+    }
+    // A trailing separator is dropped, except for the root itself.
+    std::string& entry = s.FullDirectory;
+    if (entry.size() > 1 && entry.back() == '/') entry.pop_back();
+    // No drive letters here: the whole entry is the directory.
+    s.CurrentDrive.clear();
+    s.CurrentDirectory = entry;
+    const FileStatus status = p.pc.Disk().ChangeDirectory(entry);
+    if (status != FileStatus::Ok) {
+      p.tk.CloseWindow(1);
+      p.pc.Text().SetCursorShape(6, 6);
+      p.pc.Text().SetCursorVisible(true);
+      ShowErrorAlert(p, ChangeDirectoryMessage(ChangeDirectoryErrorCode(status)));
+      continue;
+    }
+    p.tk.CloseWindow(1);
+    DrawStatusLine(p, s.ScreenAccent, s.CurrentDirectory, s.CurrentDrive);
+    ShowKeyHint(p, 2);
+    return;
+  }
+}
+
+}  // namespace lobemap

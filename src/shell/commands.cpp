@@ -1,0 +1,108 @@
+#include "shell/commands.h"
+
+#include "necout/file_selection.h"
+#include "plot/show_plot.h"
+#include "shell/change_directory.h"
+#include "shell/key_hint.h"
+#include "shell/menu_bar.h"
+#include "shell/nec_input_command.h"
+#include "shell/program.h"
+
+namespace lobemap {
+
+namespace {
+// The overlay part of the pattern data is discarded before a new read.
+void PrepareRead(Program& p, const char* kind) {
+  p.pattern.AntennaHeight = 0;
+  p.state.CurrentFileName.clear();
+  p.pattern.ResetOverlay();
+  p.pattern.MaxGain = -99;
+  p.state.FileKind = kind;
+}
+
+void ChangeDirectoryCommand(Program& p) {
+  p.state.FullDirectory = p.state.CurrentDrive + p.state.CurrentDirectory;
+  ChangeDirectory(p);
+}
+}  // namespace
+
+void ShowPlotCommand(Program& p) {
+  PlotContext context;
+  context.FileKind = p.state.FileKind;
+  context.CurrentFileName = p.state.CurrentFileName;
+  context.GraphicsMode = p.state.GraphicsMode;
+  context.PlotType = p.state.PlotType;
+  context.Now = p.pc.Now();
+  ShowPlot(p.pc, p.pattern, context);
+}
+
+CommandEnd RunFilesCommand(Program& p, int item) {
+  ProgramState& s = p.state;
+  ShowKeyHint(p, 2);
+  switch (item) {
+    case menu::kPlotOut: {
+      s.HelpContext = 2;
+      s.PlaneLetter.clear();
+      p.pattern.MaxAngle = 0;
+      PrepareRead(p, "OUT");
+      const int status = SelectAndLoadFile(p);
+      if (status == load_status::kCancelled || status == load_status::kDeclined)
+        return CommandEnd::BackToWait;
+      if (status == load_status::kChangeDirectory) {
+        ChangeDirectoryCommand(p);
+      } else {
+        ShowPlotCommand(p);
+      }
+      break;
+    }
+    case menu::kPlotOverlays: {
+      s.HelpContext = 4;
+      s.PlaneLetter.clear();
+      PrepareRead(p, "PLD");
+      const int status = SelectAndLoadFile(p);
+      if (status == load_status::kCancelled || status == load_status::kDeclined) {
+        s.LastAnswer = 0;
+        return CommandEnd::BackToWait;
+      }
+      if (status == load_status::kChangeDirectory) {
+        ChangeDirectoryCommand(p);
+      } else if (status == load_status::kLoaded) {
+        ShowPlotCommand(p);
+        // Overlay data can be neither saved nor redrawn.
+        s.CurrentFileName.clear();
+      }
+      break;
+    }
+    case menu::kCreateNec: {
+      s.HelpContext = 3;
+      p.pattern.AntennaHeight = 0;
+      s.FileKind = "INP";
+      const int status = SelectAndLoadFile(p);
+      if (status == load_status::kCancelled || status == load_status::kDeclined)
+        return CommandEnd::BackToWait;
+      if (status == load_status::kChangeDirectory) {
+        ChangeDirectoryCommand(p);
+      } else {
+        CreateNecInputCommand(p);
+      }
+      break;
+    }
+    case menu::kSavePlotData:
+      s.HelpContext = 5;
+      if (s.CurrentFileName.empty()) break;
+      s.FileKind = "PLD";
+      SavePlotDataCommand(p);
+      break;
+    case menu::kChangeDirectory:
+      ChangeDirectoryCommand(p);
+      break;
+    case menu::kExit:
+      s.ExitRequested = true;
+      break;
+    default:
+      break;
+  }
+  return CommandEnd::ReturnToMenu;
+}
+
+}  // namespace lobemap

@@ -1,0 +1,38 @@
+#include "shell/help_screens.h"
+
+#include "shell/help_texts.h"
+#include "shell/program.h"
+
+namespace lobemap {
+
+void ShowHelpScreen(Program& p, int number) {
+  const HelpScreen& h = HelpScreenText(number);
+  p.state.LastAnswer = p.tk.ShowAlert(1, h.text, h.top, h.left, h.bottom, h.right);
+}
+
+void ShowContextHelp(Program& p) {
+  const int context = p.state.HelpContext;
+  if (context < 1 || context > 5) return;
+  const int mode = p.pc.ScreenMode();
+  if (mode != 0) p.pc.SetScreenMode(0, true);
+  ShowHelpScreen(p, context);
+  if (mode != 0) p.pc.SetScreenMode(mode, true);
+}
+
+void FarewellScreen(Program& p) {
+  p.pc.HideMouse();
+  p.pc.SetScreenMode(0);
+  TextScreen& t = p.pc.Text();
+  t.SetColors(7, 0);
+  t.Clear();
+  const auto& lines = FarewellLines();
+  for (int i = 0; i < 4; ++i) {
+    t.Locate(10 + i, 30);
+    t.Print(lines[i]);
+  }
+  p.pc.Delay(0.1);
+  t.Clear();
+  throw ProgramExit{0};
+}
+
+}  // namespace lobemap

@@ -1,0 +1,149 @@
+#include "shell/main_loop.h"
+
+#include <exception>
+
+#include "shell/commands.h"
+#include "shell/error_sound.h"
+#include "shell/error_messages.h"
+#include "shell/help_screens.h"
+#include "shell/key_hint.h"
+#include "shell/menu_bar.h"
+#include "shell/program.h"
+#include "shell/run_time_error.h"
+#include "shell/screen_frame.h"
+#include "shell/status_line.h"
+
+namespace lobemap {
+
+namespace {
+// The program-wide error trap: a division by zero is reported on row 23;
+// every fault abandons the command and the menu screen comes back.
+void MainErrorHandler(Program& p, int code) {
+  if (code == error::kDivisionByZero) {
+    TextScreen& t = p.pc.Text();
+    t.Locate(23, 22);
+    t.SetColors(p.state.ScreenAccent, p.state.ScreenFore);
+    t.Print(kDataErrorMessage);
+    ErrorSound(p.pc);
+    p.pc.Delay(2.0);
+    ClearRow(p, 23);
+  }
+}
+
+void RunChoice(Program& p, int menu_number, int item) {
+  ProgramState& s = p.state;
+  switch (menu_number) {
+    case menu::kFiles:
+      if (RunFilesCommand(p, item) == CommandEnd::BackToWait) {
+        ShowKeyHint(p, 2);
+        return;
+      }
+      break;
+    case menu::kPolarization:
+      if (item >= 1 && item <= 3) s.Polarization = item == 1 ? "H" : item == 2 ? "V" : "C";
+      break;
+    case menu::kPlot:
+      if (item == 1 || item == 2) {
+        s.PlotType = item;
+        if (!s.CurrentFileName.empty()) ShowPlotCommand(p);
+      }
+      break;
+    case menu::kPlane:
+      if (item == 1 || item == 2) p.pattern.Plane = static_cast<std::int16_t>(item);
+      break;
+    case menu::kMonitor:
+      if (item == 1 || item == 2) {
+        s.ColorMonitor = item == 1;
+        ApplyMonitorChoice(p);
+      }
+      break;
+    case menu::kHelp:
+      if (item >= 1 && item <= 5) ShowHelpScreen(p, item);
+      break;
+    default:
+      break;
+  }
+  ReturnFromCommand(p);
+}
+}  // namespace
+
+void ReturnFromCommand(Program& p) {
+  ReturnToMenuScreen(p);
+  p.pc.Text().SetColors(p.state.ScreenFore, p.state.ScreenBack);
+  p.pc.ShowMouse();
+  ShowKeyHint(p, 2);
+}
+
+void DispatchMenuChoice(Program& p) {
+  p.pc.Text().SetCursorShape(6, 6);
+  p.pc.Text().SetCursorVisible(true);
+  p.state.LastAnswer = 0;
+  const int menu_number = p.tk.QueryMenuChoice(0);
+  const int item = p.tk.QueryMenuChoice(1);
+  p.state.HelpContext = 1;
+  try {
+    RunChoice(p, menu_number, item);
+  } catch (const RunTimeError& e) {
+    MainErrorHandler(p, e.Code());
+    p.state.HelpContext = 1;
+    p.state.LastAnswer = 0;
+    ReturnFromCommand(p);
+  } catch (const std::exception&) {
+    p.state.HelpContext = 1;
+    p.state.LastAnswer = 0;
+    ReturnFromCommand(p);
+  }
+}
+
+void ConfirmQuit(Program& p) {
+  p.pc.Text().SetCursorShape(6, 6);
+  p.pc.Text().SetCursorVisible(true);
+  ShowKeyHint(p, 3);
+  p.state.LastAnswer = p.tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"});
+  if (p.state.LastAnswer == 0 || p.state.LastAnswer == 2) return;
+  FarewellScreen(p);
+}
+
+void StartUp(Program& p) {
+  ProgramState& s = p.state;
+  p.tk.InitMenus();
+  p.tk.InitWindows();
+  p.pc.SetKeyTraps([&p] { ShowContextHelp(p); }, [&p] { FarewellScreen(p); });
+  s.AdapterType = p.tk.DetectAdapter();
+  s.AdapterClass = AdapterClassOf(s.AdapterType);
+  p.pc.LimitMouse(1, 1, 24, 80);
+  p.pc.ShowMouse();
+  s.ColorMonitor = true;
+  ReturnToMenuScreen(p);
+  BuildMenuBar(p);
+  ApplyMonitorChoice(p);
+  s.Polarization = "C";
+  MarkPolarization(p);
+  s.PlotType = 1;
+  MarkPlotType(p);
+  p.pattern.Plane = 1;
+  MarkPlane(p);
+  DrawStatusLine(p, s.ScreenAccent, s.CurrentDirectory, s.CurrentDrive);
+  p.pc.ShowMouse();
+}
+
+int Main(Pc& pc) {
+  Program p(pc);
+  try {
+    StartUp(p);
+    for (;;) {
+      p.state.ExitRequested = false;
+      ShowKeyHint(p, 2);
+      while (!p.state.ExitRequested) {
+        p.pc.Text().SetCursorVisible(false);
+        p.tk.PollMenuKey();
+        while (p.tk.QueryMenuChoice(2) != 0) DispatchMenuChoice(p);
+      }
+      ConfirmQuit(p);
+    }
+  } catch (const ProgramExit& e) {
+    return e.status;
+  }
+}
+
+}  // namespace lobemap

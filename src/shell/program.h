@@ -1,0 +1,28 @@
+#pragma once
+// Everything one run of the program owns: the PC it runs on, the toolkit, the
+// program state and the records of the pattern and NEC-input work. Created
+// once and passed by reference to every command.
+#include "necin/design_file_reader.h"
+#include "necin/nec_deck.h"
+#include "necin/nec_input_settings.h"
+#include "necout/pattern_set.h"
+#include "platform/pc.h"
+#include "shell/program_state.h"
+#include "toolkit/toolkit.h"
+
+namespace lobemap {
+
+struct Program {
+  explicit Program(Pc& machine) : pc(machine), tk(machine) {}
+
+  Pc& pc;
+  Toolkit tk;
+  ProgramState state;
+  PatternSet pattern;
+  DesignData design;
+  UnitFactors factors;
+  NecInputSettings settings;
+  NecDeck deck;
+};
+
+}  // namespace lobemap

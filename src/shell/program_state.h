@@ -1,0 +1,52 @@
+#pragma once
+// The program-wide variables: options, colours, display, files and directory,
+// and the status values commands hand each other.
+#include <array>
+#include <string>
+
+namespace lobemap {
+
+struct ProgramState {
+  // Options.
+  std::string Polarization = "C";  // "H", "V" or "C": gain column read from NEC output
+  int PlotType = 1;                // 1 polar, 2 rectangular
+  std::string PlaneLetter = "E";   // mirrors PatternSet::Plane ("E" or "H")
+  bool ColorMonitor = true;
+
+  // Colours of the menu screen.
+  int ScreenFore = 15, ScreenBack = 1, ScreenAccent = 4;
+
+  // Display.
+  int AdapterType = 5;
+  int AdapterClass = 3;
+  int GraphicsMode = 0;
+
+  // Files and directory.
+  std::string CurrentFileName;
+  std::string FileKind;
+  std::string CurrentDrive;
+  std::string CurrentDirectory;
+  std::string FullDirectory;
+  std::array<std::string, 101> FileList{};  // entries 1..100
+
+  // Command status.
+  int LoadStatus = 0;
+  int HelpContext = 0;
+  int LastAnswer = 0;
+  bool ExitRequested = false;
+};
+
+// Character sets of the prompts.
+inline constexpr char kQuoteChar = '"';
+inline constexpr char kEscapeChar = 27;
+inline constexpr const char* kNumberChars = "0123456789.-";
+inline constexpr const char* kFileNameChars =
+    "0123456789-(){}@#$%^&!_~abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// AdapterClass of an adapter type: 0 monochrome text, 1 Hercules or CGA, 2 EGA, 3 VGA.
+int AdapterClassOf(int adapter_type);
+// The graphics mode of the plots for an adapter class and monitor (unchanged
+// `current` for class 0).
+int GraphicsModeFor(int adapter_class, bool color_monitor, int current);
+
+}  // namespace lobemap

@@ -1,0 +1,38 @@
+#include "shell/status_line.h"
+
+#include "shell/program.h"
+
+namespace lobemap {
+
+namespace {
+constexpr int kFirstColumn = 47;
+constexpr std::size_t kLongest = 80 - kFirstColumn;  // the text ends in column 79
+}  // namespace
+
+std::string DirectoryText(const std::string& drive, const std::string& directory) {
+  const std::string head = std::string("DIR ") + '\x1a' + ' ';
+  std::string text = head + drive + directory;
+  if (text.size() > kLongest) {
+    const std::string whole = drive + directory;
+    text = head + "..." + whole.substr(whole.size() - (kLongest - head.size() - 3));
+  }
+  return text;
+}
+
+void DrawStatusLine(Program& p, int color, std::string& directory, std::string& drive) {
+  TextScreen& t = p.pc.Text();
+  t.SetColors(0, p.state.ScreenFore);
+  t.Locate(25, 1);
+  t.Print(std::string(80, ' '));
+  t.Locate(25, 2);
+  t.Print("LOBEMAP 4.7  6/93");
+  drive.clear();
+  directory = p.pc.Disk().CurrentDirectory();
+  const std::string text = DirectoryText(drive, directory);
+  t.SetColors(color, p.state.ScreenFore);
+  t.Locate(25, 80 - static_cast<int>(text.size()));
+  t.Print(text);
+  t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
+}
+
+}  // namespace lobemap

@@ -1,0 +1,101 @@
+// The modal alert box: lines of text and up to three buttons.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "toolkit/toolkit.h"
+
+namespace lobemap {
+
+namespace {
+constexpr int kFore = 0, kBack = 7, kHighlight = 15;
+constexpr int kButtonGap = 3;
+
+bool IsCancel(std::string_view caption) {
+  constexpr std::string_view kCancel = "CANCEL";
+  return caption.size() == kCancel.size() &&
+         std::equal(caption.begin(), caption.end(), kCancel.begin(), [](char a, char b) {
+           return std::toupper(static_cast<unsigned char>(a)) == b;
+         });
+}
+}  // namespace
+
+int Toolkit::ShowAlert(int style, std::string_view text, int top, int left, int bottom,
+                       int right, const std::vector<std::string>& buttons) {
+  TextScreen& screen = pc_.Text();
+  bottom = std::max(bottom, top);
+  right = std::max(right, left);
+  const int width = right - left + 1;
+
+  std::vector<std::string> captions(buttons.begin(),
+                                    buttons.begin() + std::min<std::size_t>(buttons.size(), 3));
+  if (captions.empty()) captions.push_back("OK");
+  const int count = static_cast<int>(captions.size());
+
+  const ScreenRegion saved = SaveBoxArea(screen, top - 1, left - 1, bottom + 1, right + 1);
+  FillBox(screen, top - 1, left - 1, bottom + 1, right + 1, kFore, kBack);
+  DrawBox(screen, top - 1, left - 1, bottom + 1, right + 1, BoxLine::kDouble, kFore, kBack);
+  CastShadow(screen, top - 1, left - 1, bottom + 1, right + 1);
+
+  // Text lines fill the rows above the button row.
+  int row = top;
+  for (std::size_t start = 0; row < bottom; ++row) {
+    const std::size_t bar = text.find('|', start);
+    std::string_view line = text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
+    const int len = std::min(static_cast<int>(line.size()), width);
+    const int col = style == 4 ? left + (width - len) / 2 : left;
+    PutText(screen, row, col, line, kFore, kBack, len);
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+
+  // Buttons centred as a group on the last inside row.
+  std::vector<int> columns;
+  int total = -kButtonGap;
+  for (const auto& c : captions) total += static_cast<int>(c.size()) + 2 + kButtonGap;
+  int col = left + std::max(0, (width - total) / 2);
+  for (const auto& c : captions) {
+    columns.push_back(col);
+    col += static_cast<int>(c.size()) + 2 + kButtonGap;
+  }
+  int highlighted = 1;
+  auto draw_buttons = [&]() {
+    for (int i = 1; i <= count; ++i) {
+      const bool on = i == highlighted;
+      PutText(screen, bottom, columns[static_cast<std::size_t>(i - 1)],
+              "<" + captions[static_cast<std::size_t>(i - 1)] + ">", on ? kHighlight : kFore,
+              on ? kFore : kBack);
+    }
+    screen.Locate(bottom, columns[static_cast<std::size_t>(highlighted - 1)] + 1);
+  };
+
+  int answer = -1;
+  while (answer < 0) {
+    draw_buttons();
+    const Input in = NextInput();
+    if (in.click) {
+      for (int i = 1; i <= count; ++i) {
+        const int c = columns[static_cast<std::size_t>(i - 1)];
+        const int len = static_cast<int>(captions[static_cast<std::size_t>(i - 1)].size()) + 2;
+        if (in.row == bottom && in.col >= c && in.col < c + len) answer = i;
+      }
+      continue;
+    }
+    const Key& key = *in.key;
+    if (key.ch == kEnter || key.ch == kSpace) {
+      answer = highlighted;
+    } else if (key.ch == kEsc) {
+      answer = 0;
+      for (int i = count; i >= 1; --i)
+        if (IsCancel(captions[static_cast<std::size_t>(i - 1)])) answer = i;
+    } else if (key.ch == kTab || (key.ch == 0 && key.scan == scan::kRight)) {
+      highlighted = highlighted % count + 1;
+    } else if (key.ch == 0 && (key.scan == scan::kShiftTab || key.scan == scan::kLeft)) {
+      highlighted = (highlighted + count - 2) % count + 1;
+    }
+  }
+  saved.Restore(screen);
+  return answer;
+}
+
+}  // namespace lobemap

@@ -1,0 +1,179 @@
+// Command buttons, edit fields and the dialog loop of the current window.
+#include <stdexcept>
+#include <string>
+
+#include "toolkit/toolkit.h"
+
+namespace lobemap {
+
+namespace {
+bool IsChar(const Key& k, int ch) { return k.ch == ch && ch != 0; }
+bool IsExtended(const Key& k, int scan_code) { return k.ch == 0 && k.scan == scan_code; }
+}  // namespace
+
+Toolkit::Button& Toolkit::ButtonAt(int handle) {
+  if (handle < 1 || handle > kButtons) throw std::out_of_range("button handle");
+  return buttons_[static_cast<std::size_t>(handle)];
+}
+
+Toolkit::Field& Toolkit::FieldAt(int handle) {
+  if (handle < 1 || handle > kFields) throw std::out_of_range("edit field handle");
+  return fields_[static_cast<std::size_t>(handle)];
+}
+const Toolkit::Field& Toolkit::FieldAt(int handle) const {
+  if (handle < 1 || handle > kFields) throw std::out_of_range("edit field handle");
+  return fields_[static_cast<std::size_t>(handle)];
+}
+
+void Toolkit::DrawButton(const Button& b, const Window& w, bool focused) {
+  const std::string shown = "<" + b.text + ">";
+  int fore = w.text_fore, back = w.text_back;
+  if (focused) {
+    fore = w.highlight;
+    back = w.text_fore;
+  } else if (b.state == 2) {
+    fore = w.highlight;
+  }
+  PutText(pc_.Text(), b.row, b.col, shown, fore, back);
+}
+
+void Toolkit::DrawField(const Field& f) {
+  PutText(pc_.Text(), f.row, f.col, f.buffer.Shown(), f.fore, f.back);
+}
+
+void Toolkit::PlaceFieldCursor(const Field& f) {
+  TextScreen& screen = pc_.Text();
+  screen.Locate(f.row, f.col + f.buffer.CursorCell());
+  screen.SetCursorVisible(true);
+}
+
+void Toolkit::OpenButton(int handle, int state, std::string_view text, int row, int col,
+                         int /*type*/) {
+  Window& w = Current();
+  Button& b = ButtonAt(handle);
+  b = Button{true, window_order_.back(), state, std::string(text), w.top + row - 1,
+             w.left + col - 1};
+  DrawButton(b, w, false);
+}
+
+void Toolkit::OpenEditField(int handle, std::string_view text, int row, int col, int fore,
+                            int back, int width, int max_length) {
+  Window& w = Current();
+  Field& f = FieldAt(handle);
+  f = Field{};
+  f.open = true;
+  f.window = window_order_.back();
+  f.row = w.top + row - 1;
+  f.col = w.left + col - 1;
+  f.width = std::max(width, 1);
+  if (fore == 0 && back == 0) {
+    fore = w.text_fore;
+    back = w.text_back;
+  }
+  f.fore = fore;
+  f.back = back;
+  f.buffer = EditBuffer(text, max_length, f.width);
+  DrawField(f);
+}
+
+std::string Toolkit::EditFieldText(int handle) const {
+  const Field& f = FieldAt(handle);
+  return f.open ? f.buffer.Text() : std::string();
+}
+
+int Toolkit::DialogEvent(int query) const {
+  switch (query) {
+    case 0:
+      return dialog_event_;
+    case 1:
+      return event_button_;
+    case 2:
+      return event_field_;
+    default:
+      throw std::out_of_range("dialog event query");
+  }
+}
+
+void Toolkit::RunDialog(int current_button, int current_field) {
+  Window& w = Current();
+  const int window = window_order_.back();
+  dialog_event_ = event_button_ = event_field_ = 0;
+
+  Button* focus_button = nullptr;
+  Field* focus_field = nullptr;
+  if (current_button > 0 && ButtonAt(current_button).open) {
+    focus_button = &ButtonAt(current_button);
+  } else if (current_field > 0 && FieldAt(current_field).open) {
+    focus_field = &FieldAt(current_field);
+  }
+  for (const Button& b : buttons_)
+    if (b.open && b.window == window) DrawButton(b, w, &b == focus_button);
+  if (focus_field != nullptr) {
+    DrawField(*focus_field);
+    PlaceFieldCursor(*focus_field);
+  } else {
+    pc_.Text().SetCursorVisible(false);
+  }
+
+  while (dialog_event_ == 0) {
+    const Input in = NextInput();
+    if (in.click) {
+      for (int h = 1; h <= kButtons && dialog_event_ == 0; ++h) {
+        const Button& b = buttons_[static_cast<std::size_t>(h)];
+        const int len = static_cast<int>(b.text.size()) + 2;
+        if (b.open && b.window == window && in.row == b.row && in.col >= b.col &&
+            in.col < b.col + len) {
+          if (focus_button != nullptr) DrawButton(*focus_button, w, false);
+          DrawButton(b, w, true);
+          dialog_event_ = kEventButtonClicked;
+          event_button_ = h;
+        }
+      }
+      for (int h = 1; h <= kFields && dialog_event_ == 0; ++h) {
+        Field& f = fields_[static_cast<std::size_t>(h)];
+        if (f.open && f.window == window && in.row == f.row && in.col >= f.col &&
+            in.col < f.col + f.width) {
+          f.buffer.PointAt(in.col - f.col);
+          DrawField(f);
+          dialog_event_ = kEventFieldClicked;
+          event_field_ = h;
+        }
+      }
+      continue;
+    }
+
+    const Key& key = *in.key;
+    if (IsChar(key, kEnter)) {
+      dialog_event_ = kEventEnter;
+    } else if (IsChar(key, kEsc)) {
+      dialog_event_ = kEventEsc;
+    } else if (IsChar(key, kTab)) {
+      dialog_event_ = kEventTab;
+    } else if (IsExtended(key, scan::kShiftTab)) {
+      dialog_event_ = kEventShiftTab;
+    } else if (focus_field == nullptr) {
+      if (IsChar(key, kSpace)) dialog_event_ = kEventSpace;
+    } else {
+      EditBuffer& buffer = focus_field->buffer;
+      if (key.ch >= 32 && key.ch <= 254) {
+        if (!buffer.Type(static_cast<char>(key.ch))) pc_.Beep();
+      } else if (IsChar(key, kBackspace)) {
+        buffer.Backspace();
+      } else if (key.ch == 0) {
+        switch (key.scan) {
+          case scan::kDel: buffer.Delete(); break;
+          case scan::kIns: buffer.ToggleInsert(); break;
+          case scan::kLeft: buffer.Left(); break;
+          case scan::kRight: buffer.Right(); break;
+          case scan::kHome: buffer.Home(); break;
+          case scan::kEnd: buffer.End(); break;
+          default: break;
+        }
+      }
+      DrawField(*focus_field);
+      PlaceFieldCursor(*focus_field);
+    }
+  }
+}
+
+}  // namespace lobemap

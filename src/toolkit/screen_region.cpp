@@ -1,0 +1,102 @@
+#include "toolkit/screen_region.h"
+
+#include <algorithm>
+
+namespace lobemap {
+
+namespace {
+struct LineSet {
+  std::uint8_t top_left, top_right, bottom_left, bottom_right, horizontal, vertical, join_left,
+      join_right;
+};
+constexpr LineSet kSingle{218, 191, 192, 217, 196, 179, 195, 180};
+constexpr LineSet kDouble{201, 187, 200, 188, 205, 186, 199, 182};  // joins take a single rule
+constexpr std::uint8_t kSingleHorizontal = 196;
+}  // namespace
+
+CursorState CursorState::Of(const TextScreen& screen) {
+  return CursorState{screen.Row(), screen.Col(), screen.CursorVisible(), screen.CursorStart(),
+                     screen.CursorEnd()};
+}
+
+void CursorState::Restore(TextScreen& screen) const {
+  screen.Locate(row, col);
+  screen.SetCursorShape(start, end);
+  screen.SetCursorVisible(visible);
+}
+
+ScreenRegion::ScreenRegion(const TextScreen& screen, int top, int left, int bottom, int right)
+    : saved_(true),
+      top_(std::max(top, 1)),
+      left_(std::max(left, 1)),
+      bottom_(std::min(bottom, TextScreen::kRows)),
+      right_(std::min(right, TextScreen::kCols)),
+      cursor_(CursorState::Of(screen)) {
+  for (int r = top_; r <= bottom_; ++r)
+    for (int c = left_; c <= right_; ++c) cells_.push_back(screen.At(r, c));
+}
+
+void ScreenRegion::Restore(TextScreen& screen) const {
+  if (!saved_) return;
+  std::size_t i = 0;
+  for (int r = top_; r <= bottom_; ++r)
+    for (int c = left_; c <= right_; ++c, ++i)
+      screen.Put(r, c, cells_[i].ch, cells_[i].fore, cells_[i].back);
+  cursor_.Restore(screen);
+}
+
+void DrawBox(TextScreen& screen, int top, int left, int bottom, int right, BoxLine line,
+             int fore, int back) {
+  if (line == BoxLine::kNone || bottom < top || right < left) return;
+  const LineSet& s = line == BoxLine::kDouble ? kDouble : kSingle;
+  for (int c = left + 1; c < right; ++c) {
+    screen.Put(top, c, s.horizontal, fore, back);
+    screen.Put(bottom, c, s.horizontal, fore, back);
+  }
+  for (int r = top + 1; r < bottom; ++r) {
+    screen.Put(r, left, s.vertical, fore, back);
+    screen.Put(r, right, s.vertical, fore, back);
+  }
+  screen.Put(top, left, s.top_left, fore, back);
+  screen.Put(top, right, s.top_right, fore, back);
+  screen.Put(bottom, left, s.bottom_left, fore, back);
+  screen.Put(bottom, right, s.bottom_right, fore, back);
+}
+
+void DrawJoinedRule(TextScreen& screen, int row, int left, int right, BoxLine frame, int fore,
+                    int back) {
+  for (int c = left + 1; c < right; ++c) screen.Put(row, c, kSingleHorizontal, fore, back);
+  if (frame == BoxLine::kNone) {
+    screen.Put(row, left, kSingleHorizontal, fore, back);
+    screen.Put(row, right, kSingleHorizontal, fore, back);
+    return;
+  }
+  const LineSet& s = frame == BoxLine::kDouble ? kDouble : kSingle;
+  screen.Put(row, left, s.join_left, fore, back);
+  screen.Put(row, right, s.join_right, fore, back);
+}
+
+void FillBox(TextScreen& screen, int top, int left, int bottom, int right, int fore, int back) {
+  for (int r = top; r <= bottom; ++r)
+    for (int c = left; c <= right; ++c) screen.Put(r, c, ' ', fore, back);
+}
+
+void PutText(TextScreen& screen, int row, int col, std::string_view text, int fore, int back,
+             int max_cells) {
+  if (max_cells >= 0 && static_cast<int>(text.size()) > max_cells) text = text.substr(0, max_cells);
+  for (char ch : text) screen.Put(row, col++, static_cast<std::uint8_t>(ch), fore, back);
+}
+
+void CastShadow(TextScreen& screen, int top, int left, int bottom, int right) {
+  auto darken = [&screen](int r, int c) {
+    if (r < 1 || r > TextScreen::kRows || c < 1 || c > TextScreen::kCols) return;
+    screen.Put(r, c, screen.At(r, c).ch, 8, 0);
+  };
+  for (int r = top + 1; r <= bottom + 1; ++r) {
+    darken(r, right + 1);
+    darken(r, right + 2);
+  }
+  for (int c = left + 2; c <= right; ++c) darken(bottom + 1, c);
+}
+
+}  // namespace lobemap

@@ -1,0 +1,294 @@
+#pragma once
+// The text-mode window and menu toolkit: a menu bar with pull-down menus,
+// framed windows that give back the screen under them, command buttons, edit
+// fields, an alert box and a list box. Everything runs on the emulated PC and
+// every wait goes through it; all state lives in the Toolkit object.
+//
+// Geometry. Screen rows and columns count from 1. The rows and columns given
+// to OpenWindow and ShowAlert are the window's INSIDE area: the frame is drawn
+// one cell outside them (top - 1, bottom + 1, left - 1, right + 1) and a
+// shadow falls two columns to the right of the frame and one row below it.
+// So a window opened on rows 11..13 draws its frame on rows 10 and 14.
+// Window-relative positions (SetWindowCursor, DrawWindowRule, DrawWindowFrame,
+// OpenButton, OpenEditField) count from the inside corner: window row 1,
+// column 1 is screen row `top`, column `left`.
+//
+// Handles: menus 1..10 with items 1..20 (item 0 is the title), windows 1..10,
+// buttons 1..50, edit fields 1..20. Out-of-range handles throw std::out_of_range.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/pc.h"
+#include "toolkit/edit_buffer.h"
+#include "toolkit/screen_region.h"
+
+namespace lobemap {
+
+// Menu item states.
+enum MenuItemStateCode : int { kItemHidden = -1, kItemGrey = 0, kItemEnabled = 1, kItemChecked = 2 };
+
+// Events reported by DialogEvent after RunDialog.
+enum DialogEventCode : int {
+  kEventNone = 0,
+  kEventButtonClicked = 1,
+  kEventFieldClicked = 2,
+  kEventEnter = 6,
+  kEventTab = 7,
+  kEventShiftTab = 8,
+  kEventEsc = 9,
+  kEventSpace = 14,
+};
+
+class Toolkit {
+ public:
+  static constexpr int kMenus = 10, kItems = 20, kWindows = 10, kButtons = 50, kFields = 20;
+  static constexpr std::uint8_t kCheckMark = 175;
+
+  explicit Toolkit(Pc& pc);
+
+  // ---------------------------------------------------------------- menus
+  // Empties the menu tables (menus, short-cut keys, pending choice).
+  void InitMenus();
+  // Defines a title (item 0) or an item. State: kItemHidden, kItemGrey,
+  // kItemEnabled or kItemChecked. The text "-" makes a separator line.
+  // access_pos is the 1-based position of the access letter in the text
+  // (0 = none).
+  void DefineMenuItem(int menu, int item, int state, std::string_view text, int access_pos);
+  void SetMenuItemState(int menu, int item, int state);
+  int MenuItemState(int menu, int item) const;
+  // In this order: text, background, access letter, grey item, selected text,
+  // selected background, selected access letter.
+  void SetMenuColors(int text, int back, int access, int grey, int selected_text,
+                     int selected_back, int selected_access);
+  // Binds a key (CharKey(24) for Ctrl+X, ExtendedKey(scan::kF7), ...) to an
+  // item; the key chooses the item while it is enabled (state 1 or 2) and is
+  // ignored while it is grey or hidden.
+  void SetShortcutKey(int menu, int item, Key key);
+  // Places the titles on row 1 from column 2 with two blanks between them.
+  // Throws std::length_error when they do not fit in 80 columns.
+  void LayoutMenuBar();
+  // Draws row 1 across the whole screen in the menu colours, with the titles.
+  void DrawMenuBar();
+  // Screen column of a title after LayoutMenuBar (0 when it is not shown).
+  int MenuTitleColumn(int menu) const;
+
+  // Reads one key or mouse click, if any; waits one short idle step through
+  // the PC when there is none, so a loop around it does not spin.
+  //  - a short-cut key of an enabled item makes that item the pending choice;
+  //  - Alt on its own opens the bar (first title selected, no pull-down yet);
+  //  - Alt+letter opens the pull-down of the title with that access letter;
+  //  - a left click on a title of row 1 opens its pull-down.
+  // While the menus are open this runs them until an item is chosen or they
+  // are closed. In the menus: Left/Right change menus, Up/Down move over the
+  // items (separators and hidden items are skipped, grey items can be
+  // highlighted but not chosen), Enter or Down opens a pull-down from the
+  // bar, Enter chooses, a typed access letter (any case) goes to the next
+  // title or item carrying it and chooses an item when it is the only one of
+  // its pull-down with that letter; a grey item is refused with a beep. Esc
+  // (or Alt again) closes the whole menu at once. A click on an item chooses
+  // it, a click on another title opens that one, a click anywhere else closes
+  // the menu. The screen under a pull-down is given back when it closes.
+  // Returns the key read, if any.
+  std::optional<Key> PollMenuKey();
+  // 0: menu number of the pending choice (0 when none), and the choice is no
+  //    longer pending; 1: its item number; 2: 1 while a choice is pending, else 0.
+  int QueryMenuChoice(int query);
+
+  // -------------------------------------------------------------- windows
+  // Empties the window, button and edit-field tables (nothing is restored).
+  void InitWindows();
+  // Opens a framed window on the inside area top..bottom, left..right (see the
+  // geometry note above) and makes it current; the screen under it, its frame
+  // and its shadow is saved. text_fore/text_back colour what is printed in
+  // it, fore/back its frame and background, highlight the default button.
+  // border: 0 none, 1 single line, 2 double line (anything else: single).
+  // The window stays where it is opened: movable, closable and sizable are
+  // accepted for compatibility and have no effect, and every window is modal.
+  // Opening a handle that is open closes it first.
+  void OpenWindow(int handle, int top, int left, int bottom, int right, int text_fore,
+                  int text_back, int fore, int back, int highlight, bool movable, bool closable,
+                  bool sizable, bool modal, int border, std::string_view title);
+  // Closes the window, its buttons and its edit fields, and gives back the
+  // screen (and the text cursor) as it was when the window was opened. The
+  // window opened before it becomes current again. Closing a window that is
+  // not open does nothing. Windows are meant to close in the reverse order of
+  // opening; a window closed out of order still puts back what it saved.
+  void CloseWindow(int handle);
+  // Current window's print position (window-relative).
+  void SetWindowCursor(int row, int col);
+  // Mode 1: the text from the print position, cut at the window's right
+  // edge; mode 4: the text centred on the print row across the window width.
+  // Other modes print like mode 1. Afterwards the print position is column 1
+  // of the next row.
+  void PrintInWindow(int mode, std::string_view text);
+  // A line across the current window at a window row, joined to its frame.
+  void DrawWindowRule(int row);
+  // A single-line box inside the current window (window-relative corners).
+  void DrawWindowFrame(int top, int left, int bottom, int right);
+
+  // Command button shown as "<" text ">" in the current window at a window
+  // row and column. state 2 marks the default button (drawn in the
+  // highlight colour). type 1 is a command button, the only kind there is.
+  void OpenButton(int handle, int state, std::string_view text, int row, int col, int type);
+  // One-line edit field in the current window: `width` cells visible from
+  // the window row/column, holding at most max_length characters (the view
+  // scrolls when the text is longer than the width). fore = back = 0 means
+  // the window's text colours.
+  void OpenEditField(int handle, std::string_view text, int row, int col, int fore, int back,
+                     int width, int max_length);
+  // The field's current text ("" for a field that was never opened).
+  std::string EditFieldText(int handle) const;
+  // Gives the focus to button `current_button` or, when that is 0, to edit
+  // field `current_field`, then handles input until one of the events below
+  // happens, and returns. Typing, Backspace, Del, Ins, Left, Right, Home and
+  // End edit the focused field inside RunDialog; Space types a blank into a
+  // focused field and is event 14 when a button has the focus.
+  //   1 a button was clicked, 2 an edit field was clicked (the cursor goes to
+  //   the clicked place), 6 Enter, 7 Tab, 8 Shift+Tab, 9 Esc, 14 Space.
+  void RunDialog(int current_button, int current_field);
+  // query 0: the event of the last RunDialog; 1: the button clicked (event 1);
+  // 2: the field clicked (event 2).
+  int DialogEvent(int query = 0) const;
+
+  // ---------------------------------------------------------------- alert
+  // Modal alert box on the inside area top..bottom, left..right (frame
+  // outside, double line), in black on light grey. Lines are separated by "|"
+  // and fill the rows from `top` down, cut at the window width: style 1
+  // left-aligned from column `left`, style 4 centred (other styles: as 1).
+  // The buttons ("OK" when `buttons` is empty; at most three are used) sit
+  // centred on row `bottom`; lines that would reach that row are not shown.
+  // Enter or Space takes the highlighted button (the first at the start);
+  // Tab/Right and Shift+Tab/Left move the highlight; a click on a button
+  // takes it; Esc answers the number of the button captioned "CANCEL" (any
+  // case), or 0 when there is none. Returns the button number 1..3 or 0.
+  // The screen under the box is given back.
+  int ShowAlert(int style, std::string_view text, int top, int left, int bottom, int right,
+                const std::vector<std::string>& buttons = {});
+
+  // ------------------------------------------------------------- list box
+  // Modal list box centred on the screen with the buttons "OK" and "Cancel".
+  // The entries are texts[1] .. texts[count] (texts[0] is not shown), as in
+  // the program's file list; count is cut to texts.size() - 1. The list is
+  // `width` columns wide, kept within 14..55 and widened for longer entries
+  // up to 55. Up/Down/PgUp/PgDn/Home/End move the highlight and scroll;
+  // a typed letter jumps to the next entry starting with it (any case); Tab
+  // and Shift+Tab move the focus list -> OK -> Cancel. Enter (list or OK),
+  // a click on OK or two clicks on the same entry within half a second choose
+  // the highlighted entry; Esc, Cancel or a click outside the box give 0.
+  // Returns the index chosen (1..count) or 0; with no entries it returns 0 at once.
+  int ChooseFromList(const std::vector<std::string>& texts, int count, int width);
+
+  // -------------------------------------------------- mouse and adapter
+  void HideMouse() { pc_.HideMouse(); }
+  void ShowMouse() { pc_.ShowMouse(); }
+  MouseState PollMouse() { return pc_.PollMouse(); }
+  void LimitMouse(int top, int left, int bottom, int right) {
+    pc_.LimitMouse(top, left, bottom, right);
+  }
+  // 1 monochrome text, 2 Hercules, 3 CGA, 4 EGA, 5 VGA.
+  int DetectAdapter() const { return pc_.Adapter(); }
+
+  Pc& Machine() { return pc_; }
+
+ private:
+  struct MenuItem {
+    bool defined = false;
+    int state = kItemHidden;
+    std::string text;
+    int access_pos = 0;
+    std::optional<Key> shortcut;
+    bool IsSeparator() const { return text == "-"; }
+    bool Selectable() const { return defined && state != kItemHidden && !IsSeparator(); }
+    char AccessLetter() const;
+  };
+  struct Menu {
+    std::array<MenuItem, kItems + 1> items;  // [0] is the title
+    int column = 0;                          // title column on row 1, 0 = not shown
+  };
+  struct MenuColors {
+    int text = 0, back = 7, access = 4, grey = 8, selected_text = 15, selected_back = 0,
+        selected_access = 12;
+  };
+  // Geometry of an open pull-down.
+  struct PullDown {
+    int left = 0, right = 0, bottom = 0;  // frame columns and bottom frame row
+    std::vector<int> rows;                // rows[i] = screen row of item i (0 = not shown)
+  };
+  struct Window {
+    bool open = false;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    int text_fore = 0, text_back = 7, fore = 0, back = 7, highlight = 15;
+    int border = 1;
+    int print_row = 1, print_col = 1;
+    ScreenRegion saved;
+  };
+  struct Button {
+    bool open = false;
+    int window = 0;
+    int state = 1;
+    std::string text;
+    int row = 0, col = 0;  // screen position of the "<"
+  };
+  struct Field {
+    bool open = false;
+    int window = 0;
+    int row = 0, col = 0, width = 1;  // screen position of the first visible cell
+    int fore = 0, back = 7;
+    EditBuffer buffer;
+  };
+  // One piece of input for the modal loops.
+  struct Input {
+    std::optional<Key> key;
+    bool click = false;  // left button pressed
+    int row = 0, col = 0;
+  };
+
+  // Menus.
+  Menu& MenuAt(int menu);
+  const Menu& MenuAt(int menu) const;
+  MenuItem& ItemAt(int menu, int item);
+  const MenuItem& ItemAt(int menu, int item) const;
+  bool TitleShown(int menu) const;
+  void DrawTitle(int menu, bool selected);
+  void DrawMenuText(int row, int col, const MenuItem& entry, int width, bool selected);
+  int TitleAt(int row, int col) const;
+  int NextTitle(int menu, int step) const;
+  int TitleWithLetter(char letter, int after) const;
+  void RunMenus(int menu, bool open_pull_down, bool button_held);
+  PullDown OpenPullDown(int menu, ScreenRegion& saved);
+  void DrawPullDownItem(int menu, int item, const PullDown& pd, bool selected);
+  int NextItem(int menu, int item, int step) const;
+  bool ChooseItem(int menu, int item);
+
+  // Windows and dialogs.
+  Window& WindowAt(int handle);
+  Window& Current();
+  Button& ButtonAt(int handle);
+  Field& FieldAt(int handle);
+  const Field& FieldAt(int handle) const;
+  void DrawButton(const Button& b, const Window& w, bool focused);
+  void DrawField(const Field& f);
+  void PlaceFieldCursor(const Field& f);
+
+  // Waits for the next key or left click (through the PC, never spinning).
+  Input NextInput();
+
+  Pc& pc_;
+  std::array<Menu, kMenus + 1> menus_{};
+  MenuColors colors_;
+  int pending_menu_ = 0, pending_item_ = 0;
+  bool choice_pending_ = false;
+
+  std::array<Window, kWindows + 1> windows_{};
+  std::vector<int> window_order_;  // open windows, last = current
+  std::array<Button, kButtons + 1> buttons_{};
+  std::array<Field, kFields + 1> fields_{};
+  int dialog_event_ = 0, event_button_ = 0, event_field_ = 0;
+  bool mouse_was_down_ = false;
+};
+
+}  // namespace lobemap

@@ -1,0 +1,131 @@
+// Framed windows that give back the screen under them, and printing in them.
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "toolkit/toolkit.h"
+
+namespace lobemap {
+
+namespace {
+BoxLine BorderLine(int border) {
+  if (border == 0) return BoxLine::kNone;
+  return border == 2 ? BoxLine::kDouble : BoxLine::kSingle;
+}
+}  // namespace
+
+Toolkit::Toolkit(Pc& pc) : pc_(pc) {}
+
+Toolkit::Input Toolkit::NextInput() {
+  for (;;) {
+    if (auto key = pc_.ReadKey()) return Input{key, false, 0, 0};
+    const MouseState m = pc_.PollMouse();
+    // Only a fresh press counts, so a button held down from an earlier click
+    // does not act again.
+    const bool press = m.left && !mouse_was_down_;
+    mouse_was_down_ = m.left;
+    if (press) return Input{std::nullopt, true, m.row, m.col};
+    pc_.Idle();
+  }
+}
+
+void Toolkit::InitWindows() {
+  windows_ = {};
+  buttons_ = {};
+  fields_ = {};
+  window_order_.clear();
+  dialog_event_ = event_button_ = event_field_ = 0;
+}
+
+Toolkit::Window& Toolkit::WindowAt(int handle) {
+  if (handle < 1 || handle > kWindows) throw std::out_of_range("window handle");
+  return windows_[static_cast<std::size_t>(handle)];
+}
+
+Toolkit::Window& Toolkit::Current() {
+  if (window_order_.empty()) throw std::logic_error("no window is open");
+  return windows_[static_cast<std::size_t>(window_order_.back())];
+}
+
+void Toolkit::OpenWindow(int handle, int top, int left, int bottom, int right, int text_fore,
+                         int text_back, int fore, int back, int highlight, bool /*movable*/,
+                         bool /*closable*/, bool /*sizable*/, bool /*modal*/, int border,
+                         std::string_view title) {
+  Window& w = WindowAt(handle);
+  if (w.open) CloseWindow(handle);
+  TextScreen& screen = pc_.Text();
+  w = Window{};
+  w.open = true;
+  w.top = top;
+  w.left = left;
+  w.bottom = std::max(bottom, top);
+  w.right = std::max(right, left);
+  w.text_fore = text_fore;
+  w.text_back = text_back;
+  w.fore = fore;
+  w.back = back;
+  w.highlight = highlight;
+  w.border = border;
+  const int ft = w.top - 1, fl = w.left - 1, fb = w.bottom + 1, fr = w.right + 1;
+  w.saved = SaveBoxArea(screen, ft, fl, fb, fr);
+  FillBox(screen, ft, fl, fb, fr, fore, back);
+  DrawBox(screen, ft, fl, fb, fr, BorderLine(border), fore, back);
+  if (!title.empty()) {
+    const std::string shown = " " + std::string(title) + " ";
+    const int width = fr - fl - 1;
+    const int len = std::min(static_cast<int>(shown.size()), width);
+    PutText(screen, ft, fl + 1 + (width - len) / 2, shown, fore, back, len);
+  }
+  CastShadow(screen, ft, fl, fb, fr);
+  window_order_.push_back(handle);
+}
+
+void Toolkit::CloseWindow(int handle) {
+  Window& w = WindowAt(handle);
+  if (!w.open) return;
+  for (auto& b : buttons_)
+    if (b.open && b.window == handle) b = Button{};
+  for (auto& f : fields_)
+    if (f.open && f.window == handle) f = Field{};
+  w.saved.Restore(pc_.Text());
+  w = Window{};
+  window_order_.erase(std::remove(window_order_.begin(), window_order_.end(), handle),
+                      window_order_.end());
+}
+
+void Toolkit::SetWindowCursor(int row, int col) {
+  Window& w = Current();
+  w.print_row = row;
+  w.print_col = col;
+}
+
+void Toolkit::PrintInWindow(int mode, std::string_view text) {
+  Window& w = Current();
+  const int row = w.top + w.print_row - 1;
+  const int width = w.right - w.left + 1;
+  if (row >= w.top && row <= w.bottom) {
+    if (mode == 4) {
+      const int len = std::min(static_cast<int>(text.size()), width);
+      PutText(pc_.Text(), row, w.left + (width - len) / 2, text, w.text_fore, w.text_back, len);
+    } else if (w.print_col >= 1 && w.print_col <= width) {
+      const int col = w.left + w.print_col - 1;
+      PutText(pc_.Text(), row, col, text, w.text_fore, w.text_back, w.right - col + 1);
+    }
+  }
+  ++w.print_row;
+  w.print_col = 1;
+}
+
+void Toolkit::DrawWindowRule(int row) {
+  Window& w = Current();
+  DrawJoinedRule(pc_.Text(), w.top + row - 1, w.left - 1, w.right + 1, BorderLine(w.border),
+                 w.fore, w.back);
+}
+
+void Toolkit::DrawWindowFrame(int top, int left, int bottom, int right) {
+  Window& w = Current();
+  DrawBox(pc_.Text(), w.top + top - 1, w.left + left - 1, w.top + bottom - 1,
+          w.left + right - 1, BoxLine::kSingle, w.fore, w.back);
+}
+
+}  // namespace lobemap

@@ -1,0 +1,285 @@
+#include "necout/nec_output_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "necout/nec_fixture.h"
+#include "necout/text_items.h"
+
+namespace lobemap {
+namespace {
+
+using testing::LoadFixture;
+using testing::Replaced;
+using testing::SetRowText;
+
+constexpr double kDegreesPerRadian = 57.29577951;
+
+// The state the "Plot NEC .OUT File" command leaves before reading.
+PatternSet FreshSet() {
+  PatternSet set;
+  set.ResetOverlay();
+  set.AntennaHeight = 0;
+  set.MaxAngle = 0;
+  set.MaxGain = -99;
+  return set;
+}
+
+bool ReadText(const std::string& text, PatternSet& set, char polarization = 'C',
+              std::string* environment = nullptr) {
+  MemorySource source(text);
+  return ReadNecOutput(source, polarization, set, environment);
+}
+
+struct FixtureCase {
+  const char* file;
+  const char* environment;
+  const char* frequency;
+  int plane;
+  const char* impedance;
+  double max_gain;
+  int max_angle;
+  double height;
+  double conductivity, dielectric;
+};
+
+class NecFixtureTable : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(NecFixtureTable, ReadsTheFirstFrequency) {
+  const FixtureCase& c = GetParam();
+  PatternSet set = FreshSet();
+  std::string environment;
+  ASSERT_TRUE(ReadText(LoadFixture(c.file), set, 'C', &environment));
+  EXPECT_EQ(environment, c.environment);
+  EXPECT_EQ(set.FrequencyText, c.frequency);
+  EXPECT_EQ(set.Plane, c.plane);
+  EXPECT_EQ(set.ImpedanceText, c.impedance);
+  EXPECT_DOUBLE_EQ(set.MaxGain, c.max_gain);
+  EXPECT_EQ(set.MaxAngle, c.max_angle);
+  EXPECT_DOUBLE_EQ(set.AntennaHeight, c.height);
+  EXPECT_DOUBLE_EQ(set.GroundConductivity, c.conductivity);
+  EXPECT_DOUBLE_EQ(set.GroundDielectric, c.dielectric);
+  EXPECT_DOUBLE_EQ(set.Wavelength,
+                   static_cast<double>(299.7929f) / std::stod(set.FrequencyText));
+  EXPECT_EQ(set.CurveCount, 1);
+  // Slot 1 only, rows 0 to 180.
+  for (int slot = 2; slot <= 5; ++slot) EXPECT_EQ(set.Gain(slot, 90), 0);
+  EXPECT_EQ(set.Gain(1, 181), 0);
+}
+
+constexpr const char* kFinite = "FINITE GROUND.  REFLECTION COEFFICIENT APPROXIMATION";
+const double kGroundMounted = static_cast<double>(0.0001f);
+
+INSTANTIATE_TEST_SUITE_P(
+    Nec2, NecFixtureTable,
+    ::testing::Values(
+        FixtureCase{"EXAMPLE.OUT", "PERFECT GROUND", "14.200", 2, " 11.12-j656.97", 8.08, 150,
+                    10.55609, 0, 0},
+        // First wire at Z = 0 over ground: the height rule.
+        FixtureCase{"VERT.OUT", "PERFECT GROUND", "14.200", 2, " 39.23+j15.64", 5.17, 0,
+                    kGroundMounted, 0, 0},
+        FixtureCase{"Y3FREEE.OUT", "FREE SPACE", "14.200", 1, " 19.02+j.60", 7.73, 0, 0, 0, 0},
+        FixtureCase{"Y3FREEH.OUT", "FREE SPACE", "14.200", 2, " 19.02+j.60", 7.73, 1, 0, 0, 0},
+        FixtureCase{"Y3PERF.OUT", "PERFECT GROUND", "14.200", 2, " 17.83+j1.97", 12.83, 27,
+                    10.55609, 0, 0},
+        FixtureCase{"Y3REAL.OUT", kFinite, "14.200", 2, " 18.39+j1.60", 11.98, 26, 10.55609,
+                    0.005, 13},
+        FixtureCase{"Y3REALLF.OUT", kFinite, "14.200", 2, " 18.39+j1.60", 11.98, 26, 10.55609,
+                    0.005, 13},
+        // Two frequencies: only the first (14.0 MHz) is read.
+        FixtureCase{"Y3TWOF.OUT", kFinite, "14.000", 2, " 24.50-j13.56", 11.78, 26, 10.55609,
+                    0.005, 13},
+        // Azimuth cut over ground: MaxAngle is the elevation of the cut.
+        FixtureCase{"Y5AZ15.OUT", kFinite, "28.500", 1, " 28.12+j36.72", 15.58, 15, 10.51905,
+                    0.005, 13},
+        FixtureCase{"Y5REAL.OUT", kFinite, "28.500", 2, " 28.12+j36.72", 15.76, 13, 10.51905,
+                    0.005, 13}),
+    [](const auto& info) {
+      std::string name = info.param.file;
+      return name.substr(0, name.find('.'));
+    });
+
+TEST(ReadNecOutput, RowsOfBothPlanes) {
+  PatternSet e = FreshSet();
+  ASSERT_TRUE(ReadText(LoadFixture("Y3FREEE.OUT"), e));
+  PatternSet h = FreshSet();
+  ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), h));
+  for (int j = 0; j <= 180; ++j) {
+    EXPECT_NEAR(e.RowAngle(j) * kDegreesPerRadian, j, 1e-9);  // phi 0..180
+    EXPECT_NEAR(h.RowAngle(j) * kDegreesPerRadian, 180 - j, 1e-9);  // theta -90..90
+  }
+  const RowFields& row1 = h.Row(1);
+  EXPECT_EQ(row1.ThetaText, "-89.00");
+  EXPECT_EQ(row1.PhiText, "0.00");
+  EXPECT_EQ(row1.VertGainText, "-999.99");
+  EXPECT_EQ(row1.HorGainText, "-30.05");
+  EXPECT_EQ(row1.TotalGainText, "-30.05");
+  EXPECT_EQ(h.Row(180).ThetaText, "90.00");
+  EXPECT_EQ(h.Row(181).ThetaText, "");
+}
+
+TEST(ReadNecOutput, PolarizationPicksTheGainColumn) {
+  PatternSet h = FreshSet();
+  ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), h, 'H'));
+  EXPECT_DOUBLE_EQ(h.Gain(1, 1), -30.05);
+  EXPECT_DOUBLE_EQ(h.MaxGain, 11.98);
+  EXPECT_EQ(h.MaxAngle, 26);
+
+  // Vertical column of a horizontal beam: all -999.99, so the maximum stays.
+  PatternSet v = FreshSet();
+  ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), v, 'V'));
+  EXPECT_DOUBLE_EQ(v.Gain(1, 1), -999.99);
+  EXPECT_DOUBLE_EQ(v.MaxGain, -99);
+  EXPECT_EQ(v.MaxAngle, 0);
+
+  PatternSet az = FreshSet();
+  ASSERT_TRUE(ReadText(LoadFixture("Y5AZ15.OUT"), az, 'V'));
+  EXPECT_DOUBLE_EQ(az.Gain(1, 1), -36.84);
+  EXPECT_DOUBLE_EQ(az.MaxGain, -11.25);  // row 30
+  EXPECT_EQ(az.MaxAngle, 15);            // still the elevation of the cut
+  // The total-gain texts are kept whatever the polarization.
+  EXPECT_EQ(az.Row(0).TotalGainText, "15.58");
+}
+
+TEST(ReadNecOutput, BareLineFeedsReadExactlyLikeCrLf) {
+  PatternSet crlf = FreshSet();
+  PatternSet lf = FreshSet();
+  ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), crlf));
+  ASSERT_TRUE(ReadText(LoadFixture("Y3REALLF.OUT"), lf));
+  EXPECT_EQ(lf.ImpedanceText, crlf.ImpedanceText);
+  EXPECT_EQ(lf.Wavelength, crlf.Wavelength);
+  for (int j = 0; j <= 181; ++j) {
+    EXPECT_EQ(lf.Gain(1, j), crlf.Gain(1, j)) << j;
+    EXPECT_EQ(lf.RowAngle(j), crlf.RowAngle(j)) << j;
+    EXPECT_EQ(lf.Row(j).ThetaText, crlf.Row(j).ThetaText) << j;
+    EXPECT_EQ(lf.Row(j).PhiText, crlf.Row(j).PhiText) << j;
+    EXPECT_EQ(lf.Row(j).VertGainText, crlf.Row(j).VertGainText) << j;
+    EXPECT_EQ(lf.Row(j).HorGainText, crlf.Row(j).HorGainText) << j;
+    EXPECT_EQ(lf.Row(j).TotalGainText, crlf.Row(j).TotalGainText) << j;
+  }
+}
+
+TEST(ReadNecOutput, EqualMaximumBehindTheZenithFoldsToTheFront) {
+  // H-plane rows run from 180 to 0 degrees: row 60 is 120 degrees, row 120 is 60.
+  std::string text = LoadFixture("Y3PERF.OUT");
+  for (int row = 0; row <= 180; ++row) SetRowText(text, row, 37, "  -10.00");
+  SetRowText(text, 60, 37, "   20.00");
+  SetRowText(text, 120, 37, "   20.00");
+  PatternSet set = FreshSet();
+  ASSERT_TRUE(ReadText(text, set));
+  EXPECT_EQ(set.MaxAngle, 60);
+
+  SetRowText(text, 120, 37, "   19.99");
+  PatternSet lower = FreshSet();
+  ASSERT_TRUE(ReadText(text, lower));
+  EXPECT_EQ(lower.MaxAngle, 120);
+}
+
+TEST(ReadNecOutput, LineEndingInABlankEndsTheTable) {
+  std::string text = LoadFixture("Y3REAL.OUT");
+  SetRowText(text, 10, 1, "  short table ends here \r\n");
+  PatternSet set = FreshSet();
+  ASSERT_TRUE(ReadText(text, set));
+  EXPECT_EQ(set.Row(9).TotalGainText, "-12.04");
+  for (int j = 11; j <= 180; ++j) {
+    EXPECT_EQ(set.Row(j).ThetaText, "") << j;
+    EXPECT_EQ(set.Gain(1, j), 0) << j;
+    EXPECT_DOUBLE_EQ(set.RowAngle(j), 90 / kDegreesPerRadian) << j;
+  }
+}
+
+TEST(ReadNecOutput, ImpedanceTexts) {
+  const std::string text = LoadFixture("Y3REAL.OUT");
+  const std::string line =
+      "     2    17 1.00000E+00 0.00000E+00 5.39498E-02-4.70024E-03 1.83961E+01 1.60271E+00";
+  struct Case {
+    std::string line;
+    const char* impedance;
+  } cases[] = {
+      {"     2    17 1.00000E+00 0.00000E+00 5.39498E-02-4.70024E-03 5.00000E+01 2.34560E-01",
+       " 50+j.23"},
+      {"     2    17 1.00000E+00 0.00000E+00 5.39498E-02-4.70024E-03 7.12340E+01-2.34560E-01",
+       " 71.23-j.23"},
+      {"     2    17 short line", " 0+j0"},
+  };
+  for (const auto& c : cases) {
+    PatternSet set = FreshSet();
+    ASSERT_TRUE(ReadText(Replaced(text, line, c.line), set)) << c.line;
+    EXPECT_EQ(set.ImpedanceText, c.impedance);
+  }
+}
+
+TEST(ReadNecOutput, FailuresAreReturned) {
+  const std::string real = LoadFixture("Y3REAL.OUT");
+  const std::size_t header = real.find("VOLTS/M    DEGREES      VOLTS/M    DEGREES");
+  std::string beyond_180 = LoadFixture("Y3FREEE.OUT");
+  SetRowText(beyond_180, 0, 10, "  270.00");  // the maximum lies at phi 270
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"cut inside the table", real.substr(0, header + 20000)},
+      {"not NEC output", LoadFixture("../designs/YAGI3.INP")},
+      {"frequency zero",
+       Replaced(real, "FREQUENCY= 1.4200E+01 MHZ", "FREQUENCY= 0.0000E+00 MHZ")},
+      {"frequency item too short", Replaced(real, "FREQUENCY= 1.4200E+01 MHZ", "FREQUENCY=")},
+      {"header too far left",
+       Replaced(real, "DEGREES  DEGREES       DB      DB      DB        RATIO     DEG.   ",
+                "")},
+      {"short conductivity line",
+       Replaced(real, "CONDUCTIVITY= 5.000E-03 MHOS/METER", "CONDUCTIVITY= 5.0")},
+      {"height beyond a double", Replaced(real, "   10.55609     0.00000", "   1.0E+999     0.00000")},
+      {"maximum beyond 180 degrees", beyond_180},
+      {"no pattern table", real.substr(0, header - 10)},
+  };
+  for (const auto& c : cases) {
+    PatternSet set = FreshSet();
+    EXPECT_FALSE(ReadText(c.text, set)) << c.what;
+  }
+}
+
+TEST(ReadNecOutput, SurvivesBinaryData) {
+  std::string data(200000, '\0');
+  std::uint32_t x = 12345;
+  for (char& c : data) {
+    x = x * 1664525u + 1013904223u;
+    c = static_cast<char>(x >> 24);
+  }
+  PatternSet set = FreshSet();
+  EXPECT_FALSE(ReadText(data, set));
+  // Binary data after every header still fails or succeeds, never crashes.
+  const std::string real = LoadFixture("Y3REAL.OUT");
+  const std::size_t header = real.find("VOLTS/M    DEGREES      VOLTS/M    DEGREES");
+  PatternSet garbage_table = FreshSet();
+  ReadText(real.substr(0, header + 50) + data, garbage_table);
+}
+
+// Fifty megabytes in one line, made up as it is read.
+class EndlessLineSource final : public ByteSource {
+ public:
+  explicit EndlessLineSource(std::size_t size) : left_(size) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    const std::size_t n = size < left_ ? size : left_;
+    for (std::size_t i = 0; i < n; ++i) buffer[i] = kText[(offset_ + i) % (sizeof kText - 1)];
+    offset_ += n;
+    left_ -= n;
+    return n;
+  }
+
+ private:
+  static constexpr char kText[] = "SEG.  NO.  FREQUENCY 1.5 ";
+  std::size_t left_;
+  std::size_t offset_ = 0;
+};
+
+TEST(ReadNecOutput, OneEndlessLineFails) {
+  EndlessLineSource source(50u << 20);
+  PatternSet set = FreshSet();
+  EXPECT_FALSE(ReadNecOutput(source, 'C', set));
+}
+
+}  // namespace
+}  // namespace lobemap

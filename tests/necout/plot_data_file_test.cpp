@@ -1,0 +1,194 @@
+#include "necout/plot_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "necout/nec_fixture.h"
+#include "necout/nec_output_reader.h"
+
+namespace lobemap {
+namespace {
+
+using testing::LoadFixture;
+using testing::RowOffset;
+
+constexpr double kDegreesPerRadian = 57.29577951;
+
+PatternSet ReadFixture(const char* name, char polarization = 'C') {
+  PatternSet set;
+  set.MaxGain = -99;
+  const std::string text = LoadFixture(name);
+  MemorySource source(text);
+  EXPECT_TRUE(ReadNecOutput(source, polarization, set)) << name;
+  return set;
+}
+
+std::vector<std::string> CrLfLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  EXPECT_EQ(start, bytes.size()) << "bytes after the last line end";
+  return lines;
+}
+
+// The file expected for a fixture, built from its raw table text: NEC prints
+// the total gain as eight characters with two decimals, so its last seven are
+// exactly the "####.##" picture.
+std::string ExpectedFile(const std::string& nec, const char* frequency_line, int plane) {
+  std::string file = std::string(frequency_line) + "\r\n " + std::to_string(plane) + "\r\n";
+  for (int j = 0; j <= 180; ++j) {
+    const int row = plane == 2 ? 180 - j : j;
+    file += " " + std::to_string(row) + "  " + nec.substr(RowOffset(nec, row) + 37, 7) + "\r\n";
+  }
+  return file;
+}
+
+TEST(WritePlotDataFile, HPlaneRowsAreReversed) {
+  const std::string bytes = WritePlotDataFile(ReadFixture("Y3REAL.OUT"));
+  const auto lines = CrLfLines(bytes);
+  ASSERT_EQ(lines.size(), 183u);
+  EXPECT_EQ(lines[0], "  14.200");
+  EXPECT_EQ(lines[1], " 2");
+  EXPECT_EQ(lines[2], " 180  -999.99");  // theta 90, the horizon behind
+  EXPECT_EQ(lines[3], " 179   -11.34");
+  EXPECT_EQ(lines[2 + 26], " 154    11.98");  // the maximum, 26 degrees up
+  EXPECT_EQ(lines[182], " 0  -999.99");
+  EXPECT_EQ(bytes, ExpectedFile(LoadFixture("Y3REAL.OUT"), "  14.200", 2));
+}
+
+TEST(WritePlotDataFile, EPlaneRowsInOrder) {
+  const std::string bytes = WritePlotDataFile(ReadFixture("Y3FREEE.OUT"));
+  const auto lines = CrLfLines(bytes);
+  ASSERT_EQ(lines.size(), 183u);
+  EXPECT_EQ(lines[1], " 1");
+  EXPECT_EQ(lines[2], " 0     7.73");
+  EXPECT_EQ(lines[3], " 1     7.72");
+  EXPECT_EQ(lines[92], " 90  -999.99");
+  EXPECT_EQ(lines[182], " 180   -11.37");
+  EXPECT_EQ(bytes, ExpectedFile(LoadFixture("Y3FREEE.OUT"), "  14.200", 1));
+}
+
+TEST(WritePlotDataFile, AlwaysTheTotalGainColumn) {
+  const PatternSet set = ReadFixture("Y5AZ15.OUT", 'V');
+  ASSERT_DOUBLE_EQ(set.Gain(1, 0), -999.99);
+  const auto lines = CrLfLines(WritePlotDataFile(set));
+  EXPECT_EQ(lines[0], "  28.500");
+  EXPECT_EQ(lines[2], " 0    15.58");
+}
+
+TEST(WritePlotDataFile, EmptyGainTextIsZero) {
+  PatternSet set;
+  set.FrequencyText = "7.05";
+  set.Plane = 1;
+  set.Row(3).TotalGainText = "-1234.5";
+  const auto lines = CrLfLines(WritePlotDataFile(set));
+  ASSERT_EQ(lines.size(), 183u);
+  EXPECT_EQ(lines[0], "   7.050");
+  EXPECT_EQ(lines[2], " 0     0.00");
+  EXPECT_EQ(lines[5], " 3  %-1234.50");
+}
+
+bool ReadPld(const std::string& text, int slot, PatternSet& set) {
+  MemorySource source(text);
+  return ReadPlotDataFile(source, slot, set);
+}
+
+TEST(ReadPlotDataFile, RoundTrip) {
+  const PatternSet nec = ReadFixture("Y3REAL.OUT");
+  PatternSet set;
+  set.Gain(2, 181) = 123;  // rows beyond the file keep their values
+  set.RowAngle(181) = 5;
+  ASSERT_TRUE(ReadPld(WritePlotDataFile(nec), 2, set));
+  EXPECT_EQ(set.FrequencyText, "14.200");
+  EXPECT_EQ(set.Plane, 2);
+  for (int j = 0; j <= 180; ++j) {
+    EXPECT_DOUBLE_EQ(set.Gain(2, j), nec.Gain(1, 180 - j)) << j;
+    EXPECT_DOUBLE_EQ(set.RowAngle(j), j / kDegreesPerRadian) << j;
+    EXPECT_EQ(set.Gain(1, j), 0);
+  }
+  EXPECT_EQ(set.Gain(2, 181), 123);
+  EXPECT_EQ(set.RowAngle(181), 5);
+  EXPECT_DOUBLE_EQ(set.SlotMax(2), 11.98);
+  EXPECT_EQ(set.MaxAngle, 26);
+}
+
+TEST(ReadPlotDataFile, RowCountLimits) {
+  const std::string file = WritePlotDataFile(ReadFixture("Y3FREEE.OUT"));
+  PatternSet one_extra;
+  one_extra.Gain(1, 181) = 123;
+  ASSERT_TRUE(ReadPld(file + "\r\n", 1, one_extra));
+  EXPECT_EQ(one_extra.Gain(1, 181), 0);
+  EXPECT_DOUBLE_EQ(one_extra.RowAngle(181), 181 / kDegreesPerRadian);
+
+  PatternSet two_extra;
+  EXPECT_FALSE(ReadPld(file + " 181  1.00\r\n 182  2.00\r\n", 1, two_extra));
+}
+
+TEST(ReadPlotDataFile, Failures) {
+  std::string binary(5000, '\0');
+  std::uint32_t x = 99;
+  for (char& c : binary) {
+    x = x * 1664525u + 1013904223u;
+    c = static_cast<char>(x >> 24);
+  }
+  struct Case {
+    const char* what;
+    std::string text;
+    int slot;
+  } cases[] = {
+      {"empty", "", 1},
+      {"frequency only", "  14.200\r\n", 1},
+      {"no data row", "  14.200\r\n 1\r\n", 1},
+      {"plane beyond int16", "  14.200\r\n 40000\r\n 0  1.00\r\n", 1},
+      {"gain beyond a double", "  14.200\r\n 1\r\n 0  1E999\r\n", 1},
+      {"slot out of range", "  14.200\r\n 1\r\n 0  1.00\r\n", 6},
+      {"binary, one line per 100 bytes", binary, 1},
+  };
+  for (const auto& c : cases) {
+    PatternSet set;
+    EXPECT_FALSE(ReadPld(c.text, c.slot, set)) << c.what;
+  }
+}
+
+TEST(ReadPlotDataFile, LooseRows) {
+  PatternSet set;
+  set.MaxAngle = 77;
+  ASSERT_TRUE(ReadPld("14.2\r\n2.5\r\n 0  -120.00\r\nno number\r\n5\r\n 3  -999.99", 3, set));
+  EXPECT_EQ(set.FrequencyText, "14.2");
+  EXPECT_EQ(set.Plane, 2);  // 2.5 rounds to even
+  EXPECT_DOUBLE_EQ(set.Gain(3, 0), -120);
+  EXPECT_EQ(set.Gain(3, 1), 0);
+  EXPECT_EQ(set.Gain(3, 2), 5);  // no two blanks: the whole item
+  EXPECT_DOUBLE_EQ(set.Gain(3, 3), -999.99);
+  // Every gain below the starting -99: slot maximum and angle untouched.
+  EXPECT_EQ(set.SlotMax(3), -99);
+  EXPECT_EQ(set.MaxAngle, 77);
+}
+
+TEST(FinishOverlays, CommonMaximum) {
+  PatternSet set;
+  set.MaxGain = -99;
+  set.SlotMax(1) = 7.1;
+  set.SlotMax(2) = 6.8;
+  set.SlotMax(3) = 7.4;
+  set.SlotMax(4) = 9.9;  // not part of the sequence
+  FinishOverlays(3, set);
+  EXPECT_EQ(set.CurveCount, 3);
+  EXPECT_DOUBLE_EQ(set.MaxGain, 7.4);
+
+  PatternSet low;
+  low.MaxGain = -99;
+  low.SlotMax(1) = -99;
+  low.SlotMax(2) = -99;
+  FinishOverlays(2, low);
+  EXPECT_EQ(low.CurveCount, 2);
+  EXPECT_EQ(low.MaxGain, -99);
+}
+
+}  // namespace
+}  // namespace lobemap

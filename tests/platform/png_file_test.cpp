@@ -1,0 +1,71 @@
+#include "platform/png_file.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace lobemap {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PngFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) / ("png_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(PngFile, RoundTripKeepsSizeAndPixels) {
+  Image image{3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000}};
+  const fs::path path = dir_ / "PIC.PNG";
+  ASSERT_TRUE(WritePng(path.string(), image));
+
+  const std::string bytes = ReadAll(path);
+  ASSERT_GE(bytes.size(), 33u);
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(bytes.find("tIME"), std::string::npos);  // no time stamp: same picture, same file
+
+  png_image read{};
+  read.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&read, path.string().c_str()));
+  EXPECT_EQ(read.width, 3u);
+  EXPECT_EQ(read.height, 2u);
+  read.format = PNG_FORMAT_RGB;
+  std::string pixels(PNG_IMAGE_SIZE(read), '\0');
+  ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
+  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
+    const auto r = static_cast<unsigned char>(pixels[3 * i]);
+    const auto g = static_cast<unsigned char>(pixels[3 * i + 1]);
+    const auto b = static_cast<unsigned char>(pixels[3 * i + 2]);
+    EXPECT_EQ(static_cast<std::uint32_t>(r << 16 | g << 8 | b), image.rgb[i]) << i;
+  }
+
+  // Writing the same picture again gives the same bytes.
+  ASSERT_TRUE(WritePng((dir_ / "AGAIN.PNG").string(), image));
+  EXPECT_EQ(ReadAll(dir_ / "AGAIN.PNG"), bytes);
+}
+
+TEST_F(PngFile, FailuresReturnFalseAndLeaveNothingBehind) {
+  const Image good{2, 2, {1, 2, 3, 4}};
+  EXPECT_FALSE(WritePng((dir_ / "missing" / "X.PNG").string(), good));
+  EXPECT_FALSE(WritePng((dir_ / "EMPTY.PNG").string(), Image{}));
+  EXPECT_FALSE(WritePng((dir_ / "SHORT.PNG").string(), Image{2, 2, {1, 2, 3}}));
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+}  // namespace
+}  // namespace lobemap

@@ -1,0 +1,92 @@
+#pragma once
+// Shared set-up of the toolkit tests: a toolkit on a headless PC, screen
+// snapshots, and the program's own menu bar as a realistic fixture.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/pc.h"
+#include "support/fake_front_end.h"
+#include "toolkit/toolkit.h"
+
+namespace lobemap::testing {
+
+inline std::vector<Cell> Snapshot(const TextScreen& screen) {
+  std::vector<Cell> cells;
+  for (int r = 1; r <= TextScreen::kRows; ++r)
+    for (int c = 1; c <= TextScreen::kCols; ++c) cells.push_back(screen.At(r, c));
+  return cells;
+}
+
+// Text of `len` cells of a row from column `col`.
+inline std::string TextAt(const TextScreen& screen, int row, int col, int len) {
+  return RowText(screen, row).substr(static_cast<std::size_t>(col - 1),
+                                     static_cast<std::size_t>(len));
+}
+
+class ToolkitTest : public ::testing::Test {
+ protected:
+  ToolkitTest() {
+    // A busy background, so that anything not given back shows.
+    TextScreen& s = pc.Text();
+    for (int r = 1; r <= TextScreen::kRows; ++r)
+      for (int c = 1; c <= TextScreen::kCols; ++c)
+        s.Put(r, c, static_cast<std::uint8_t>('a' + (r * 7 + c) % 26), 15, 1);
+  }
+
+  // The program's menu bar (colour scheme), with "Save Plot Data" grey.
+  void DefineProgramMenus() {
+    tk.InitMenus();
+    tk.SetShortcutKey(1, 1, ExtendedKey(scan::kF7));
+    tk.SetShortcutKey(1, 2, ExtendedKey(scan::kF3));
+    tk.SetShortcutKey(1, 3, ExtendedKey(scan::kF8));
+    tk.SetShortcutKey(1, 4, ExtendedKey(scan::kF5));
+    tk.SetShortcutKey(1, 5, ExtendedKey(scan::kF6));
+    tk.SetShortcutKey(1, 7, CharKey(24));
+    tk.DefineMenuItem(1, 0, 1, "Files", 1);
+    tk.DefineMenuItem(1, 1, 1, "Plot NEC .OUT File    F7", 11);
+    tk.DefineMenuItem(1, 2, 1, "Plot NEC Overlays     F3", 6);
+    tk.DefineMenuItem(1, 3, 1, "Create NEC Input File F8", 1);
+    tk.DefineMenuItem(1, 4, 0, "Save Plot Data        F5", 1);
+    tk.DefineMenuItem(1, 5, 1, "Change Directory      F6", 8);
+    tk.DefineMenuItem(1, 6, 1, "-", 0);
+    tk.DefineMenuItem(1, 7, 1, "Exit              Ctrl-X", 2);
+    tk.DefineMenuItem(2, 0, 1, "Polarization", 1);
+    tk.DefineMenuItem(2, 1, 1, "Horizontal", 1);
+    tk.DefineMenuItem(2, 2, 1, "Vertical", 1);
+    tk.DefineMenuItem(2, 3, 2, "Combined", 1);
+    tk.DefineMenuItem(3, 0, 1, "Plot", 2);
+    tk.DefineMenuItem(3, 1, 2, "Polar", 1);
+    tk.DefineMenuItem(3, 2, 1, "Rectangular", 1);
+    tk.DefineMenuItem(4, 0, 1, "Plane", 3);
+    tk.DefineMenuItem(4, 1, 2, "E-Plane", 1);
+    tk.DefineMenuItem(4, 2, 1, "H-Plane", 1);
+    tk.DefineMenuItem(5, 0, 1, "Monitor", 1);
+    tk.DefineMenuItem(5, 1, 2, "Color", 1);
+    tk.DefineMenuItem(5, 2, 1, "Monochrome", 1);
+    tk.DefineMenuItem(6, 0, 1, "Help", 1);
+    tk.DefineMenuItem(6, 1, 1, "About LOBEMAP", 1);
+    tk.DefineMenuItem(6, 2, 1, "NEC .OUT Files", 1);
+    tk.DefineMenuItem(6, 3, 1, "Creating .NEC Files", 1);
+    tk.DefineMenuItem(6, 4, 1, "Plotting Overlays", 1);
+    tk.DefineMenuItem(6, 5, 1, "Saving Plots", 1);
+    tk.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
+    tk.LayoutMenuBar();
+    tk.DrawMenuBar();
+  }
+
+  // Runs `action` with the queued input; the fake front end ends it with
+  // ProgramExit once the input is used up while something still waits.
+  template <typename F>
+  void RunUntilInputEnds(F action) {
+    EXPECT_THROW(action(), ProgramExit);
+  }
+
+  FakeFrontEnd fe;
+  Pc pc{fe, Files(ProcessDirectory())};
+  Toolkit tk{pc};
+};
+
+}  // namespace lobemap::testing
