@@ -150,11 +150,13 @@ void Toolkit::RunMenus(int menu, bool open_pull_down, bool button_held) {
         close();
         return;
       }
-      if (open && in.row > kPullDownTop && in.row < pd.bottom && in.col > pd.left &&
-          in.col < pd.right) {
+      if (open && in.row >= kPullDownTop && in.row <= pd.bottom && in.col >= pd.left &&
+          in.col <= pd.right) {
+        // Inside the pull-down: only items answer; its frame and separators do not.
         const auto it = std::find(pd.rows.begin() + 1, pd.rows.end(), in.row);
         const int i = static_cast<int>(it - pd.rows.begin());
-        if (it != pd.rows.end() && ItemAt(current, i).Selectable()) {
+        if (it != pd.rows.end() && in.col > pd.left && in.col < pd.right &&
+            ItemAt(current, i).Selectable()) {
           select(i);
           if (ChooseItem(current, i)) {
             close();

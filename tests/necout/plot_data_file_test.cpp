@@ -114,7 +114,8 @@ TEST(ReadPlotDataFile, RoundTrip) {
   EXPECT_EQ(set.Gain(2, 181), 123);
   EXPECT_EQ(set.RowAngle(181), 5);
   EXPECT_DOUBLE_EQ(set.SlotMax(2), 11.98);
-  EXPECT_EQ(set.MaxAngle, 26);
+  // 11.98 dB at 25 and 26 degrees: the file runs upwards, so 25 comes first.
+  EXPECT_EQ(set.MaxAngle, 25);
 }
 
 TEST(ReadPlotDataFile, RowCountLimits) {
@@ -130,7 +131,8 @@ TEST(ReadPlotDataFile, RowCountLimits) {
 }
 
 TEST(ReadPlotDataFile, Failures) {
-  std::string binary(5000, '\0');
+  // Random bytes hold a separator every hundred bytes or so: far too many rows.
+  std::string binary(100000, '\0');
   std::uint32_t x = 99;
   for (char& c : binary) {
     x = x * 1664525u + 1013904223u;
@@ -147,7 +149,7 @@ TEST(ReadPlotDataFile, Failures) {
       {"plane beyond int16", "  14.200\r\n 40000\r\n 0  1.00\r\n", 1},
       {"gain beyond a double", "  14.200\r\n 1\r\n 0  1E999\r\n", 1},
       {"slot out of range", "  14.200\r\n 1\r\n 0  1.00\r\n", 6},
-      {"binary, one line per 100 bytes", binary, 1},
+      {"binary data", binary, 1},
   };
   for (const auto& c : cases) {
     PatternSet set;
@@ -165,9 +167,16 @@ TEST(ReadPlotDataFile, LooseRows) {
   EXPECT_EQ(set.Gain(3, 1), 0);
   EXPECT_EQ(set.Gain(3, 2), 5);  // no two blanks: the whole item
   EXPECT_DOUBLE_EQ(set.Gain(3, 3), -999.99);
+  EXPECT_EQ(set.SlotMax(3), 5);
+  EXPECT_EQ(set.MaxAngle, 2);
+
   // Every gain below the starting -99: slot maximum and angle untouched.
-  EXPECT_EQ(set.SlotMax(3), -99);
-  EXPECT_EQ(set.MaxAngle, 77);
+  PatternSet low;
+  low.SlotMax(1) = 50;
+  low.MaxAngle = 77;
+  ASSERT_TRUE(ReadPld("  14.200\r\n 1\r\n 0  -999.99\r\n 1  -120.00\r\n", 1, low));
+  EXPECT_EQ(low.SlotMax(1), -99);
+  EXPECT_EQ(low.MaxAngle, 77);
 }
 
 TEST(FinishOverlays, CommonMaximum) {

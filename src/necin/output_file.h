@@ -1,0 +1,22 @@
+#pragma once
+// The output-file name prompt and the writer shared by the NEC deck and the
+// plot data file: overwrite question, atomic write, the writing error alerts.
+#include <functional>
+#include <string>
+
+namespace lobemap {
+struct Program;
+
+// The bytes to write, produced only once the name is settled. May throw
+// RunTimeError; the writer reports it like a failed write.
+using OutputText = std::function<std::string()>;
+
+// Asks for a name for the current FileKind ("NEC" or "PLD"), proposing the
+// current file name without its extension, then saves unless Esc is pressed.
+void AskOutputName(Program& p, const OutputText& text);
+
+// Writes `name` (with extension, no directory) in the current directory,
+// asking first when a file of that name exists. Errors are shown, not thrown.
+void SaveOutputFile(Program& p, const std::string& name, const OutputText& text);
+
+}  // namespace lobemap

@@ -1,0 +1,111 @@
+#include "support/e2e_session.h"
+
+#include <png.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/files.h"
+#include "platform/headless/key_script.h"
+#include "shell/main_loop.h"
+
+namespace lobemap::testing {
+
+namespace fs = std::filesystem;
+
+TempDirectory::TempDirectory() {
+  std::string pattern = (fs::temp_directory_path() / "lobemap-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDirectory::~TempDirectory() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+void TempDirectory::CopyFixture(const std::string& relative) const {
+  const fs::path from = fs::path(LOBEMAP_SOURCE_DIR) / "tests" / "fixtures" / relative;
+  fs::copy_file(from, fs::path(path_) / from.filename(), fs::copy_options::overwrite_existing);
+}
+
+void TempDirectory::Write(const std::string& name, const std::string& content) const {
+  std::ofstream out(File(name), std::ios::binary);
+  out << content;
+}
+
+std::string TempDirectory::Read(const std::string& name) const {
+  std::ifstream in(File(name), std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool TempDirectory::Exists(const std::string& name) const { return fs::exists(File(name)); }
+
+namespace {
+// The headless front end, with the text screen noted at every pause.
+class RecordingFrontEnd final : public FrontEnd {
+ public:
+  RecordingFrontEnd(HeadlessFrontEnd& inner, std::vector<std::string>& screens)
+      : inner_(inner), screens_(screens) {}
+  void Present(const Pc& pc) override { inner_.Present(pc); }
+  void WaitInput(Pc& pc, double timeout) override { inner_.WaitInput(pc, timeout); }
+  void Pause(Pc& pc, double seconds) override {
+    const std::string dump = TextDump(pc);
+    if (screens_.empty() || screens_.back() != dump) screens_.push_back(dump);
+    inner_.Pause(pc, seconds);
+  }
+  double Clock() override { return inner_.Clock(); }
+  std::int64_t WallTime() override { return inner_.WallTime(); }
+  void Tone(double hz, double seconds) override { inner_.Tone(hz, seconds); }
+
+ private:
+  HeadlessFrontEnd& inner_;
+  std::vector<std::string>& screens_;
+};
+}  // namespace
+
+SessionResult RunSession(const std::string& script, const TempDirectory& dir,
+                         const SessionOptions& options) {
+  SessionResult result;
+  HeadlessFrontEnd headless(ParseKeyScript(script), dir.Path(), options.wall_time);
+  RecordingFrontEnd front_end(headless, result.pause_screens);
+  Pc pc(front_end, Files(dir.Path()), options.adapter);
+  if (options.prepare) options.prepare(pc);
+  result.status = Main(pc);
+  result.tones = headless.Tones();
+  result.problems = headless.Problems();
+  return result;
+}
+
+std::vector<std::string> ReadTextDump(const TempDirectory& dir, const std::string& name) {
+  std::ifstream in(dir.File(name), std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+Image ReadPngFile(const std::string& path) {
+  Image image;
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
+  png.format = PNG_FORMAT_RGB;
+  std::vector<unsigned char> buffer(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, buffer.data(), 0, nullptr)) return image;
+  image.width = static_cast<int>(png.width);
+  image.height = static_cast<int>(png.height);
+  image.rgb.resize(static_cast<std::size_t>(image.width) * image.height);
+  for (std::size_t i = 0; i < image.rgb.size(); ++i)
+    image.rgb[i] = (buffer[3 * i] << 16) | (buffer[3 * i + 1] << 8) | buffer[3 * i + 2];
+  return image;
+}
+
+}  // namespace lobemap::testing

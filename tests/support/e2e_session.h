@@ -1,0 +1,59 @@
+#pragma once
+// Runs the real interactive program in-process on the headless PC, in a fresh
+// directory, from a key script; screen dumps and written files land in that
+// directory for the test to read.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_front_end.h"
+#include "platform/pc.h"
+#include "platform/screen_image.h"
+
+namespace lobemap::testing {
+
+class TempDirectory {
+ public:
+  TempDirectory();
+  ~TempDirectory();
+  TempDirectory(const TempDirectory&) = delete;
+  TempDirectory& operator=(const TempDirectory&) = delete;
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // Copies tests/fixtures/<relative> into the directory under its own name.
+  void CopyFixture(const std::string& relative) const;
+  void Write(const std::string& name, const std::string& content) const;
+  std::string Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+struct SessionResult {
+  int status = -1;
+  std::vector<ToneEvent> tones;
+  // Text screens seen during the program's pauses (a message shown for two
+  // seconds, for instance), in order.
+  std::vector<std::string> pause_screens;
+  std::vector<std::string> problems;
+};
+
+struct SessionOptions {
+  int adapter = kVga;
+  std::int64_t wall_time = 1700000000;  // 2023-11-14 22:13:20 UTC
+  // Runs on the PC before the program starts (to make writes fail, say).
+  std::function<void(Pc&)> prepare;
+};
+
+// Runs the program with `script` in `dir` (the current directory of the
+// session and the directory screen dumps go to).
+SessionResult RunSession(const std::string& script, const TempDirectory& dir,
+                         const SessionOptions& options = {});
+
+// The lines of a `screen text` dump.
+std::vector<std::string> ReadTextDump(const TempDirectory& dir, const std::string& name);
+// Reads a PNG written by `screen png` or a hard copy.
+Image ReadPngFile(const std::string& path);
+
+}  // namespace lobemap::testing
