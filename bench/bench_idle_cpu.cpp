@@ -78,8 +78,8 @@ void BM_IdleCpuAtTheMenu(benchmark::State& state) {
   pc.Text().Locate(12, 30);
   pc.Text().Print("Waiting for a key");
   pc.ShowMouse();
-  // Let the window settle (first exposure, initial events) before measuring.
-  for (double start = front->Clock(); front->Clock() - start < 0.3;) pc.Idle();
+  // Start-up (mapping the window, first exposures) is not idling: let it pass.
+  for (double start = front->Clock(); front->Clock() - start < 1.0;) pc.Idle();
 
   double percent = 0;
   for (auto _ : state) {

@@ -131,13 +131,13 @@ int Toolkit::TitleAt(int row, int col) const {
 std::optional<Key> Toolkit::PollMenuKey() {
   const std::optional<Key> key = pc_.ReadKey();
   if (!key) {
-    const MouseState mouse = pc_.PollMouse();
-    const bool press = mouse.left && !mouse_was_down_;
-    mouse_was_down_ = mouse.left;
-    if (press) {
-      if (const int menu = TitleAt(mouse.row, mouse.col)) RunMenus(menu, true, true);
-    } else {
+    std::optional<Input> press = PollPress();
+    if (!press) {
       pc_.Idle();
+      press = PollPress();
+    }
+    if (press) {
+      if (const int menu = TitleAt(press->row, press->col)) RunMenus(menu, true, true);
     }
     return std::nullopt;
   }

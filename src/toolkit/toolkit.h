@@ -274,6 +274,8 @@ class Toolkit {
   void DrawField(const Field& f);
   void PlaceFieldCursor(const Field& f);
 
+  // A fresh press of the left button, if there is one.
+  std::optional<Input> PollPress();
   // Waits for the next key or left click (through the PC, never spinning).
   Input NextInput();
 

@@ -49,14 +49,13 @@ Canvas Draw(PatternSet& set, const PlotContext& context) {
 }
 
 TEST(PolarPlot, CurveDepthsFollowTheScaleLaw) {
-  // 0 dB, then 10 dB down, then nulls, over rows of 0..180 degrees.
-  PatternSet set = MakePattern([](int row) { return row < 60 ? 0.0 : row < 120 ? -10.0 : -999.99; });
+  // Nulls, then 10 dB down, then 0 dB, over rows of 0..180 degrees.
+  PatternSet set = MakePattern([](int row) { return row < 60 ? -999.99 : row < 120 ? -10.0 : 0.0; });
   const Canvas canvas = Draw(set, OutContext());
   for (int row = 0; row < 60; ++row) {
-    const Point p = CurvePoint(0, row, 12);
+    const Point p = CurvePoint(999.99, row, 12);
     EXPECT_EQ(PixelAt(canvas, p), 14) << row;
-    // On the outer circle: radius 200 pixels both ways on 480 lines.
-    EXPECT_NEAR(std::hypot(p.x - 320, p.y - 240), 200, 1) << row;
+    EXPECT_NEAR(std::hypot(p.x - 320, p.y - 240), 10.584, 1) << row;
   }
   for (int row = 60; row < 120; ++row) {
     const Point p = CurvePoint(10, row, 12);
@@ -67,12 +66,16 @@ TEST(PolarPlot, CurveDepthsFollowTheScaleLaw) {
     EXPECT_NEAR(p.y, (100 - 46.296 * std::sin(a)) * 2.4f, 1) << row;
   }
   for (int row = 120; row < 180; ++row) {
-    const Point p = CurvePoint(999.99, row, 12);
+    const Point p = CurvePoint(0, row, 12);
     EXPECT_EQ(PixelAt(canvas, p), 14) << row;
-    EXPECT_NEAR(std::hypot(p.x - 320, p.y - 240), 10.584, 1) << row;
+    // On the outer circle: radius 200 pixels both ways on 480 lines.
+    EXPECT_NEAR(std::hypot(p.x - 320, p.y - 240), 200, 1) << row;
   }
-  // The segment into 180 degrees is never drawn.
-  EXPECT_NE(PixelAt(canvas, CurvePoint(999.99, 180, 12)), 14);
+  // The segment into 180 degrees is never drawn: the outer circle shows there.
+  const Point end = CurvePoint(0, 180, 12);
+  EXPECT_EQ(end.x, 120);
+  EXPECT_EQ(end.y, 240);
+  EXPECT_EQ(PixelAt(canvas, end), 11);
   // The lower half of the circle has no curve at all.
   EXPECT_EQ(CountPixels(canvas, 14, 0, 241, 639, 479), 0);
 }
@@ -140,7 +143,7 @@ TEST(PolarPlot, LabelsOfAFreeSpaceAzimuthCut) {
                            {"-3", 480, 245},
                            {"-10", 416, 245},
                            {"-20", 366, 245},
-                           {"-30", 338, 245},
+                           {"30", 346, 245},  // "-30" at 338 loses its first cell to "-40"
                            {"-40", 318, 245},
                        });
   // No ground constants in free space.

@@ -157,7 +157,7 @@ TEST(RectangularPlot, KeysSwitchTheRangeAndTheReferenceLine) {
   EXPECT_EQ(plot.AngleScale(), 1);
   EXPECT_EQ(canvas.Pixels(), wide.Pixels());
 
-  for (int key : {13, 'P', 'X', 0}) plot.HandleKey(key);
+  for (int key : {13, int{'P'}, int{'X'}, 0}) plot.HandleKey(key);
   EXPECT_EQ(canvas.Pixels(), wide.Pixels());
 }
 
@@ -223,7 +223,7 @@ TEST(RectangularPlot, MonochromeLinesInTheNormalToneTextsBright) {
   set.CurveCount = 2;
   for (int row = 0; row <= 180; ++row) set.Gain(2, row) = -20;
   const Canvas overlay = Draw(set, OutContext(2));
-  EXPECT_TRUE(ShowsText(overlay, "+", 75, 5, 1));
+  EXPECT_TRUE(ShowsText(overlay, "+", 75, 35, 1));  // 10 dB down: design row 38
   EXPECT_TRUE(ShowsText(overlay, "+ >>> TEST.OUT", 54, 8 * (25 - 2 + 1 - 5)));
 }
 

@@ -32,7 +32,13 @@ class MenuBarTest : public ToolkitTest {
         fe.QueueKey(a.key);
       }
     }
-    while (fe.Pending()) tk.PollMenuKey();
+    try {
+      while (fe.Pending()) tk.PollMenuKey();
+    } catch (const ProgramExit&) {
+      std::string dump;
+      for (int r = 1; r <= 10; ++r) dump += RowText(pc.Text(), r) + "\n";
+      FAIL() << "the menu still waits for input:\n" << dump;
+    }
   }
 
   // The pending choice as "menu/item", or "none"; taking it clears it.
@@ -71,7 +77,7 @@ TEST_F(MenuBarTest, TitlesStartAtColumnTwoWithAccessLettersInTheirColour) {
 
 TEST_F(MenuBarTest, LayoutRefusesTitlesWiderThanTheScreen) {
   tk.InitMenus();
-  for (int m = 1; m <= 10; ++m) tk.DefineMenuItem(m, 0, 1, "Title" + std::to_string(m), 1);
+  for (int m = 1; m <= 10; ++m) tk.DefineMenuItem(m, 0, 1, "Heading" + std::to_string(m), 1);
   EXPECT_THROW(tk.LayoutMenuBar(), std::length_error);
 }
 

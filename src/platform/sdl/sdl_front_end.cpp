@@ -84,7 +84,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Create(std::string* error) {
 
 bool SdlFrontEnd::Open(std::string* error) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    *error = std::string("no display to open the window on (") + SDL_GetError() + ")";
+    *error = SDL_GetError();
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -102,14 +102,14 @@ bool SdlFrontEnd::Open(std::string* error) {
   window_ = SDL_CreateWindow("LOBEMAP", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
-    *error = std::string("cannot open the window (") + SDL_GetError() + ")";
+    *error = SDL_GetError();
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
-    *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+    *error = std::string("no renderer: ") + SDL_GetError();
     return false;
   }
   SDL_StartTextInput();
