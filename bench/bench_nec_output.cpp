@@ -35,8 +35,7 @@ void ReadNecOutputFile(benchmark::State& state, const char* name) {
 }
 
 BENCHMARK_CAPTURE(ReadNecOutputFile, Y3REAL_35KB, "Y3REAL.OUT")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ReadNecOutputFile, Y3REALLF_34KB, "Y3REALLF.OUT")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadNecOutputFile, Y3REALLF_34KB, "Y3REALLF.OUT")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

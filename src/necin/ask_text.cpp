@@ -25,7 +25,11 @@ constexpr int kOverwriteStart = 4, kInsertStart = 6, kShapeEnd = 7;
 class LineEditor {
  public:
   LineEditor(Pc& pc, int row, int c0, int length)
-      : pc_(pc), row_(row), c0_(c0), length_(length), buffer_(static_cast<std::size_t>(length), ' ') {}
+      : pc_(pc),
+        row_(row),
+        c0_(c0),
+        length_(length),
+        buffer_(static_cast<std::size_t>(length), ' ') {}
 
   std::string& Buffer() { return buffer_; }
   int Length() const { return length_; }

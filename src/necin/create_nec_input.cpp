@@ -18,7 +18,20 @@ namespace {
 
 constexpr int kMaxComments = 15;
 
-enum class Step { Comments, Frequency, Segments, Driven, Kernel, Height, Conductivity, Dielectric, Plane, Material, Done, Abandoned };
+enum class Step {
+  Comments,
+  Frequency,
+  Segments,
+  Driven,
+  Kernel,
+  Height,
+  Conductivity,
+  Dielectric,
+  Plane,
+  Material,
+  Done,
+  Abandoned
+};
 
 class Dialogue {
  public:
@@ -39,22 +52,34 @@ class Dialogue {
  private:
   Step Do(Step step) {
     switch (step) {
-      case Step::Comments: return Comments();
-      case Step::Frequency: return Frequency();
-      case Step::Segments: return Segments();
-      case Step::Driven: return Driven();
-      case Step::Kernel: return Kernel();
-      case Step::Height: return Height();
-      case Step::Conductivity: return Conductivity();
-      case Step::Dielectric: return Dielectric();
-      case Step::Plane: return Plane();
-      case Step::Material: return Material();
-      default: return step;
+      case Step::Comments:
+        return Comments();
+      case Step::Frequency:
+        return Frequency();
+      case Step::Segments:
+        return Segments();
+      case Step::Driven:
+        return Driven();
+      case Step::Kernel:
+        return Kernel();
+      case Step::Height:
+        return Height();
+      case Step::Conductivity:
+        return Conductivity();
+      case Step::Dielectric:
+        return Dielectric();
+      case Step::Plane:
+        return Plane();
+      case Step::Material:
+        return Material();
+      default:
+        return step;
     }
   }
 
   // The answer, or nullptr-like false when the user pressed Esc.
-  bool Ask(const std::string& prompt, std::string_view allowed, int max_length, std::string& answer) {
+  bool Ask(const std::string& prompt, std::string_view allowed, int max_length,
+           std::string& answer) {
     answer.clear();
     AskText(p_.pc, p_.tk, prompt, allowed, answer, max_length, p_.state.ScreenFore);
     return answer != std::string(1, kEscapeChar);
@@ -69,7 +94,7 @@ class Dialogue {
     ShowFileName(p_);
     ResetNecInput(s_, p_.deck, p_.pattern);
     ShowKeyHint(p_, 1);
-    for (int k = 1;; ) {
+    for (int k = 1;;) {
       std::string text;
       if (!CommentWindow(text)) {
         ShowKeyHint(p_, 2);
@@ -78,8 +103,8 @@ class Dialogue {
       s_.CommentLines(k) = CommentCard(text);
       const bool last = k == kMaxComments;
       if (last) ErrorSound(p_.pc);
-      const int answer = p_.tk.ShowAlert(4, last ? "Writing a book?" : "Another?", 9, 25, 11, 55,
-                                         {"YES", "NO"});
+      const int answer =
+          p_.tk.ShowAlert(4, last ? "Writing a book?" : "Another?", 9, 25, 11, 55, {"YES", "NO"});
       p_.state.LastAnswer = answer;
       ++k;
       if (answer == 0) return Step::Abandoned;

@@ -20,9 +20,9 @@ std::string WireCard(const DesignData& design, const NecInputSettings& settings,
                      const UnitFactors& factors, int element) {
   // Element 1 sits at the origin of the boom whatever the file says.
   const std::string x =
-      element == 1 ? std::string("0.0")
-                   : SingleText(NumericValue(design.DesignTable(2, element)) *
-                                factors.PositionFactor);
+      element == 1
+          ? std::string("0.0")
+          : SingleText(NumericValue(design.DesignTable(2, element)) * factors.PositionFactor);
   const std::string y =
       SingleText(NumericValue(design.DesignTable(1, element)) * factors.HalfLengthFactor);
   const std::string r =
@@ -88,7 +88,8 @@ void BuildNecDeck(const DesignData& design, const NecInputSettings& settings,
   deck.LoadingCard =
       settings.LoadConductivity.empty() ? "" : "LD5,0,0,0," + settings.LoadConductivity + ",";
   deck.FrequencyCard = "FR0,1,0,0," + frequency_text + ",";
-  deck.ExcitationCard = "EX0," + settings.DrivenTag + "," + settings.CentreSegment + ",00,1.0,0.0,0.0,";
+  deck.ExcitationCard =
+      "EX0," + settings.DrivenTag + "," + settings.CentreSegment + ",00,1.0,0.0,0.0,";
   deck.PatternCard = plane_letter == "E" ? "RP0,1,181,1001,90.0,0.0,0.0,1.0,"
                                          : "RP0,181,1,1001,-90.0,0.0,1.0,0.0,";
 }

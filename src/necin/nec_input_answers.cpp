@@ -130,7 +130,8 @@ ConductivityAnswer TakeConductivity(std::string_view answer, NecInputSettings& s
   return ConductivityAnswer::FiniteGround;
 }
 
-bool TakeDielectric(std::string_view answer, NecInputSettings& settings, std::string& plane_letter) {
+bool TakeDielectric(std::string_view answer, NecInputSettings& settings,
+                    std::string& plane_letter) {
   if (answer.empty()) return false;
   settings.DielectricText = WithPoint(answer);
   settings.GroundCard = "GN0,0,0,0," + TrimLeft(settings.DielectricText) + "," +

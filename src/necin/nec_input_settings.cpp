@@ -13,7 +13,9 @@ int CheckComment(int index) {
 }
 }  // namespace
 
-std::string& NecInputSettings::CommentLines(int index) { return comment_lines_[CheckComment(index)]; }
+std::string& NecInputSettings::CommentLines(int index) {
+  return comment_lines_[CheckComment(index)];
+}
 const std::string& NecInputSettings::CommentLines(int index) const {
   return comment_lines_[CheckComment(index)];
 }

@@ -16,18 +16,18 @@ struct NecInputSettings {
   std::string& CommentLines(int index);
   const std::string& CommentLines(int index) const;
 
-  double Frequency = 0;             // MHz
-  std::int16_t MaxSegments = 0;     // largest segment count the prompt offers
-  double Segments = 0;              // segments per element
-  std::string CentreSegment;        // segment of the feed, as text
-  std::string DrivenTag;            // tag of the driven element, as typed
-  std::string KernelCard;           // "EK" or empty
-  std::string HeightText;           // height in metres; "0.0" in free space
-  std::string ConductivityText;     // mhos per metre, with its leading blank
-  std::string DielectricText;       // as typed, ".0" appended when it had no point
-  std::string GroundCard;           // empty in free space
-  std::string MaterialLetter;       // "A", "C", "P" or empty
-  std::string LoadConductivity;     // "4.310E+07", "5.800E+07" or empty
+  double Frequency = 0;          // MHz
+  std::int16_t MaxSegments = 0;  // largest segment count the prompt offers
+  double Segments = 0;           // segments per element
+  std::string CentreSegment;     // segment of the feed, as text
+  std::string DrivenTag;         // tag of the driven element, as typed
+  std::string KernelCard;        // "EK" or empty
+  std::string HeightText;        // height in metres; "0.0" in free space
+  std::string ConductivityText;  // mhos per metre, with its leading blank
+  std::string DielectricText;    // as typed, ".0" appended when it had no point
+  std::string GroundCard;        // empty in free space
+  std::string MaterialLetter;    // "A", "C", "P" or empty
+  std::string LoadConductivity;  // "4.310E+07", "5.800E+07" or empty
 
  private:
   std::array<std::string, kCommentSlots + 1> comment_lines_{};

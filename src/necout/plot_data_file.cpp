@@ -26,8 +26,9 @@ bool Read(ByteSource& source, int slot, PatternSet& set) {
     if (!reader.ReadItemInto(item)) return false;
     // The gain follows the row label and two blanks; the label is not used.
     const std::size_t blanks = item.find("  ");
-    const std::string_view gain_text =
-        blanks == std::string::npos ? std::string_view(item) : std::string_view(item).substr(blanks + 1);
+    const std::string_view gain_text = blanks == std::string::npos
+                                           ? std::string_view(item)
+                                           : std::string_view(item).substr(blanks + 1);
     const double gain = NumericValue(gain_text);
     set.Gain(slot, j) = gain;  // beyond row 181 this raises error 9: too many rows
     set.RowAngle(j) = j / kDegreesPerRadian;

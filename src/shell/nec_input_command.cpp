@@ -1,11 +1,16 @@
 #include "shell/nec_input_command.h"
 
+#include "necin/create_nec_input.h"
+#include "necin/output_file.h"
+#include "necout/plot_data_file.h"
 #include "shell/program.h"
 
 namespace lobemap {
 
-// Wired to the NEC input dialogue and the output-file prompt once they land.
-void CreateNecInputCommand(Program&) {}
-void SavePlotDataCommand(Program&) {}
+void CreateNecInputCommand(Program& p) { CreateNecInput(p); }
+
+void SavePlotDataCommand(Program& p) {
+  AskOutputName(p, [&p] { return WritePlotDataFile(p.pattern); });
+}
 
 }  // namespace lobemap

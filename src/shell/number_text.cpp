@@ -51,8 +51,8 @@ struct Decimal {
 void Scientific(double value, int precision, std::string& mantissa, int& exponent) {
   // The exact expansion of a double has at most 767 significant digits.
   std::array<char, 900> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                    std::fabs(value), std::chars_format::scientific, precision);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                    std::chars_format::scientific, precision);
   const std::string_view text(buffer.data(), result.ptr - buffer.data());
   const std::size_t e = text.find('e');
   mantissa.clear();

@@ -131,23 +131,23 @@ int Toolkit::TitleAt(int row, int col) const {
 std::optional<Key> Toolkit::PollMenuKey() {
   const std::optional<Key> key = pc_.ReadKey();
   if (!key) {
-    std::optional<Input> press = PollPress();
-    if (!press) {
+    std::optional<Input> button = PollButton();
+    if (!button) {
       pc_.Idle();
-      press = PollPress();
+      button = PollButton();
     }
-    if (press) {
-      if (const int menu = TitleAt(press->row, press->col)) RunMenus(menu, true, true);
+    if (button && (button->click || button->drag)) {
+      if (const int menu = TitleAt(button->row, button->col)) RunMenus(menu, true);
     }
     return std::nullopt;
   }
   if (key->ch == 0 && key->scan == scan::kAltAlone) {
-    if (const int first = NextTitle(0, 1)) RunMenus(first, false, false);
+    if (const int first = NextTitle(0, 1)) RunMenus(first, false);
     return key;
   }
   if (key->ch == 0) {
     if (const char letter = ScanCodeLetter(key->scan)) {
-      if (const int menu = TitleWithLetter(letter, 0)) RunMenus(menu, true, false);
+      if (const int menu = TitleWithLetter(letter, 0)) RunMenus(menu, true);
       return key;
     }
   }

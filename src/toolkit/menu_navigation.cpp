@@ -100,15 +100,15 @@ bool Toolkit::ChooseItem(int menu, int item) {
   return true;
 }
 
-void Toolkit::RunMenus(int menu, bool open_pull_down, bool button_held) {
+void Toolkit::RunMenus(int menu, bool open_pull_down) {
   TextScreen& screen = pc_.Text();
   const CursorState cursor_state = CursorState::Of(screen);
   screen.SetCursorVisible(false);
-  mouse_was_down_ = mouse_was_down_ || button_held;
 
   int current = menu;
   int item = 0;
   bool open = false;
+  bool dragged = false;  // the button moved while held since it went down
   ScreenRegion under;
   PullDown pd;
 
@@ -136,11 +136,51 @@ void Toolkit::RunMenus(int menu, bool open_pull_down, bool button_held) {
     DrawTitle(current, false);
     cursor_state.Restore(screen);
   };
+  // Inside the pull-down's box (frame included)?
+  auto in_pull_down = [&](const Input& in) {
+    return open && in.row >= kPullDownTop && in.row <= pd.bottom && in.col >= pd.left &&
+           in.col <= pd.right;
+  };
+  // The item under the pointer; the frame and separators have none.
+  auto item_at = [&](const Input& in) {
+    if (!in_pull_down(in) || in.col == pd.left || in.col == pd.right) return 0;
+    const auto it = std::find(pd.rows.begin() + 1, pd.rows.end(), in.row);
+    const int i = static_cast<int>(it - pd.rows.begin());
+    return it != pd.rows.end() && ItemAt(current, i).Selectable() ? i : 0;
+  };
 
   show(menu, open_pull_down);
   for (;;) {
-    const Input in = NextInput();
+    const Input in = NextInput(true);
+    if (in.drag) {
+      // Pressed on a title and dragged: the highlight follows the pointer.
+      dragged = true;
+      const int t = TitleAt(in.row, in.col);
+      if (t != 0 && (t != current || !open)) {
+        show(t, true);
+      } else if (const int i = item_at(in)) {
+        select(i);
+      }
+      continue;
+    }
+    if (in.release) {
+      if (!dragged) continue;  // a plain click was handled when it went down
+      dragged = false;
+      if (TitleAt(in.row, in.col) != 0) continue;
+      if (const int i = item_at(in)) {
+        select(i);
+        if (ChooseItem(current, i)) {
+          close();
+          return;
+        }
+        continue;
+      }
+      if (in_pull_down(in)) continue;
+      close();
+      return;
+    }
     if (in.click) {
+      dragged = false;
       if (in.row == 1) {
         const int t = TitleAt(in.row, in.col);
         if (t != 0 && (t != current || !open)) {
@@ -150,13 +190,8 @@ void Toolkit::RunMenus(int menu, bool open_pull_down, bool button_held) {
         close();
         return;
       }
-      if (open && in.row >= kPullDownTop && in.row <= pd.bottom && in.col >= pd.left &&
-          in.col <= pd.right) {
-        // Inside the pull-down: only items answer; its frame and separators do not.
-        const auto it = std::find(pd.rows.begin() + 1, pd.rows.end(), in.row);
-        const int i = static_cast<int>(it - pd.rows.begin());
-        if (it != pd.rows.end() && in.col > pd.left && in.col < pd.right &&
-            ItemAt(current, i).Selectable()) {
+      if (in_pull_down(in)) {
+        if (const int i = item_at(in)) {
           select(i);
           if (ChooseItem(current, i)) {
             close();

@@ -240,10 +240,13 @@ class Toolkit {
     int fore = 0, back = 7;
     EditBuffer buffer;
   };
-  // One piece of input for the modal loops.
+  // One piece of input for the modal loops: a key, or what the left mouse
+  // button did at a text cell.
   struct Input {
     std::optional<Key> key;
-    bool click = false;  // left button pressed
+    bool click = false;    // pressed
+    bool drag = false;     // moved to another cell while held down
+    bool release = false;  // let go
     int row = 0, col = 0;
   };
 
@@ -258,7 +261,7 @@ class Toolkit {
   int TitleAt(int row, int col) const;
   int NextTitle(int menu, int step) const;
   int TitleWithLetter(char letter, int after) const;
-  void RunMenus(int menu, bool open_pull_down, bool button_held);
+  void RunMenus(int menu, bool open_pull_down);
   PullDown OpenPullDown(int menu, ScreenRegion& saved);
   void DrawPullDownItem(int menu, int item, const PullDown& pd, bool selected);
   int NextItem(int menu, int item, int step) const;
@@ -274,10 +277,12 @@ class Toolkit {
   void DrawField(const Field& f);
   void PlaceFieldCursor(const Field& f);
 
-  // A fresh press of the left button, if there is one.
-  std::optional<Input> PollPress();
+  // What the left button did since the last look, if anything.
+  std::optional<Input> PollButton();
   // Waits for the next key or left click (through the PC, never spinning).
-  Input NextInput();
+  // With `with_drag`, moves while the button is held and its release are
+  // reported too; without it a move while held counts as a new click.
+  Input NextInput(bool with_drag = false);
 
   Pc& pc_;
   std::array<Menu, kMenus + 1> menus_{};
@@ -291,6 +296,7 @@ class Toolkit {
   std::array<Field, kFields + 1> fields_{};
   int dialog_event_ = 0, event_button_ = 0, event_field_ = 0;
   bool mouse_was_down_ = false;
+  int mouse_row_ = 0, mouse_col_ = 0;  // where the button was last seen down
 };
 
 }  // namespace lobemap

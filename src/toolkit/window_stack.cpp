@@ -16,27 +16,6 @@ BoxLine BorderLine(int border) {
 
 Toolkit::Toolkit(Pc& pc) : pc_(pc) {}
 
-std::optional<Toolkit::Input> Toolkit::PollPress() {
-  const MouseState m = pc_.PollMouse();
-  // Only a fresh press counts, so a button held down from an earlier click
-  // does not act again.
-  const bool press = m.left && !mouse_was_down_;
-  mouse_was_down_ = m.left;
-  if (!press) return std::nullopt;
-  return Input{std::nullopt, true, m.row, m.col};
-}
-
-Toolkit::Input Toolkit::NextInput() {
-  for (;;) {
-    if (auto key = pc_.ReadKey()) return Input{key, false, 0, 0};
-    if (auto press = PollPress()) return *press;
-    // Look at the mouse again straight after the wait, while the pointer is
-    // still where the button went down.
-    pc_.Idle();
-    if (auto press = PollPress()) return *press;
-  }
-}
-
 void Toolkit::InitWindows() {
   windows_ = {};
   buttons_ = {};

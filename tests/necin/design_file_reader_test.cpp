@@ -38,7 +38,8 @@ TEST(DesignFileReader, ReadsOneItemPerLine) {
   ASSERT_TRUE(Read(Fixture("YAGI3.INP"), design));
   EXPECT_EQ(design.ElementCount, 3);
   EXPECT_EQ(design.UnitsCode, "E");
-  const char* expected[3][3] = {{"35.4", "33.6", "32.0"}, {"0", "8.5", "17.0"}, {"1.0", "1.0", "1.0"}};
+  const char* expected[3][3] = {
+      {"35.4", "33.6", "32.0"}, {"0", "8.5", "17.0"}, {"1.0", "1.0", "1.0"}};
   for (int row = 1; row <= 3; ++row) {
     for (int e = 1; e <= 3; ++e) EXPECT_EQ(design.DesignTable(row, e), expected[row - 1][e - 1]);
   }
@@ -47,8 +48,9 @@ TEST(DesignFileReader, ReadsOneItemPerLine) {
 TEST(DesignFileReader, OneLineWithCommasReadsLikeOneItemPerLine) {
   DesignData one_line, per_line;
   ASSERT_TRUE(Read(Fixture("EXAMPLE.INP"), one_line));
-  ASSERT_TRUE(Read("3\r\nE\r\n17.4\r\n16.6\r\n15.9\r\n0\r\n6.5\r\n13.8\r\n.5\r\n.5\r\n.5\r\n0\r\n0\r\n",
-                   per_line));
+  ASSERT_TRUE(
+      Read("3\r\nE\r\n17.4\r\n16.6\r\n15.9\r\n0\r\n6.5\r\n13.8\r\n.5\r\n.5\r\n.5\r\n0\r\n0\r\n",
+           per_line));
   EXPECT_EQ(one_line.ElementCount, 3);
   EXPECT_EQ(one_line.UnitsCode, per_line.UnitsCode);
   for (int row = 1; row <= 3; ++row) {

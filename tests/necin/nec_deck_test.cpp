@@ -131,15 +131,20 @@ TEST(NecDeck, RebuildsTheDecksOfTheOutputFixtures) {
     const char* design;
     Answers answers;
   } cases[] = {
-      {"Y3PERF.NEC", "YAGI3.INP",
+      {"Y3PERF.NEC",
+       "YAGI3.INP",
        {{"3 EL 20M PERFECT GROUND"}, "14.2", "11", "2", "N", "0.5", "", "", "", "A"}},
-      {"Y3REAL.NEC", "YAGI3.INP",
+      {"Y3REAL.NEC",
+       "YAGI3.INP",
        {{"3 EL 20M AVERAGE GROUND"}, "14.2", "11", "2", "Y", "0.5", "5", "13", "", "C"}},
-      {"Y3FREEE.NEC", "YAGI3.INP",
+      {"Y3FREEE.NEC",
+       "YAGI3.INP",
        {{"3 EL 20M FREE SPACE"}, "14.2", "11", "2", "N", "0", "", "", "", "a"}},
-      {"Y3FREEH.NEC", "YAGI3.INP",
+      {"Y3FREEH.NEC",
+       "YAGI3.INP",
        {{"3 EL 20M FREE SPACE"}, "14.2", "11", "2", "N", "", "", "", "H", "A"}},
-      {"Y5REAL.NEC", "YAGI5M.INP",
+      {"Y5REAL.NEC",
+       "YAGI5M.INP",
        {{"5 EL 10M", "ONE WAVELENGTH UP"}, "28.5", "15", "2", "N", "1", "5", "13", "", "A"}},
   };
   for (const auto& c : cases) {

@@ -17,8 +17,7 @@ TEST(NecInputAnswers, CommentCardCentresAboutColumn28) {
       {"TEST RUN1", 22},  // 4.5 rounds to 4
       {"ABCDE", 24},      // 2.5 rounds to 2
       {"ABCDEFG", 22},    // 3.5 rounds to 4
-      {"", 26},
-      {std::string(50, 'X'), 1},
+      {"", 26},          {std::string(50, 'X'), 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CommentCard(c.text), "CM" + std::string(c.blanks, ' ') + c.text) << c.text;
@@ -71,7 +70,7 @@ TEST(NecInputAnswers, Segments) {
     SegmentsAnswer result;
     const char* centre;  // checked when accepted
   } cases[] = {
-      {"11", SegmentsAnswer::Accepted, "6"}, {"1", SegmentsAnswer::Accepted, "1"},
+      {"11", SegmentsAnswer::Accepted, "6"},  {"1", SegmentsAnswer::Accepted, "1"},
       {"29", SegmentsAnswer::Accepted, "15"}, {"10", SegmentsAnswer::Even, ""},
       {"0", SegmentsAnswer::Even, ""},        {"", SegmentsAnswer::Even, ""},
       {"31", SegmentsAnswer::Refused, ""},    {"-3", SegmentsAnswer::Refused, ""},

@@ -61,8 +61,7 @@ TEST_P(NecFixtureTable, ReadsTheFirstFrequency) {
   EXPECT_DOUBLE_EQ(set.AntennaHeight, c.height);
   EXPECT_DOUBLE_EQ(set.GroundConductivity, c.conductivity);
   EXPECT_DOUBLE_EQ(set.GroundDielectric, c.dielectric);
-  EXPECT_DOUBLE_EQ(set.Wavelength,
-                   static_cast<double>(299.7929f) / std::stod(set.FrequencyText));
+  EXPECT_DOUBLE_EQ(set.Wavelength, static_cast<double>(299.7929f) / std::stod(set.FrequencyText));
   EXPECT_EQ(set.CurveCount, 1);
   // Slot 1 only, rows 0 to 180.
   for (int slot = 2; slot <= 5; ++slot) EXPECT_EQ(set.Gain(slot, 90), 0);
@@ -84,18 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"Y3FREEH.OUT", "FREE SPACE", "14.200", 2, " 19.02+j.60", 7.73, 1, 0, 0, 0},
         FixtureCase{"Y3PERF.OUT", "PERFECT GROUND", "14.200", 2, " 17.83+j1.97", 12.83, 27,
                     10.55609, 0, 0},
-        FixtureCase{"Y3REAL.OUT", kFinite, "14.200", 2, " 18.39+j1.60", 11.98, 26, 10.55609,
-                    0.005, 13},
+        FixtureCase{"Y3REAL.OUT", kFinite, "14.200", 2, " 18.39+j1.60", 11.98, 26, 10.55609, 0.005,
+                    13},
         FixtureCase{"Y3REALLF.OUT", kFinite, "14.200", 2, " 18.39+j1.60", 11.98, 26, 10.55609,
                     0.005, 13},
         // Two frequencies: only the first (14.0 MHz) is read.
-        FixtureCase{"Y3TWOF.OUT", kFinite, "14.000", 2, " 24.50-j13.56", 11.78, 26, 10.55609,
-                    0.005, 13},
+        FixtureCase{"Y3TWOF.OUT", kFinite, "14.000", 2, " 24.50-j13.56", 11.78, 26, 10.55609, 0.005,
+                    13},
         // Azimuth cut over ground: MaxAngle is the elevation of the cut.
-        FixtureCase{"Y5AZ15.OUT", kFinite, "28.500", 1, " 28.12+j36.72", 15.58, 15, 10.51905,
-                    0.005, 13},
-        FixtureCase{"Y5REAL.OUT", kFinite, "28.500", 2, " 28.12+j36.72", 15.76, 13, 10.51905,
-                    0.005, 13}),
+        FixtureCase{"Y5AZ15.OUT", kFinite, "28.500", 1, " 28.12+j36.72", 15.58, 15, 10.51905, 0.005,
+                    13},
+        FixtureCase{"Y5REAL.OUT", kFinite, "28.500", 2, " 28.12+j36.72", 15.76, 13, 10.51905, 0.005,
+                    13}),
     [](const auto& info) {
       std::string name = info.param.file;
       return name.substr(0, name.find('.'));
@@ -107,7 +106,7 @@ TEST(ReadNecOutput, RowsOfBothPlanes) {
   PatternSet h = FreshSet();
   ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), h));
   for (int j = 0; j <= 180; ++j) {
-    EXPECT_NEAR(e.RowAngle(j) * kDegreesPerRadian, j, 1e-9);  // phi 0..180
+    EXPECT_NEAR(e.RowAngle(j) * kDegreesPerRadian, j, 1e-9);        // phi 0..180
     EXPECT_NEAR(h.RowAngle(j) * kDegreesPerRadian, 180 - j, 1e-9);  // theta -90..90
   }
   const RowFields& row1 = h.Row(1);
@@ -223,15 +222,14 @@ TEST(ReadNecOutput, FailuresAreReturned) {
       {"empty", ""},
       {"cut inside the table", real.substr(0, header + 20000)},
       {"not NEC output", LoadFixture("../designs/YAGI3.INP")},
-      {"frequency zero",
-       Replaced(real, "FREQUENCY= 1.4200E+01 MHZ", "FREQUENCY= 0.0000E+00 MHZ")},
+      {"frequency zero", Replaced(real, "FREQUENCY= 1.4200E+01 MHZ", "FREQUENCY= 0.0000E+00 MHZ")},
       {"frequency item too short", Replaced(real, "FREQUENCY= 1.4200E+01 MHZ", "FREQUENCY=")},
       {"header too far left",
-       Replaced(real, "DEGREES  DEGREES       DB      DB      DB        RATIO     DEG.   ",
-                "")},
+       Replaced(real, "DEGREES  DEGREES       DB      DB      DB        RATIO     DEG.   ", "")},
       {"short conductivity line",
        Replaced(real, "CONDUCTIVITY= 5.000E-03 MHOS/METER", "CONDUCTIVITY= 5.0")},
-      {"height beyond a double", Replaced(real, "   10.55609     0.00000", "   1.0E+999     0.00000")},
+      {"height beyond a double",
+       Replaced(real, "   10.55609     0.00000", "   1.0E+999     0.00000")},
       {"maximum beyond 180 degrees", beyond_180},
       {"no pattern table", real.substr(0, header - 10)},
   };

@@ -1,0 +1,119 @@
+#include <string>
+#include <vector>
+
+#include "toolkit_fixture.h"
+
+namespace lobemap::testing {
+namespace {
+
+using Buttons = std::vector<std::string>;
+
+class AlertTest : public ToolkitTest {
+ protected:
+  int Quit(const std::vector<Key>& keys) {
+    for (const Key& k : keys) fe.QueueKey(k);
+    return tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"});
+  }
+};
+
+TEST_F(AlertTest, KeysAnswerWithTheHighlightedButton) {
+  struct Case {
+    const char* name;
+    std::vector<Key> keys;
+    int answer;
+  };
+  const Key tab = CharKey(kTab), enter = CharKey(kEnter);
+  const Case cases[] = {
+      {"Enter takes the first", {enter}, 1},
+      {"Space takes the first", {CharKey(' ')}, 1},
+      {"Tab moves on", {tab, enter}, 2},
+      {"Tab wraps round", {tab, tab, enter}, 1},
+      {"Shift+Tab wraps back", {ExtendedKey(scan::kShiftTab), enter}, 2},
+      {"Right and Left", {ExtendedKey(scan::kRight), ExtendedKey(scan::kLeft), enter}, 1},
+      {"other keys do nothing", {CharKey('n'), ExtendedKey(scan::kDown), CharKey(' ')}, 1},
+      {"Esc without a CANCEL button", {tab, CharKey(kEsc)}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Quit(c.keys), c.answer);
+  }
+}
+
+TEST_F(AlertTest, EscAnswersTheCancelButton) {
+  struct Case {
+    Buttons buttons;
+    int answer;
+  };
+  const Case cases[] = {
+      {{"CHANGE DIRECTORY", "CANCEL"}, 2},
+      {{"Cancel", "OK"}, 1},
+      {{"YES", "NO", "cancel"}, 3},
+      {{"CANCEL IT"}, 0},
+      {{}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buttons.empty() ? "no buttons" : c.buttons[0]);
+    fe.QueueKey(CharKey(kEsc));
+    EXPECT_EQ(tk.ShowAlert(4, "No .OUT files could be found.", 10, 10, 12, 70, c.buttons),
+              c.answer);
+  }
+}
+
+TEST_F(AlertTest, ClickOnAButtonAnswersIt) {
+  // "<YES>   <NO>" (12 cells) centred in columns 25..55 starts at column 34.
+  fe.QueueClick(10, 45);  // not a button
+  fe.QueueClick(11, 43);
+  EXPECT_EQ(tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"}), 2);
+  fe.QueueClick(11, 34);
+  EXPECT_EQ(tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"}), 1);
+}
+
+TEST_F(AlertTest, CentredTextAndButtonsInsideADoubleFrame) {
+  const auto before = Snapshot(pc.Text());
+  RunUntilInputEnds([&] { tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"}); });
+  const TextScreen& s = pc.Text();
+  EXPECT_EQ(s.At(8, 24).ch, 201);
+  EXPECT_EQ(s.At(12, 56).ch, 188);
+  EXPECT_EQ(TextAt(s, 9, 25, 31), std::string(13, ' ') + "Quit?" + std::string(13, ' '));
+  EXPECT_EQ(TextAt(s, 11, 34, 12), "<YES>   <NO>");
+  EXPECT_EQ(s.At(11, 35), (Cell{'Y', 15, 0}));  // highlighted
+  EXPECT_EQ(s.At(11, 43), (Cell{'<', 0, 7}));
+  EXPECT_EQ(s.At(10, 57).back, 0);  // shadow
+  // Answered: the screen comes back.
+  fe.QueueKey(CharKey(kEnter));
+  tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"});
+  fe.QueueKey(CharKey(kEnter));
+  pc.Text() = TextScreen{};
+  const auto blank = Snapshot(pc.Text());
+  tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"});
+  EXPECT_EQ(Snapshot(pc.Text()), blank);
+  (void)before;
+}
+
+TEST_F(AlertTest, HelpScreenLinesFillTheRowsAboveTheButton) {
+  // 19 lines on rows 3..21 of a window of rows 3..22; the last is empty.
+  std::string text;
+  for (int i = 1; i <= 18; ++i) text += "Line " + std::to_string(i) + "|";
+  text += std::string(72, 'x') + "|";
+  RunUntilInputEnds([&] { tk.ShowAlert(1, text, 3, 5, 22, 75); });
+  const TextScreen& s = pc.Text();
+  EXPECT_EQ(TextAt(s, 3, 5, 7), "Line 1 ");
+  EXPECT_EQ(TextAt(s, 20, 5, 8), "Line 18 ");
+  EXPECT_EQ(TextAt(s, 21, 5, 71), std::string(71, 'x'));  // cut at the window width
+  EXPECT_EQ(s.At(21, 76).ch, 186);
+  EXPECT_EQ(TextAt(s, 22, 39, 4), "<OK>");
+  EXPECT_EQ(s.At(2, 4).ch, 201);
+  EXPECT_EQ(s.At(23, 76).ch, 188);
+}
+
+TEST_F(AlertTest, LinesThatReachTheButtonRowAreNotShown) {
+  // The error alert: rows 7..9, the message, an empty line, the button.
+  RunUntilInputEnds([&] { tk.ShowAlert(1, "  Loading error |a|b", 7, 31, 9, 49); });
+  const TextScreen& s = pc.Text();
+  EXPECT_EQ(TextAt(s, 7, 31, 19), "  Loading error    ");
+  EXPECT_EQ(TextAt(s, 8, 31, 19), "a                  ");
+  EXPECT_EQ(TextAt(s, 9, 31, 19), "       <OK>        ");
+}
+
+}  // namespace
+}  // namespace lobemap::testing

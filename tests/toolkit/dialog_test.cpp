@@ -1,0 +1,129 @@
+#include <string>
+#include <vector>
+
+#include "toolkit_fixture.h"
+
+namespace lobemap::testing {
+namespace {
+
+// The change-directory dialog: a boxed edit field on window row 4 (screen
+// row 11, from column 24) and the default button "OK" on window row 8
+// (screen row 15, columns 36..39).
+class DialogTest : public ToolkitTest {
+ protected:
+  void OpenDialog(const std::string& text = "C:\\NEC", int width = 23, int max_length = 22) {
+    tk.OpenWindow(1, 8, 20, 15, 60, 0, 7, 0, 7, 15, false, false, false, true, 1, "Change DIR");
+    tk.SetWindowCursor(2, 1);
+    tk.PrintInWindow(4, "Enter new drive/directory specs.:");
+    tk.DrawWindowFrame(3, 4, 5, 38);
+    tk.OpenEditField(1, text, 4, 5, 0, 0, width, max_length);
+    tk.DrawWindowRule(7);
+    tk.OpenButton(1, 2, "OK", 8, 17, 1);
+  }
+};
+
+TEST_F(DialogTest, KeysEndTheDialogWithTheirEvents) {
+  struct Case {
+    const char* name;
+    std::vector<Key> keys;
+    int button, field;  // focus
+    int event;
+    std::string text;
+  };
+  const Key enter = CharKey(kEnter);
+  const Case cases[] = {
+      {"Enter in the field", {enter}, 0, 1, kEventEnter, "C:\\NEC"},
+      {"Enter on the button", {enter}, 1, 0, kEventEnter, "C:\\NEC"},
+      {"Tab", {CharKey(kTab)}, 0, 1, kEventTab, "C:\\NEC"},
+      {"Shift+Tab", {ExtendedKey(scan::kShiftTab)}, 1, 0, kEventShiftTab, "C:\\NEC"},
+      {"Esc", {CharKey(kEsc)}, 0, 1, kEventEsc, "C:\\NEC"},
+      {"Space on the button", {CharKey(' ')}, 1, 0, kEventSpace, "C:\\NEC"},
+      {"Space in the field is typed", {CharKey(' '), enter}, 0, 1, kEventEnter, "C:\\NEC "},
+      {"typing on the button is ignored", {CharKey('a'), enter}, 1, 0, kEventEnter, "C:\\NEC"},
+      {"editing keys",
+       {CharKey('\\'), CharKey('X'), CharKey(kBackspace), ExtendedKey(scan::kHome),
+        ExtendedKey(scan::kDel), ExtendedKey(scan::kEnd), CharKey('Y'), enter},
+       0, 1, kEventEnter, ":\\NEC\\Y"},
+      {"left, right and overwrite",
+       {ExtendedKey(scan::kLeft), ExtendedKey(scan::kLeft), ExtendedKey(scan::kRight),
+        ExtendedKey(scan::kIns), CharKey('x'), enter},
+       0, 1, kEventEnter, "C:\\NEx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenDialog();
+    for (const Key& k : c.keys) fe.QueueKey(k);
+    tk.RunDialog(c.button, c.field);
+    EXPECT_EQ(tk.DialogEvent(), c.event);
+    EXPECT_EQ(tk.EditFieldText(1), c.text);
+    EXPECT_FALSE(fe.Pending());
+    tk.CloseWindow(1);
+  }
+}
+
+TEST_F(DialogTest, ClicksOnButtonAndField) {
+  OpenDialog();
+  fe.QueueClick(12, 30);  // inside the window, on nothing
+  fe.QueueClick(15, 38);
+  tk.RunDialog(0, 1);
+  EXPECT_EQ(tk.DialogEvent(), kEventButtonClicked);
+  EXPECT_EQ(tk.DialogEvent(1), 1);
+
+  // A click in the field puts the cursor where it was clicked.
+  fe.QueueClick(11, 26);
+  tk.RunDialog(1, 0);
+  EXPECT_EQ(tk.DialogEvent(), kEventFieldClicked);
+  EXPECT_EQ(tk.DialogEvent(2), 1);
+  fe.QueueKey(CharKey('Z'));
+  fe.QueueKey(CharKey(kEnter));
+  tk.RunDialog(0, 1);
+  EXPECT_EQ(tk.EditFieldText(1), "C:Z\\NEC");
+}
+
+TEST_F(DialogTest, FocusIsShownOnFieldOrButton) {
+  OpenDialog();
+  const TextScreen& s = pc.Text();
+  EXPECT_EQ(TextAt(s, 11, 24, 7), "C:\\NEC ");
+  EXPECT_EQ(TextAt(s, 15, 36, 4), "<OK>");
+  RunUntilInputEnds([&] { tk.RunDialog(0, 1); });
+  // Field focused: text cursor after the text, the default button bright.
+  EXPECT_TRUE(s.CursorVisible());
+  EXPECT_EQ(s.Row(), 11);
+  EXPECT_EQ(s.Col(), 30);
+  EXPECT_EQ(s.At(15, 37), (Cell{'O', 15, 7}));
+  RunUntilInputEnds([&] { tk.RunDialog(1, 0); });
+  EXPECT_FALSE(s.CursorVisible());
+  EXPECT_EQ(s.At(15, 37), (Cell{'O', 15, 0}));
+}
+
+TEST_F(DialogTest, FieldKeepsItsMaximumLength) {
+  OpenDialog("");
+  fe.QueueText(std::string(25, 'd'));
+  fe.QueueKey(CharKey(kEnter));
+  tk.RunDialog(0, 1);
+  EXPECT_EQ(tk.EditFieldText(1), std::string(22, 'd'));
+  EXPECT_EQ(fe.tones.size(), 3u);
+}
+
+TEST_F(DialogTest, LongTextScrollsInsideTheVisibleWidth) {
+  OpenDialog("", 33, 50);
+  std::string typed;
+  for (int i = 0; i < 40; ++i) typed += static_cast<char>('A' + i % 26);
+  fe.QueueText(typed);
+  RunUntilInputEnds([&] { tk.RunDialog(0, 1); });
+  const TextScreen& s = pc.Text();
+  // 33 cells from column 24: the last 32 characters and the cursor cell.
+  EXPECT_EQ(TextAt(s, 11, 24, 33), typed.substr(8) + " ");
+  EXPECT_EQ(s.At(11, 57).ch, 179);  // the box around the field is intact
+  EXPECT_EQ(s.Col(), 24 + 32);
+  EXPECT_EQ(tk.EditFieldText(1), typed);
+}
+
+TEST_F(DialogTest, ClosingTheWindowClosesItsFields) {
+  OpenDialog();
+  tk.CloseWindow(1);
+  EXPECT_EQ(tk.EditFieldText(1), "");
+}
+
+}  // namespace
+}  // namespace lobemap::testing

@@ -1,0 +1,112 @@
+#include "toolkit/edit_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace lobemap {
+namespace {
+
+TEST(EditBufferTest, Editing) {
+  struct Case {
+    const char* name;
+    std::string start;
+    std::function<void(EditBuffer&)> edit;
+    std::string text;
+    int cursor;
+  };
+  auto type = [](EditBuffer& b, const std::string& s) {
+    for (char c : s) b.Type(c);
+  };
+  const Case cases[] = {
+      {"typing appends at the end", "C:\\", [&](EditBuffer& b) { type(b, "NEC"); }, "C:\\NEC", 6},
+      {"typing inserts at the cursor", "ace",
+       [&](EditBuffer& b) {
+         b.Home();
+         b.Right();
+         type(b, "b");
+       },
+       "abce", 2},
+      {"overwrite mode replaces", "abc",
+       [&](EditBuffer& b) {
+         b.Home();
+         b.ToggleInsert();
+         type(b, "XYZW");
+       },
+       "XYZW", 4},
+      {"backspace removes before the cursor", "abc",
+       [](EditBuffer& b) {
+         b.Left();
+         b.Backspace();
+       },
+       "ac", 1},
+      {"backspace at the start does nothing", "abc",
+       [](EditBuffer& b) {
+         b.Home();
+         b.Backspace();
+       },
+       "abc", 0},
+      {"del removes at the cursor", "abc",
+       [](EditBuffer& b) {
+         b.Home();
+         b.Delete();
+       },
+       "bc", 0},
+      {"del at the end does nothing", "abc", [](EditBuffer& b) { b.Delete(); }, "abc", 3},
+      {"left and right stop at the ends", "ab",
+       [](EditBuffer& b) {
+         b.Right();
+         b.Home();
+         b.Left();
+       },
+       "ab", 0},
+      {"end after home", "abc",
+       [](EditBuffer& b) {
+         b.Home();
+         b.End();
+       },
+       "abc", 3},
+      {"no room beyond the maximum", "12345678",
+       [&](EditBuffer& b) {
+         b.Home();
+         type(b, "xy");
+       },
+       "x12345678", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBuffer b(c.start, 9, 20);
+    c.edit(b);
+    EXPECT_EQ(b.Text(), c.text);
+    EXPECT_EQ(b.Cursor(), c.cursor);
+  }
+}
+
+TEST(EditBufferTest, TextLongerThanTheFieldScrolls) {
+  EditBuffer b("", 10, 4);
+  for (char c : std::string("abcdefg")) EXPECT_TRUE(b.Type(c));
+  EXPECT_EQ(b.Shown(), "efg ");
+  EXPECT_EQ(b.CursorCell(), 3);
+  b.Home();
+  EXPECT_EQ(b.Shown(), "abcd");
+  EXPECT_EQ(b.CursorCell(), 0);
+  b.End();
+  EXPECT_EQ(b.Shown(), "efg ");
+  for (char c : std::string("hij")) EXPECT_TRUE(b.Type(c));
+  EXPECT_FALSE(b.Type('k'));
+  EXPECT_EQ(b.Text(), "abcdefghij");
+  EXPECT_EQ(b.Shown(), "hij ");
+  b.PointAt(1);
+  EXPECT_EQ(b.Cursor(), 8);
+  EXPECT_EQ(b.CursorCell(), 1);
+}
+
+TEST(EditBufferTest, InitialTextIsCutToTheMaximum) {
+  EditBuffer b("C:\\A\\VERY\\LONG\\DIRECTORY\\NAME", 22, 23);
+  EXPECT_EQ(b.Text(), "C:\\A\\VERY\\LONG\\DIRECTO");
+  EXPECT_EQ(b.Cursor(), 22);
+}
+
+}  // namespace
+}  // namespace lobemap

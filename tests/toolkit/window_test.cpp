@@ -1,0 +1,114 @@
+#include <string>
+
+#include "toolkit_fixture.h"
+
+namespace lobemap::testing {
+namespace {
+
+class WindowTest : public ToolkitTest {
+ protected:
+  // The change-directory window: inside rows 8..15, columns 20..60.
+  void OpenDirectoryWindow(int handle = 1) {
+    tk.OpenWindow(handle, 8, 20, 15, 60, 0, 7, 0, 7, 15, false, false, false, true, 1,
+                  "Change DIR");
+  }
+};
+
+TEST_F(WindowTest, FrameSitsAroundTheInsideAreaWithTitleAndShadow) {
+  OpenDirectoryWindow();
+  const TextScreen& s = pc.Text();
+  EXPECT_EQ(s.At(7, 19).ch, 218);
+  EXPECT_EQ(s.At(7, 61).ch, 191);
+  EXPECT_EQ(s.At(16, 19).ch, 192);
+  EXPECT_EQ(s.At(16, 61).ch, 217);
+  EXPECT_EQ(s.At(12, 19).ch, 179);
+  EXPECT_EQ(TextAt(s, 7, 34, 12), " Change DIR ");
+  // The inside is cleared in the window colours.
+  EXPECT_EQ(s.At(8, 20), (Cell{' ', 0, 7}));
+  EXPECT_EQ(s.At(15, 60), (Cell{' ', 0, 7}));
+  // Shadow: columns 62-63 from row 8, row 17 from column 21; characters kept.
+  const Cell under = s.At(10, 62);
+  EXPECT_EQ(under.fore, 8);
+  EXPECT_EQ(under.back, 0);
+  EXPECT_NE(under.ch, ' ');
+  EXPECT_EQ(s.At(17, 21).back, 0);
+  EXPECT_EQ(s.At(17, 63).back, 0);
+  EXPECT_EQ(s.At(17, 20).back, 1);
+  EXPECT_EQ(s.At(7, 62).back, 1);
+  EXPECT_EQ(s.At(18, 30).back, 1);
+}
+
+TEST_F(WindowTest, DoubleBorderAndNoBorder) {
+  tk.OpenWindow(1, 5, 10, 6, 20, 0, 7, 0, 7, 15, false, false, false, true, 2, "");
+  EXPECT_EQ(pc.Text().At(4, 9).ch, 201);
+  EXPECT_EQ(pc.Text().At(7, 21).ch, 188);
+  tk.OpenWindow(2, 12, 10, 13, 20, 0, 7, 0, 7, 15, false, false, false, true, 0, "");
+  EXPECT_EQ(pc.Text().At(11, 9), (Cell{' ', 0, 7}));
+}
+
+TEST_F(WindowTest, ClosingGivesBackScreenAndCursorEvenWhenNested) {
+  TextScreen& s = pc.Text();
+  s.Locate(3, 4);
+  s.SetCursorVisible(true);
+  const auto original = Snapshot(s);
+  OpenDirectoryWindow(1);
+  tk.PrintInWindow(1, "first window");
+  const auto with_first = Snapshot(s);
+  // The second window overlaps the first and the background.
+  tk.OpenWindow(2, 12, 40, 20, 75, 15, 4, 14, 4, 15, false, false, false, true, 2, "Two");
+  tk.PrintInWindow(4, "second");
+  s.Locate(20, 50);
+  s.SetCursorVisible(false);
+  tk.CloseWindow(2);
+  EXPECT_EQ(Snapshot(s), with_first);
+  tk.CloseWindow(1);
+  EXPECT_EQ(Snapshot(s), original);
+  EXPECT_EQ(s.Row(), 3);
+  EXPECT_EQ(s.Col(), 4);
+  EXPECT_TRUE(s.CursorVisible());
+  // Closing again, or a handle never opened, changes nothing.
+  tk.CloseWindow(1);
+  tk.CloseWindow(5);
+  EXPECT_EQ(Snapshot(s), original);
+}
+
+TEST_F(WindowTest, ReopeningAnOpenHandleRestoresFirst) {
+  const auto original = Snapshot(pc.Text());
+  OpenDirectoryWindow(1);
+  tk.OpenWindow(1, 3, 3, 4, 10, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  tk.CloseWindow(1);
+  EXPECT_EQ(Snapshot(pc.Text()), original);
+}
+
+TEST_F(WindowTest, PrintRuleAndFrameUseWindowPositions) {
+  OpenDirectoryWindow();
+  const TextScreen& s = pc.Text();
+  tk.SetWindowCursor(2, 4);
+  tk.PrintInWindow(4, "Enter Comment Lines:");  // 20 characters centred in 41
+  EXPECT_EQ(TextAt(s, 9, 30, 20), "Enter Comment Lines:");
+  EXPECT_EQ(s.At(9, 29).ch, ' ');
+  tk.PrintInWindow(1, "next row");  // continues at column 1 of the next row
+  EXPECT_EQ(TextAt(s, 10, 20, 8), "next row");
+  tk.SetWindowCursor(6, 35);
+  tk.PrintInWindow(1, "cut at the edge");
+  EXPECT_EQ(TextAt(s, 13, 54, 7), "cut at ");
+  EXPECT_EQ(s.At(13, 61).ch, 179);  // the frame is not overwritten
+  tk.DrawWindowRule(7);
+  EXPECT_EQ(s.At(14, 19).ch, 195);
+  EXPECT_EQ(s.At(14, 40).ch, 196);
+  EXPECT_EQ(s.At(14, 61).ch, 180);
+  tk.DrawWindowFrame(3, 4, 5, 38);
+  EXPECT_EQ(s.At(10, 23).ch, 218);
+  EXPECT_EQ(s.At(10, 57).ch, 191);
+  EXPECT_EQ(s.At(11, 23).ch, 179);
+  EXPECT_EQ(s.At(12, 57).ch, 217);
+}
+
+TEST_F(WindowTest, PrintingWithoutAWindowIsRefused) {
+  EXPECT_THROW(tk.PrintInWindow(1, "x"), std::logic_error);
+  EXPECT_THROW(tk.OpenWindow(11, 5, 5, 6, 6, 0, 7, 0, 7, 15, false, false, false, true, 1, ""),
+               std::out_of_range);
+}
+
+}  // namespace
+}  // namespace lobemap::testing
