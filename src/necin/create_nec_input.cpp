@@ -77,7 +77,7 @@ class Dialogue {
     }
   }
 
-  // The answer, or nullptr-like false when the user pressed Esc.
+  // Asks with an empty field; false when the user pressed Esc.
   bool Ask(const std::string& prompt, std::string_view allowed, int max_length,
            std::string& answer) {
     answer.clear();

@@ -200,8 +200,10 @@ void Pc::Delay(double seconds) {
   }
 }
 
-DateTime Pc::Now() {
-  std::int64_t t = front_end_.WallTime();
+DateTime Pc::Now() { return DateTimeAt(front_end_.WallTime()); }
+
+DateTime DateTimeAt(std::int64_t wall_time) {
+  std::int64_t t = wall_time;
   bool utc = false;
   if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
     char* end = nullptr;
@@ -220,6 +222,8 @@ DateTime Pc::Now() {
   }
   return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
+
+DateTime CurrentDateTime() { return DateTimeAt(static_cast<std::int64_t>(std::time(nullptr))); }
 
 void Pc::Tone(double hz, double seconds) {
   PresentIfChanged();

@@ -32,6 +32,13 @@ struct DateTime {
   int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
 
+// The local date and time of day at `wall_time` (seconds since 1970), or the
+// fixed moment SOURCE_DATE_EPOCH names (UTC) when it is set, so that pictures
+// can be made reproducible.
+DateTime DateTimeAt(std::int64_t wall_time);
+// The same for the wall clock now (for work done without a Pc).
+DateTime CurrentDateTime();
+
 // Display adapters, numbered as the program counts them.
 enum AdapterType : int { kMonoText = 1, kHercules = 2, kCga = 3, kEga = 4, kVga = 5 };
 

@@ -34,8 +34,9 @@ constexpr DbLabel kDbLabels[] = {
 };
 
 // Texts ending at column 613.
-void DrawRightAligned(Canvas& canvas, const std::string& text, int row) {
-  DrawGraphText(canvas, text, 614 - 8 * static_cast<int>(text.size()), row);
+PlotLabel RightAligned(PlotLabel::Kind kind, std::string text, int row) {
+  const int col = 614 - 8 * static_cast<int>(text.size());
+  return {kind, std::move(text), col, row};
 }
 
 struct Shape {
@@ -43,6 +44,18 @@ struct Shape {
   int half_turns = 2;
   int ground_shift = 0;
 };
+
+// A full circle for the azimuth cut, a half circle standing on a ground line
+// for the elevation cut.
+Shape ShapeOf(const PatternSet& set, const ModeMetrics& m) {
+  Shape shape;
+  if (set.Plane != 1) {
+    shape.radius_scale = 1.3333f;
+    shape.ground_shift = RoundPixel(static_cast<double>(m.VScale) * 50);
+    shape.half_turns = 1;
+  }
+  return shape;
+}
 
 }  // namespace
 
@@ -52,70 +65,84 @@ void AdjustOverlayGround(PatternSet& set, const PlotContext& context) {
   }
 }
 
-void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& context) {
-  const ModeMetrics m = MetricsForMode(canvas.Mode());
+std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext& context,
+                                       int mode) {
+  using Kind = PlotLabel::Kind;
+  const ModeMetrics m = MetricsForMode(mode);
   const double vscale = m.VScale;
   const bool nec_output = context.FileKind == "OUT";
-
-  AdjustOverlayGround(set, context);
+  std::vector<PlotLabel> labels;
 
   if (nec_output) {
-    DrawRightAligned(
-        canvas, "AT ELEVATION " + TwoDecimalCut(NumberText(set.MaxAngle, NumberForm::Double)) + " DEG",
-        8);
+    labels.push_back(RightAligned(
+        Kind::Description,
+        "AT ELEVATION " + TwoDecimalCut(NumberText(set.MaxAngle, NumberForm::Double)) + " DEG", 8));
   }
   if (!context.CurrentFileName.empty() && nec_output) {
-    DrawGraphText(canvas, "FILE: " + context.CurrentFileName, 0, 0);
+    labels.push_back({Kind::Description, "FILE: " + context.CurrentFileName, 0, 0});
   } else {
-    DrawGraphText(canvas, "PLOT SYMBOLS:", 0, 0);
+    labels.push_back({Kind::Description, "PLOT SYMBOLS:", 0, 0});
   }
 
-  DrawGraphText(canvas, "FREQUENCY", 544, 8 * (m.TextRows - 4));
-  DrawRightAligned(canvas, FrequencyLabel(set.FrequencyText), 8 * (m.TextRows - 3));
-  DrawGraphText(canvas, TimeLabel(context.Now), 576, 8 * (m.TextRows - 2));
-  DrawGraphText(canvas, DateLabel(context.Now), 536, 8 * (m.TextRows - 1));
+  labels.push_back({Kind::Description, "FREQUENCY", 544, 8 * (m.TextRows - 4)});
+  labels.push_back(
+      RightAligned(Kind::Description, FrequencyLabel(set.FrequencyText), 8 * (m.TextRows - 3)));
+  labels.push_back({Kind::Clock, TimeLabel(context.Now), 576, 8 * (m.TextRows - 2)});
+  labels.push_back({Kind::Clock, DateLabel(context.Now), 536, 8 * (m.TextRows - 1)});
 
-  DrawRightAligned(
-      canvas, "NORMALIZED AT " + TwoDecimalCut(NumberText(set.MaxGain, NumberForm::Double)) + " DBI",
-      0);
+  labels.push_back(RightAligned(
+      Kind::Description,
+      "NORMALIZED AT " + TwoDecimalCut(NumberText(set.MaxGain, NumberForm::Double)) + " DBI", 0));
 
-  Shape shape;
   if (set.Plane == 1) {
-    DrawGraphText(canvas, "270", 308, RoundPixel(vscale * 186 - m.TextShift * 3));
-  } else {
-    shape.radius_scale = 1.3333f;
-    shape.ground_shift = RoundPixel(vscale * 50);
-    shape.half_turns = 1;
+    labels.push_back({Kind::Scale, "270", 308, RoundPixel(vscale * 186 - m.TextShift * 3)});
   }
-  const double rs = shape.radius_scale;
-  const int gs = shape.ground_shift;
+  const int gs = ShapeOf(set, m).ground_shift;
 
   if (nec_output) {
-    DrawGraphText(canvas, set.AntennaHeight > 0 ? "OVER GROUND" : " FREE SPACE", 526, 16);
+    labels.push_back(
+        {Kind::Description, set.AntennaHeight > 0 ? "OVER GROUND" : " FREE SPACE", 526, 16});
   }
   if (set.GroundConductivity != 0 && set.AntennaHeight > 0 && nec_output) {
-    DrawGraphText(canvas,
-                  "CONDUCTIVITY " + NumberText(set.GroundConductivity, NumberForm::Double) +
-                      " mhos/m",
-                  0, 16);
-    DrawGraphText(canvas,
-                  "DIELECTRIC CONSTANT " + NumberText(set.GroundDielectric, NumberForm::Double), 0,
-                  24);
+    labels.push_back({Kind::Description,
+                      "CONDUCTIVITY " + NumberText(set.GroundConductivity, NumberForm::Double) +
+                          " mhos/m",
+                      0, 16});
+    labels.push_back({Kind::Description,
+                      "DIELECTRIC CONSTANT " + NumberText(set.GroundDielectric, NumberForm::Double),
+                      0, 24});
   }
   if (nec_output) {
-    DrawGraphText(canvas, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 0, 8);
+    labels.push_back({Kind::Description, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 0, 8});
   }
 
   const bool ground_layout = set.AntennaHeight > 0 && set.Plane == 2;
-  const int symbol_step = ground_layout ? 5 : 10;
-  DrawGraphText(canvas, "90", 312,
-                RoundPixel(vscale * (ground_layout ? 28 : 8) + m.TextShift * 12));
-  DrawGraphText(canvas, "180", ground_layout ? 12 : 92,
-                RoundPixel(vscale * 96 + m.TextShift * 7 + gs));
+  labels.push_back({Kind::Scale, "90", 312,
+                    RoundPixel(vscale * (ground_layout ? 28 : 8) + m.TextShift * 12)});
+  labels.push_back({Kind::Scale, "180", ground_layout ? 12 : 92,
+                    RoundPixel(vscale * 96 + m.TextShift * 7 + gs)});
   const int db_row = RoundPixel(vscale * 102 + gs);
   for (const DbLabel& label : kDbLabels) {
-    DrawGraphText(canvas, label.text, ground_layout ? label.ground_col : label.free_col, db_row);
+    labels.push_back(
+        {Kind::Scale, label.text, ground_layout ? label.ground_col : label.free_col, db_row});
   }
+  return labels;
+}
+
+void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& context) {
+  const ModeMetrics m = MetricsForMode(canvas.Mode());
+  const double vscale = m.VScale;
+
+  AdjustOverlayGround(set, context);
+  for (const PlotLabel& label : PolarPlotLabels(set, context, canvas.Mode())) {
+    DrawGraphText(canvas, label.text, label.col, label.row);
+  }
+
+  const Shape shape = ShapeOf(set, m);
+  const double rs = shape.radius_scale;
+  const int gs = shape.ground_shift;
+  const bool ground_layout = set.AntennaHeight > 0 && set.Plane == 2;
+  const int symbol_step = ground_layout ? 5 : 10;
 
   // Grid: the colour screens use light cyan; the monochrome ones their own foreground.
   const int fore = m.ColorScreen ? kGridColor : canvas.MaxColor();

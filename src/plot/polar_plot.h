@@ -3,6 +3,9 @@
 // circle, one curve per loaded pattern, and the texts that describe the run.
 // An azimuth cut is a full circle; an elevation cut a half circle on a
 // ground line.
+#include <string>
+#include <vector>
+
 #include "necout/pattern_set.h"
 #include "platform/canvas.h"
 #include "plot/plot_setup.h"
@@ -12,6 +15,25 @@ namespace lobemap {
 // Plot data overlays carry no ground facts: an overlay whose maximum lies off
 // the axis counts as over ground from here on (AntennaHeight becomes 0.001).
 void AdjustOverlayGround(PatternSet& set, const PlotContext& context);
+
+// A text the polar plot draws around the diagram; (col, row) is the top-left
+// corner of its first cell.
+struct PlotLabel {
+  enum class Kind {
+    Description,  // what was plotted: file, frequency, maximum, ground, impedance
+    Clock,        // time and date of the drawing
+    Scale,        // the angle and dB marks of the diagram
+  };
+  Kind kind = Kind::Description;
+  std::string text;
+  int col = 0;
+  int row = 0;
+};
+
+// The texts the plot draws on graphics mode `mode` before its grid, in
+// drawing order (the curve legends and the title come after the curves).
+// Takes the pattern as AdjustOverlayGround left it.
+std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext& context, int mode);
 
 // Draws the whole polar plot onto a cleared canvas of the context's mode:
 // the ground adjustment, texts, grid, curves and title.

@@ -101,9 +101,9 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
       } else if (in.row >= list_top && in.row < list_top + rows && in.col >= list_left &&
                  in.col < list_left + list_width) {
         const int i = first + in.row - list_top;
-        double now = pc_.Timer();
-        double since = now - last_click_time;
-        if (since < 0) since += 86400;  // the clock went past midnight
+        // The front end's monotonic clock: the time of day can step.
+        const double now = pc_.Front().Clock();
+        const double since = now - last_click_time;
         if (i == last_click && since <= kDoubleClickSeconds) {
           answer = i;
         } else {

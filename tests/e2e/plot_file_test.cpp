@@ -10,11 +10,11 @@
 #include "platform/canvas.h"
 #include "plot/graph_text.h"
 #include "support/e2e_session.h"
+#include "support/screen_checks.h"
 
 namespace lobemap::testing {
 namespace {
 
-constexpr std::uint32_t kYellow = 0xFFFF55, kCyan = 0x55FFFF;
 // Keys that pick a file in the list of VERT.OUT, Y3FREEH.OUT, Y3REAL.OUT and
 // Y5AZ15.OUT (a letter goes to the next name starting with it).
 const std::string kY3freeh = "key Y\n", kY3real = "key Y\nkey Y\n", kY5az15 = "key Y\nkey Y\nkey Y\n";
@@ -40,38 +40,6 @@ class PlotFileTest : public ::testing::Test {
 
   TempDirectory dir_;
 };
-
-// Whether the block of `text` drawn at (x, y) on the plot equals the same text
-// drawn alone on a blank screen of that mode.
-::testing::AssertionResult LabelAt(const Image& plot, int mode, const std::string& text, int x,
-                                   int y) {
-  Canvas blank(mode);
-  DrawGraphText(blank, text, x, y);
-  for (int row = y; row < y + 8; ++row)
-    for (int col = x; col < x + 8 * static_cast<int>(text.size()); ++col) {
-      const std::uint32_t want = blank.Rgb(blank.GetPixel(col, row));
-      const std::uint32_t got = plot.rgb[row * plot.width + col];
-      if (want != got)
-        return ::testing::AssertionFailure()
-               << "\"" << text << "\" at (" << x << "," << y << ") differs at (" << col << ","
-               << row << ")";
-    }
-  return ::testing::AssertionSuccess();
-}
-
-int RightAligned(const std::string& text) { return 614 - 8 * static_cast<int>(text.size()); }
-
-bool ColourNear(const Image& img, double x, double y, std::uint32_t colour, int reach = 1) {
-  const int cx = static_cast<int>(std::lround(x)), cy = static_cast<int>(std::lround(y));
-  for (int dy = -reach; dy <= reach; ++dy)
-    for (int dx = -reach; dx <= reach; ++dx) {
-      const int px = cx + dx, py = cy + dy;
-      if (px >= 0 && py >= 0 && px < img.width && py < img.height &&
-          img.rgb[py * img.width + px] == colour)
-        return true;
-    }
-  return false;
-}
 
 TEST_F(PlotFileTest, PolarPlotOfAnHPlaneFileOverGround) {
   const Image plot = PlotOf(kY3real);

@@ -14,6 +14,7 @@ namespace {
 
 using testing::LoadFixture;
 using testing::RowOffset;
+using testing::ExpectedPlotDataFile;
 
 constexpr double kDegreesPerRadian = 57.29577951;
 
@@ -36,18 +37,6 @@ std::vector<std::string> CrLfLines(const std::string& bytes) {
   return lines;
 }
 
-// The file expected for a fixture, built from its raw table text: NEC prints
-// the total gain as eight characters with two decimals, so its last seven are
-// exactly the "####.##" picture.
-std::string ExpectedFile(const std::string& nec, const char* frequency_line, int plane) {
-  std::string file = std::string(frequency_line) + "\r\n " + std::to_string(plane) + "\r\n";
-  for (int j = 0; j <= 180; ++j) {
-    const int row = plane == 2 ? 180 - j : j;
-    file += " " + std::to_string(row) + "  " + nec.substr(RowOffset(nec, row) + 37, 7) + "\r\n";
-  }
-  return file;
-}
-
 TEST(WritePlotDataFile, HPlaneRowsAreReversed) {
   const std::string bytes = WritePlotDataFile(ReadFixture("Y3REAL.OUT"));
   const auto lines = CrLfLines(bytes);
@@ -58,7 +47,7 @@ TEST(WritePlotDataFile, HPlaneRowsAreReversed) {
   EXPECT_EQ(lines[3], " 179   -11.34");
   EXPECT_EQ(lines[2 + 26], " 154    11.98");  // the maximum, 26 degrees up
   EXPECT_EQ(lines[182], " 0  -999.99");
-  EXPECT_EQ(bytes, ExpectedFile(LoadFixture("Y3REAL.OUT"), "  14.200", 2));
+  EXPECT_EQ(bytes, ExpectedPlotDataFile(LoadFixture("Y3REAL.OUT"), "  14.200", 2));
 }
 
 TEST(WritePlotDataFile, EPlaneRowsInOrder) {
@@ -70,7 +59,7 @@ TEST(WritePlotDataFile, EPlaneRowsInOrder) {
   EXPECT_EQ(lines[3], " 1     7.72");
   EXPECT_EQ(lines[92], " 90  -999.99");
   EXPECT_EQ(lines[182], " 180   -11.37");
-  EXPECT_EQ(bytes, ExpectedFile(LoadFixture("Y3FREEE.OUT"), "  14.200", 1));
+  EXPECT_EQ(bytes, ExpectedPlotDataFile(LoadFixture("Y3FREEE.OUT"), "  14.200", 1));
 }
 
 TEST(WritePlotDataFile, AlwaysTheTotalGainColumn) {

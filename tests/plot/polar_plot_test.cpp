@@ -110,6 +110,32 @@ TEST(PolarPlot, OuterCircleLooksRoundOnEveryScreen) {
   }
 }
 
+TEST(PolarPlot, RingsAndSpokesAreDotted) {
+  PatternSet set = MakePattern([](int) { return 0.0; });
+  set.CurveCount = 0;
+  const Canvas canvas = Draw(set, OutContext(12));
+  struct Dot {
+    int x, y, color;
+    const char* what;
+  };
+  const Dot dots[] = {
+      {487, 231, 11, "-3 dB ring at 3 degrees"},
+      {431, 234, 11, "-10 dB ring at 3 degrees"},
+      {382, 237, 0, "-20 dB ring only every 6 degrees"},
+      {381, 234, 11, "-20 dB ring at 6 degrees"},
+      {339, 237, 0, "-40 dB ring only every 12 degrees"},
+      {339, 236, 11, "-40 dB ring at 12 degrees"},
+      {354, 220, 11, "30 degree spoke, first dot"},
+      {492, 141, 11, "30 degree spoke, last dot"},
+      {488, 240, 11, "-3 dB ring at 360 degrees"},
+      {320, 240, 11, "centre"},
+  };
+  for (const Dot& d : dots) EXPECT_EQ(canvas.GetPixel(d.x, d.y), d.color) << d.what;
+  // Gaps between the spoke's dots.
+  EXPECT_EQ(canvas.GetPixel(490, 142), 0);
+  EXPECT_EQ(canvas.GetPixel(355, 219), 0);
+}
+
 struct Label {
   std::string text;
   int col, row;

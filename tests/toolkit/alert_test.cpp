@@ -68,26 +68,26 @@ TEST_F(AlertTest, ClickOnAButtonAnswersIt) {
   EXPECT_EQ(tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"}), 1);
 }
 
-TEST_F(AlertTest, CentredTextAndButtonsInsideADoubleFrame) {
+TEST_F(AlertTest, AnsweredAlertGivesTheScreenBack) {
+  pc.Text().Locate(5, 6);
   const auto before = Snapshot(pc.Text());
+  EXPECT_EQ(Quit({CharKey(kTab), CharKey(kEnter)}), 2);
+  EXPECT_EQ(Snapshot(pc.Text()), before);
+  EXPECT_EQ(pc.Text().Row(), 5);
+  EXPECT_EQ(pc.Text().Col(), 6);
+}
+
+TEST_F(AlertTest, CentredTextAndButtonsInsideADoubleFrame) {
   RunUntilInputEnds([&] { tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"}); });
   const TextScreen& s = pc.Text();
   EXPECT_EQ(s.At(8, 24).ch, 201);
   EXPECT_EQ(s.At(12, 56).ch, 188);
   EXPECT_EQ(TextAt(s, 9, 25, 31), std::string(13, ' ') + "Quit?" + std::string(13, ' '));
+  EXPECT_EQ(TextAt(s, 10, 25, 31), std::string(31, ' '));
   EXPECT_EQ(TextAt(s, 11, 34, 12), "<YES>   <NO>");
   EXPECT_EQ(s.At(11, 35), (Cell{'Y', 15, 0}));  // highlighted
-  EXPECT_EQ(s.At(11, 43), (Cell{'<', 0, 7}));
+  EXPECT_EQ(s.At(11, 42), (Cell{'<', 0, 7}));
   EXPECT_EQ(s.At(10, 57).back, 0);  // shadow
-  // Answered: the screen comes back.
-  fe.QueueKey(CharKey(kEnter));
-  tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"});
-  fe.QueueKey(CharKey(kEnter));
-  pc.Text() = TextScreen{};
-  const auto blank = Snapshot(pc.Text());
-  tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"});
-  EXPECT_EQ(Snapshot(pc.Text()), blank);
-  (void)before;
 }
 
 TEST_F(AlertTest, HelpScreenLinesFillTheRowsAboveTheButton) {
@@ -101,7 +101,7 @@ TEST_F(AlertTest, HelpScreenLinesFillTheRowsAboveTheButton) {
   EXPECT_EQ(TextAt(s, 20, 5, 8), "Line 18 ");
   EXPECT_EQ(TextAt(s, 21, 5, 71), std::string(71, 'x'));  // cut at the window width
   EXPECT_EQ(s.At(21, 76).ch, 186);
-  EXPECT_EQ(TextAt(s, 22, 39, 4), "<OK>");
+  EXPECT_EQ(TextAt(s, 22, 38, 4), "<OK>");
   EXPECT_EQ(s.At(2, 4).ch, 201);
   EXPECT_EQ(s.At(23, 76).ch, 188);
 }

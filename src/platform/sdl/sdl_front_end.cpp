@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -83,8 +84,22 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Create(std::string* error) {
 }
 
 bool SdlFrontEnd::Open(std::string* error) {
+  // SDL would fall back to drawing off screen, which nobody sees; only a
+  // driver asked for by name may be one of those.
+  const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+#if defined(__unix__) && !defined(__APPLE__)
+  if (!driver_chosen && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+#endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = SDL_GetError();
+    return false;
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!driver_chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    *error = "no display to show the window on";
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

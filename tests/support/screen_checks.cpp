@@ -1,0 +1,48 @@
+#include "support/screen_checks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas.h"
+#include "plot/graph_text.h"
+
+namespace lobemap::testing {
+
+::testing::AssertionResult LabelAt(const Image& picture, int mode, const std::string& text, int x,
+                                   int y) {
+  Canvas blank(mode);
+  DrawGraphText(blank, text, x, y);
+  const int visible = static_cast<int>(text.size()) -
+                      (!text.empty() && static_cast<unsigned char>(text[0]) >= 128 ? 1 : 0);
+  for (int row = y; row < y + 8; ++row)
+    for (int col = x; col < x + 8 * visible; ++col) {
+      if (col >= picture.width || row >= picture.height)
+        return ::testing::AssertionFailure() << "\"" << text << "\" lies outside the picture";
+      const std::uint32_t want = blank.Rgb(blank.GetPixel(col, row));
+      const std::uint32_t got = picture.rgb[row * picture.width + col];
+      if (want != got)
+        return ::testing::AssertionFailure() << "\"" << text << "\" at (" << x << "," << y
+                                             << ") differs at (" << col << "," << row << ")";
+    }
+  return ::testing::AssertionSuccess();
+}
+
+int RightAligned(const std::string& text) { return 614 - 8 * static_cast<int>(text.size()); }
+
+bool ColourNear(const Image& image, double x, double y, std::uint32_t colour, int reach) {
+  const int cx = static_cast<int>(std::lround(x)), cy = static_cast<int>(std::lround(y));
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const int px = cx + dx, py = cy + dy;
+      if (px >= 0 && py >= 0 && px < image.width && py < image.height &&
+          image.rgb[py * image.width + px] == colour)
+        return true;
+    }
+  return false;
+}
+
+bool HasColour(const Image& image, std::uint32_t colour) {
+  return std::find(image.rgb.begin(), image.rgb.end(), colour) != image.rgb.end();
+}
+
+}  // namespace lobemap::testing
