@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build run test test-normal test-asan test-fuzz bench clean
+.PHONY: all setup build run examples test test-normal test-asan test-fuzz bench clean
 
 all: build
 
@@ -15,6 +15,10 @@ build: setup
 
 run: build
 	cd examples && ../build/lobemap
+
+# Regenerates the plot data files of examples/ and the pictures in docs/ with the program.
+examples: build
+	tools/make-examples.sh build/lobemap
 
 test: setup test-normal test-asan test-fuzz
 

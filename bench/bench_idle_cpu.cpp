@@ -1,7 +1,6 @@
-// CPU used while the program waits for a key in the window: the real SDL
-// front end on a display (a private Xvfb when DISPLAY is unset), a Pc polling
-// keyboard and mouse as the menu wait does, and no input for two seconds.
-// Budget: under 1 % of one core.
+// CPU used while the program waits for the user in the window: the real SDL
+// front end on a display (a private Xvfb when DISPLAY is unset), no input.
+// Budget: under 1 % of one core, at the menu and on a plot.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -9,16 +8,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/pc.h"
 #include "platform/sdl/sdl_front_end.h"
+#include "shell/main_loop.h"
 
 namespace {
 
 using lobemap::Pc;
+using lobemap::SdlFrontEnd;
+
+constexpr double kSettleSeconds = 1.0;   // start-up is not idling
+constexpr double kMeasureSeconds = 2.0;
 
 // An Xvfb server on a free display number, for as long as the object lives.
 class VirtualDisplay {
@@ -49,6 +55,7 @@ class VirtualDisplay {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
+      unsetenv("DISPLAY");
     }
   }
   VirtualDisplay(const VirtualDisplay&) = delete;
@@ -65,37 +72,75 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void BM_IdleCpuAtTheMenu(benchmark::State& state) {
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Report(benchmark::State& state, double percent) {
+  state.counters["cpu_percent"] = percent;
+  state.SetLabel(percent < 1.0 ? "within the 1% budget" : "OVER the 1% budget");
+}
+
+// The whole program at its menu: a watcher thread measures while the main
+// loop waits, then closes the window, which ends the program.
+void BM_IdleAtTheMenu(benchmark::State& state) {
+  VirtualDisplay display;
+  double percent = 0;
+  for (auto _ : state) {
+    std::string error;
+    auto front = SdlFrontEnd::Create(&error);
+    if (!front) {
+      state.SkipWithError(("no window: " + error).c_str());
+      return;
+    }
+    Pc pc(*front, lobemap::Files(std::filesystem::current_path().string()));
+    std::thread watcher([&percent] {
+      std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+      const double cpu0 = CpuSeconds(), wall0 = WallSeconds();
+      std::this_thread::sleep_for(std::chrono::duration<double>(kMeasureSeconds));
+      percent = 100.0 * (CpuSeconds() - cpu0) / (WallSeconds() - wall0);
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    });
+    lobemap::Main(pc);
+    watcher.join();
+  }
+  Report(state, percent);
+}
+BENCHMARK(BM_IdleAtTheMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A plot waiting for Esc or a click: the graphics screen shown, keyboard and
+// mouse polled in a loop the way the plots do.
+void BM_IdleOnAPlot(benchmark::State& state) {
   VirtualDisplay display;
   std::string error;
-  auto front = lobemap::SdlFrontEnd::Create(&error);
+  auto front = SdlFrontEnd::Create(&error);
   if (!front) {
     state.SkipWithError(("no window: " + error).c_str());
     return;
   }
   Pc pc(*front, lobemap::Files(std::filesystem::current_path().string()));
-  pc.SetScreenMode(0);
-  pc.Text().Locate(12, 30);
-  pc.Text().Print("Waiting for a key");
-  pc.ShowMouse();
-  // Start-up (mapping the window, first exposures) is not idling: let it pass.
-  for (double start = front->Clock(); front->Clock() - start < 1.0;) pc.Idle();
-
-  double percent = 0;
-  for (auto _ : state) {
-    const double cpu0 = CpuSeconds();
-    const double wall0 = front->Clock();
-    while (front->Clock() - wall0 < 2.0) {
+  pc.SetScreenMode(12);
+  pc.Graphics().Circle(320, 240, 200, 14);
+  pc.Graphics().StyledLine(120, 240, 520, 240, 11, 0xAAAA);
+  auto wait = [&pc](double seconds) {
+    for (const double end = WallSeconds() + seconds; WallSeconds() < end;) {
       if (pc.ReadKey()) continue;
       pc.PollMouse();
       pc.Idle();
     }
-    percent = 100.0 * (CpuSeconds() - cpu0) / (front->Clock() - wall0);
+  };
+  wait(kSettleSeconds);
+  double percent = 0;
+  for (auto _ : state) {
+    const double cpu0 = CpuSeconds(), wall0 = WallSeconds();
+    wait(kMeasureSeconds);
+    percent = 100.0 * (CpuSeconds() - cpu0) / (WallSeconds() - wall0);
   }
-  state.counters["cpu_percent"] = percent;
-  state.SetLabel(percent < 1.0 ? "within the 1% budget" : "OVER the 1% budget");
+  Report(state, percent);
 }
-BENCHMARK(BM_IdleCpuAtTheMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IdleOnAPlot)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,9 +1,13 @@
-// Picks the front end from the command line and runs the program on it.
+// Picks the front end from the command line and runs the program on it, or
+// runs one of the commands that work without a screen.
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "cli/command_line.h"
 #include "platform/files.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
@@ -53,6 +57,7 @@ int RunScript(const char* path) {
 int main(int argc, char** argv) {
   if (argc == 1) return RunInteractive();
   if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2]);
-  std::fprintf(stderr, "usage: lobemap [--play SCRIPT]\n");
-  return 2;
+  lobemap::Files files(lobemap::ProcessDirectory());
+  return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
+                                 std::cerr, lobemap::CurrentDateTime());
 }

@@ -31,7 +31,11 @@ int AdapterFromEnvironment(int fallback) {
 }
 
 Pc::Pc(FrontEnd& front_end, Files files, int adapter_type)
-    : front_end_(front_end), files_(std::move(files)), adapter_(adapter_type) {}
+    : front_end_(front_end),
+      files_(std::move(files)),
+      adapter_(adapter_type),
+      timer_origin_wall_(front_end.WallTime()),
+      timer_origin_clock_(front_end.Clock()) {}
 
 void Pc::SetScreenMode(int mode, bool keep) {
   if (IsTextMode(mode)) {
@@ -183,10 +187,10 @@ void Pc::LimitMouse(int top, int left, int bottom, int right) {
 }
 
 double Pc::Timer() {
-  const std::int64_t wall = front_end_.WallTime();
-  const double clock = front_end_.Clock();
-  const double frac = clock - std::floor(clock);
-  return static_cast<double>(((wall % 86400) + 86400) % 86400) + frac;
+  // The time of day at start, advanced by the monotonic clock: it never jumps.
+  const double seconds = static_cast<double>(((timer_origin_wall_ % 86400) + 86400) % 86400) +
+                         (front_end_.Clock() - timer_origin_clock_);
+  return std::fmod(seconds, 86400.0);
 }
 
 void Pc::Delay(double seconds) {

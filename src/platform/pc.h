@@ -125,6 +125,8 @@ class Pc {
   FrontEnd& front_end_;
   Files files_;
   int adapter_;
+  std::int64_t timer_origin_wall_;
+  double timer_origin_clock_;
   TextScreen text_;
   Canvas canvas_;
   int mode_ = 0;

@@ -20,8 +20,8 @@ bool IsCancel(std::string_view caption) {
 }
 }  // namespace
 
-int Toolkit::ShowAlert(int style, std::string_view text, int top, int left, int bottom,
-                       int right, const std::vector<std::string>& buttons) {
+int Toolkit::ShowAlert(int style, std::string_view text, int top, int left, int bottom, int right,
+                       const std::vector<std::string>& buttons) {
   TextScreen& screen = pc_.Text();
   bottom = std::max(bottom, top);
   right = std::max(right, left);
@@ -41,7 +41,8 @@ int Toolkit::ShowAlert(int style, std::string_view text, int top, int left, int 
   int row = top;
   for (std::size_t start = 0; row < bottom; ++row) {
     const std::size_t bar = text.find('|', start);
-    std::string_view line = text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
+    std::string_view line =
+        text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
     const int len = std::min(static_cast<int>(line.size()), width);
     const int col = style == 4 ? left + (width - len) / 2 : left;
     PutText(screen, row, col, line, kFore, kBack, len);

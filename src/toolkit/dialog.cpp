@@ -51,13 +51,13 @@ void Toolkit::OpenButton(int handle, int state, std::string_view text, int row, 
                          int /*type*/) {
   Window& w = Current();
   Button& b = ButtonAt(handle);
-  b = Button{true, window_order_.back(), state, std::string(text), w.top + row - 1,
-             w.left + col - 1};
+  b = Button{
+      true, window_order_.back(), state, std::string(text), w.top + row - 1, w.left + col - 1};
   DrawButton(b, w, false);
 }
 
-void Toolkit::OpenEditField(int handle, std::string_view text, int row, int col, int fore,
-                            int back, int width, int max_length) {
+void Toolkit::OpenEditField(int handle, std::string_view text, int row, int col, int fore, int back,
+                            int width, int max_length) {
   Window& w = Current();
   Field& f = FieldAt(handle);
   f = Field{};
@@ -161,13 +161,26 @@ void Toolkit::RunDialog(int current_button, int current_field) {
         buffer.Backspace();
       } else if (key.ch == 0) {
         switch (key.scan) {
-          case scan::kDel: buffer.Delete(); break;
-          case scan::kIns: buffer.ToggleInsert(); break;
-          case scan::kLeft: buffer.Left(); break;
-          case scan::kRight: buffer.Right(); break;
-          case scan::kHome: buffer.Home(); break;
-          case scan::kEnd: buffer.End(); break;
-          default: break;
+          case scan::kDel:
+            buffer.Delete();
+            break;
+          case scan::kIns:
+            buffer.ToggleInsert();
+            break;
+          case scan::kLeft:
+            buffer.Left();
+            break;
+          case scan::kRight:
+            buffer.Right();
+            break;
+          case scan::kHome:
+            buffer.Home();
+            break;
+          case scan::kEnd:
+            buffer.End();
+            break;
+          default:
+            break;
         }
       }
       DrawField(*focus_field);

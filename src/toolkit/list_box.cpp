@@ -33,7 +33,7 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
   const int left = (TextScreen::kCols - inside_width) / 2 + 1;
   const int bottom = top + inside_height - 1, right = left + inside_width - 1;
   const int list_top = top + 1, list_left = left + 1;  // first entry cell
-  const int scroll_col = right;                         // the list frame's right side
+  const int scroll_col = right;                        // the list frame's right side
   const int ok_col = left + (inside_width - static_cast<int>(kOk.size() + kCancel.size()) - 3) / 2;
   const int cancel_col = ok_col + static_cast<int>(kOk.size()) + 3;
 
@@ -89,7 +89,8 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
           in.row >= top - 1 && in.row <= bottom + 1 && in.col >= left - 1 && in.col <= right + 1;
       if (!in_box) {
         answer = 0;
-      } else if (in.row == bottom && in.col >= ok_col && in.col < ok_col + static_cast<int>(kOk.size())) {
+      } else if (in.row == bottom && in.col >= ok_col &&
+                 in.col < ok_col + static_cast<int>(kOk.size())) {
         answer = selected;
       } else if (in.row == bottom && in.col >= cancel_col &&
                  in.col < cancel_col + static_cast<int>(kCancel.size())) {
@@ -126,14 +127,29 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
       focus = static_cast<Focus>((focus + 1) % 3);
     } else if (key.ch == 0) {
       switch (key.scan) {
-        case scan::kShiftTab: focus = static_cast<Focus>((focus + 2) % 3); break;
-        case scan::kUp: select(selected - 1); break;
-        case scan::kDown: select(selected + 1); break;
-        case scan::kPgUp: select(selected - rows); break;
-        case scan::kPgDn: select(selected + rows); break;
-        case scan::kHome: select(1); break;
-        case scan::kEnd: select(count); break;
-        default: break;
+        case scan::kShiftTab:
+          focus = static_cast<Focus>((focus + 2) % 3);
+          break;
+        case scan::kUp:
+          select(selected - 1);
+          break;
+        case scan::kDown:
+          select(selected + 1);
+          break;
+        case scan::kPgUp:
+          select(selected - rows);
+          break;
+        case scan::kPgDn:
+          select(selected + rows);
+          break;
+        case scan::kHome:
+          select(1);
+          break;
+        case scan::kEnd:
+          select(count);
+          break;
+        default:
+          break;
       }
     } else if (key.ch > ' ') {
       const int wanted = std::toupper(key.ch & 0xFF);

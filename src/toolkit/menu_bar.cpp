@@ -44,8 +44,7 @@ void Toolkit::InitMenus() {
   choice_pending_ = false;
 }
 
-void Toolkit::DefineMenuItem(int menu, int item, int state, std::string_view text,
-                             int access_pos) {
+void Toolkit::DefineMenuItem(int menu, int item, int state, std::string_view text, int access_pos) {
   MenuItem& entry = ItemAt(menu, item);
   entry.defined = true;
   entry.state = state;
@@ -114,7 +113,8 @@ void Toolkit::DrawTitle(int menu, bool selected) {
 }
 
 void Toolkit::DrawMenuBar() {
-  for (int c = 1; c <= TextScreen::kCols; ++c) pc_.Text().Put(1, c, ' ', colors_.text, colors_.back);
+  for (int c = 1; c <= TextScreen::kCols; ++c)
+    pc_.Text().Put(1, c, ' ', colors_.text, colors_.back);
   for (int m = 1; m <= kMenus; ++m) DrawTitle(m, false);
 }
 

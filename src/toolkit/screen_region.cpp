@@ -45,8 +45,8 @@ void ScreenRegion::Restore(TextScreen& screen) const {
   cursor_.Restore(screen);
 }
 
-void DrawBox(TextScreen& screen, int top, int left, int bottom, int right, BoxLine line,
-             int fore, int back) {
+void DrawBox(TextScreen& screen, int top, int left, int bottom, int right, BoxLine line, int fore,
+             int back) {
   if (line == BoxLine::kNone || bottom < top || right < left) return;
   const LineSet& s = line == BoxLine::kDouble ? kDouble : kSingle;
   for (int c = left + 1; c < right; ++c) {

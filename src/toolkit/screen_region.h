@@ -37,8 +37,8 @@ class ScreenRegion {
 enum class BoxLine { kNone, kSingle, kDouble };
 
 // Frame on rows top..bottom, columns left..right (the corners included).
-void DrawBox(TextScreen& screen, int top, int left, int bottom, int right, BoxLine line,
-             int fore, int back);
+void DrawBox(TextScreen& screen, int top, int left, int bottom, int right, BoxLine line, int fore,
+             int back);
 // A horizontal line on `row` from column left to right whose ends join a
 // frame of the given kind (the end cells become T pieces).
 void DrawJoinedRule(TextScreen& screen, int row, int left, int right, BoxLine frame, int fore,

@@ -29,7 +29,12 @@
 namespace lobemap {
 
 // Menu item states.
-enum MenuItemStateCode : int { kItemHidden = -1, kItemGrey = 0, kItemEnabled = 1, kItemChecked = 2 };
+enum MenuItemStateCode : int {
+  kItemHidden = -1,
+  kItemGrey = 0,
+  kItemEnabled = 1,
+  kItemChecked = 2
+};
 
 // Events reported by DialogEvent after RunDialog.
 enum DialogEventCode : int {
@@ -62,8 +67,8 @@ class Toolkit {
   int MenuItemState(int menu, int item) const;
   // In this order: text, background, access letter, grey item, selected text,
   // selected background, selected access letter.
-  void SetMenuColors(int text, int back, int access, int grey, int selected_text,
-                     int selected_back, int selected_access);
+  void SetMenuColors(int text, int back, int access, int grey, int selected_text, int selected_back,
+                     int selected_access);
   // Binds a key (CharKey(24) for Ctrl+X, ExtendedKey(scan::kF7), ...) to an
   // item; the key chooses the item while it is enabled (state 1 or 2) and is
   // ignored while it is grey or hidden.
@@ -90,8 +95,10 @@ class Toolkit {
   // title or item carrying it and chooses an item when it is the only one of
   // its pull-down with that letter; a grey item is refused with a beep. Esc
   // (or Alt again) closes the whole menu at once. A click on an item chooses
-  // it, a click on another title opens that one, a click anywhere else closes
-  // the menu. The screen under a pull-down is given back when it closes.
+  // it, a click on another title opens that one, a click on the open title
+  // or anywhere else closes the menu; pressing on a title and dragging, the
+  // highlight follows the pointer and letting go on an item chooses it.
+  // The screen under a pull-down is given back when it closes.
   // Returns the key read, if any.
   std::optional<Key> PollMenuKey();
   // 0: menu number of the pending choice (0 when none), and the choice is no

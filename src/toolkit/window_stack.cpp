@@ -105,14 +105,14 @@ void Toolkit::PrintInWindow(int mode, std::string_view text) {
 
 void Toolkit::DrawWindowRule(int row) {
   Window& w = Current();
-  DrawJoinedRule(pc_.Text(), w.top + row - 1, w.left - 1, w.right + 1, BorderLine(w.border),
-                 w.fore, w.back);
+  DrawJoinedRule(pc_.Text(), w.top + row - 1, w.left - 1, w.right + 1, BorderLine(w.border), w.fore,
+                 w.back);
 }
 
 void Toolkit::DrawWindowFrame(int top, int left, int bottom, int right) {
   Window& w = Current();
-  DrawBox(pc_.Text(), w.top + top - 1, w.left + left - 1, w.top + bottom - 1,
-          w.left + right - 1, BoxLine::kSingle, w.fore, w.back);
+  DrawBox(pc_.Text(), w.top + top - 1, w.left + left - 1, w.top + bottom - 1, w.left + right - 1,
+          BoxLine::kSingle, w.fore, w.back);
 }
 
 }  // namespace lobemap

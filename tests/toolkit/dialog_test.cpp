@@ -43,11 +43,17 @@ TEST_F(DialogTest, KeysEndTheDialogWithTheirEvents) {
       {"editing keys",
        {CharKey('\\'), CharKey('X'), CharKey(kBackspace), ExtendedKey(scan::kHome),
         ExtendedKey(scan::kDel), ExtendedKey(scan::kEnd), CharKey('Y'), enter},
-       0, 1, kEventEnter, ":\\NEC\\Y"},
+       0,
+       1,
+       kEventEnter,
+       ":\\NEC\\Y"},
       {"left, right and overwrite",
        {ExtendedKey(scan::kLeft), ExtendedKey(scan::kLeft), ExtendedKey(scan::kRight),
         ExtendedKey(scan::kIns), CharKey('x'), enter},
-       0, 1, kEventEnter, "C:\\NEx"},
+       0,
+       1,
+       kEventEnter,
+       "C:\\NEx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -95,8 +95,8 @@ TEST_F(ListBoxTest, LooksLikeAFramedListWithTheHighlight) {
   fe.QueueKey(ExtendedKey(scan::kDown));
   RunUntilInputEnds([&] { tk.ChooseFromList(kNames, 5, 14); });
   const TextScreen& s = pc.Text();
-  EXPECT_EQ(s.At(8, 32).ch, 201);   // outer frame
-  EXPECT_EQ(s.At(9, 33).ch, 218);   // list frame
+  EXPECT_EQ(s.At(8, 32).ch, 201);  // outer frame
+  EXPECT_EQ(s.At(9, 33).ch, 218);  // list frame
   EXPECT_EQ(s.At(15, 48).ch, 217);
   EXPECT_EQ(TextAt(s, kFirstEntryRow, kEntryCol, 14), " ALPHA.OUT    ");
   EXPECT_EQ(TextAt(s, kFirstEntryRow + 4, kEntryCol, 14), " ECHO.OUT     ");
@@ -129,8 +129,8 @@ TEST_F(ListBoxTest, LongListScrollsWithTheHighlight) {
     fe.QueueKey(CharKey(kEnter));
     return tk.ChooseFromList(names, 30, 14);
   };
-  EXPECT_EQ(ends_at({ExtendedKey(scan::kPgDn), ExtendedKey(scan::kPgDn),
-                     ExtendedKey(scan::kPgDn)}), 30);
+  EXPECT_EQ(ends_at({ExtendedKey(scan::kPgDn), ExtendedKey(scan::kPgDn), ExtendedKey(scan::kPgDn)}),
+            30);
   EXPECT_EQ(ends_at({ExtendedKey(scan::kEnd), ExtendedKey(scan::kPgUp)}), 18);
 }
 

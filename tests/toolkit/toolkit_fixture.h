@@ -22,8 +22,8 @@ inline std::vector<Cell> Snapshot(const TextScreen& screen) {
 
 // Text of `len` cells of a row from column `col`.
 inline std::string TextAt(const TextScreen& screen, int row, int col, int len) {
-  return RowText(screen, row).substr(static_cast<std::size_t>(col - 1),
-                                     static_cast<std::size_t>(len));
+  return RowText(screen, row)
+      .substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(len));
 }
 
 class ToolkitTest : public ::testing::Test {

@@ -40,7 +40,7 @@ std::vector<std::string> Words(std::string_view line) {
   std::istringstream in{std::string(line)};
   std::string w;
   while (in >> w) {
-    if (w.size() > 1 && w[0] == '#') break;
+    if (w[0] == '#') break;
     words.push_back(w);
   }
   return words;
@@ -56,7 +56,7 @@ std::optional<int> ParseInt(const std::string& s) {
 }  // namespace
 
 std::optional<Key> KeyFromName(std::string_view name) {
-  if (name.size() == 1 && name[0] > 32 && name[0] < 127) return CharKey(name[0]);
+  if (name.size() == 1 && name[0] > 32 && name[0] < 127 && name[0] != '#') return CharKey(name[0]);
   for (const auto& k : kNamedKeys)
     if (k.name == name) return k.key;
   if (name.size() >= 2 && name[0] == 'F') {

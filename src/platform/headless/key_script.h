@@ -8,7 +8,8 @@
 //   wait SECONDS          the virtual clock advances
 //   screen text|colors|png FILE
 // A line whose first non-blank character is "#" is a comment, and so is the
-// rest of a line from a word that starts with "#" (a lone "#" is the key).
+// rest of a line from a word that starts with "#" (except in `type` lines,
+// whose text is taken as it stands: `type #` types the "#" key).
 #include <optional>
 #include <stdexcept>
 #include <string>

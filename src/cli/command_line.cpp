@@ -1,0 +1,67 @@
+#include "cli/command_line.h"
+
+#include "cli/cli_error.h"
+#include "cli/deck_command.h"
+#include "cli/info_command.h"
+#include "cli/pld_command.h"
+#include "cli/render_command.h"
+#include "plot/plot_setup.h"
+
+namespace lobemap {
+
+std::string UsageText() {
+  return "usage:\n"
+         "  lobemap                  the interactive program, in a window\n"
+         "  lobemap --play SCRIPT    the interactive program run by a key script, without a "
+         "window\n"
+         "  lobemap info FILE.OUT [--pol H|V|C]\n"
+         "      print the texts its polar plot shows beside the diagram\n"
+         "  lobemap render [--polar | --rect] [--mode 12|11|9|10|2] [--pol H|V|C] -o OUT.png "
+         "FILE.OUT\n"
+         "  lobemap render [--polar | --rect] [--mode 12|11|9|10|2] -o OUT.png A.PLD B.PLD "
+         "[C.PLD ...]\n"
+         "      draw the plot of a NEC output file, or the overlay of two to five plot data\n"
+         "      files, into a PNG file (default: polar, mode 12, combined polarization)\n"
+         "  lobemap pld FILE.OUT -o NAME.PLD\n"
+         "      write the plot data file of a NEC output file\n"
+         "  lobemap deck DESIGN.INP --freq MHZ --segments N --driven K [--kernel]\n"
+         "               [--height WAVELENGTHS [--conductivity MILLIMHOS --dielectric K]]\n"
+         "               [--plane E|H] [--material A|C|P] [--comment TEXT]... -o NAME.NEC\n"
+         "      write the NEC input deck for a design file; without --height (or with 0)\n"
+         "      the antenna is in free space, over ground without --conductivity the\n"
+         "      ground is perfect\n"
+         "  lobemap --help | --version\n";
+}
+
+int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostream& out,
+                   std::ostream& err, const DateTime& now) {
+  try {
+    if (args.empty()) throw UsageError("no command given (try lobemap --help)");
+    const std::string& command = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "--help" || command == "-h" || command == "help") {
+      out << UsageText();
+    } else if (command == "--version") {
+      out << kPlotTitle << '\n';
+    } else if (command == "--play") {
+      throw UsageError("--play takes one key script");
+    } else if (command == "info") {
+      RunInfoCommand(rest, files, out);
+    } else if (command == "render") {
+      RunRenderCommand(rest, files, now);
+    } else if (command == "pld") {
+      RunPldCommand(rest, files);
+    } else if (command == "deck") {
+      RunDeckCommand(rest, files);
+    } else {
+      throw UsageError("unknown command '" + command + "' (try lobemap --help)");
+    }
+    out.flush();
+    return 0;
+  } catch (const CliError& e) {
+    err << "lobemap: " << e.message << '\n';
+    return e.status;
+  }
+}
+
+}  // namespace lobemap

@@ -1,0 +1,179 @@
+#include "cli/deck_command.h"
+
+#include <string_view>
+
+#include "cli/arguments.h"
+#include "cli/cli_error.h"
+#include "cli/input_file.h"
+#include "cli/write_output.h"
+#include "necin/design_file_reader.h"
+#include "necin/nec_deck.h"
+#include "necin/nec_input_answers.h"
+#include "necin/nec_input_settings.h"
+#include "necout/pattern_set.h"
+#include "shell/number_text.h"
+#include "shell/program_state.h"
+
+namespace lobemap {
+
+namespace {
+
+// What the dialogue's comment window and prompts let a person type.
+constexpr int kMaxComments = 15;
+constexpr std::size_t kCommentLength = 50;
+constexpr std::size_t kNumberLength = 8;
+constexpr std::size_t kCountLength = 2;
+
+// The value of a numeric option, held to the characters and length its
+// prompt accepts.
+std::string NumberOption(const std::string& name, const std::string& value,
+                         std::size_t max_length) {
+  if (value.find_first_not_of(kNumberChars) != std::string::npos) {
+    throw UsageError(name + ": '" + value + "' is not a number (digits, '.' and '-' only)");
+  }
+  if (value.size() > max_length) {
+    throw UsageError(name + ": '" + value + "' is longer than " + std::to_string(max_length) +
+                     " characters");
+  }
+  return value;
+}
+
+std::string LetterOption(const std::string& name, const std::string& value,
+                         std::string_view letters) {
+  if (value.size() != 1 || letters.find(value[0]) == std::string_view::npos) {
+    std::string choices;
+    for (std::size_t i = 0; i < letters.size(); i += 2) {
+      choices += (choices.empty() ? "" : "|") + std::string(1, letters[i]);
+    }
+    throw UsageError(name + ": '" + value + "' is not " + choices);
+  }
+  return value;
+}
+
+std::string CountText(int n) { return TrimLeft(NumberText(n, NumberForm::Integer)); }
+
+struct Answers {
+  std::vector<std::string> comments;
+  std::string frequency, segments, driven;
+  bool kernel = false;
+  std::string height, conductivity, dielectric, plane, material;
+  bool over_ground = false;
+};
+
+// Every check that does not need the design.
+Answers CheckOptions(const Arguments& a) {
+  Answers ans;
+  ans.comments = a.Values("--comment");
+  // The dialogue asks for at least one comment line; an empty one is a
+  // comment card with no text.
+  if (ans.comments.empty()) ans.comments.emplace_back();
+  if (ans.comments.size() > kMaxComments) {
+    throw UsageError("--comment: at most " + std::to_string(kMaxComments) + " comment lines");
+  }
+  for (const std::string& c : ans.comments) {
+    if (c.size() > kCommentLength) {
+      throw UsageError("--comment: '" + c + "' is longer than " + std::to_string(kCommentLength) +
+                       " characters");
+    }
+    for (unsigned char ch : c) {
+      if (ch < 32 || ch == 127) throw UsageError("--comment: holds a control character");
+    }
+  }
+  ans.frequency = NumberOption("--freq", a.Required("--freq", "MHZ"), kNumberLength);
+  ans.segments = NumberOption("--segments", a.Required("--segments", "N"), kCountLength);
+  ans.driven = NumberOption("--driven", a.Required("--driven", "K"), kCountLength);
+  ans.kernel = a.Has("--kernel");
+  ans.height = NumberOption("--height", a.Value("--height").value_or(""), kNumberLength);
+  ans.over_ground = NumericValue(ans.height) != 0;
+  if (a.Has("--conductivity")) {
+    if (!ans.over_ground) throw UsageError("--conductivity: needs a --height above 0");
+    ans.conductivity = NumberOption("--conductivity", *a.Value("--conductivity"), kNumberLength);
+    if (ans.conductivity.empty()) throw UsageError("--conductivity: needs a number");
+    if (!a.Has("--dielectric")) throw UsageError("--conductivity: needs --dielectric as well");
+    ans.dielectric = NumberOption("--dielectric", *a.Value("--dielectric"), kNumberLength);
+    if (ans.dielectric.empty()) throw UsageError("--dielectric: needs a number");
+  } else if (a.Has("--dielectric")) {
+    throw UsageError("--dielectric: needs --conductivity as well");
+  }
+  ans.plane = LetterOption("--plane", a.Value("--plane").value_or("E"), "EeHh");
+  if (ans.over_ground && (ans.plane == "E" || ans.plane == "e") && a.Has("--plane")) {
+    throw UsageError("--plane: over ground the pattern is always the H-plane cut");
+  }
+  ans.material = a.Has("--material") ? LetterOption("--material", *a.Value("--material"), "AaCcPp")
+                                     : std::string();
+  return ans;
+}
+
+DesignData ReadDesign(const Files& files, const std::string& path) {
+  auto source = OpenInput(files, path);
+  DesignData design;
+  if (!ReadDesignFile(*source, design)) throw FileError(path, "cannot be read as a design file");
+  if (design.ElementCount < 1) throw FileError(path, "holds no elements");
+  return design;
+}
+
+}  // namespace
+
+void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
+  const Arguments a(args, {{"--freq", true},
+                           {"--segments", true},
+                           {"--driven", true},
+                           {"--kernel"},
+                           {"--height", true},
+                           {"--conductivity", true},
+                           {"--dielectric", true},
+                           {"--plane", true},
+                           {"--material", true},
+                           {"--comment", true, true},
+                           {"-o", true}});
+  if (a.Names().size() != 1) throw UsageError("deck takes one design file");
+  const std::string& input = a.Names()[0];
+  const std::string output = a.Required("-o", "NAME.NEC");
+  const Answers ans = CheckOptions(a);
+
+  // The dialogue's steps, in its order, on its own records.
+  NecInputSettings settings;
+  NecDeck deck;
+  PatternSet pattern;
+  std::string plane_letter;
+  ResetNecInput(settings, deck, pattern);
+  for (std::size_t k = 0; k < ans.comments.size(); ++k) {
+    settings.CommentLines(static_cast<int>(k) + 1) = CommentCard(ans.comments[k]);
+  }
+  if (!TakeFrequency(ans.frequency, settings, pattern)) {
+    throw UsageError("--freq: the frequency must not be 0");
+  }
+
+  const DesignData design = ReadDesign(files, input);
+  settings.MaxSegments = MaxSegmentsFor(design.ElementCount);
+  const std::string segments_rule =
+      "must be an odd whole number from 1 to " + CountText(settings.MaxSegments);
+  switch (TakeSegments(ans.segments, settings)) {
+    case SegmentsAnswer::Accepted:
+      break;
+    case SegmentsAnswer::Even:
+      throw UsageError("--segments: '" + ans.segments + "' is not odd; it " + segments_rule);
+    case SegmentsAnswer::Refused:
+      throw UsageError("--segments: '" + ans.segments + "' " + segments_rule);
+  }
+  if (!TakeDrivenElement(ans.driven, design.ElementCount, settings)) {
+    throw UsageError("--driven: '" + ans.driven + "' must be a whole number from 1 to " +
+                     CountText(design.ElementCount));
+  }
+  TakeKernel(ans.kernel ? "Y" : "N", settings);
+  if (TakeHeight(ans.height, settings, pattern) == HeightAnswer::FreeSpace) {
+    TakePlane(ans.plane, plane_letter);
+  } else if (ans.conductivity.empty()) {
+    TakeConductivity("", settings, plane_letter);
+  } else {
+    TakeConductivity(ans.conductivity, settings, plane_letter);
+    TakeDielectric(ans.dielectric, settings, plane_letter);
+  }
+  TakeMaterial(ans.material, settings);
+
+  UnitFactors factors;
+  BuildNecDeck(design, settings, pattern.FrequencyText, plane_letter, factors, deck);
+  WriteOutput(files, output, DeckFileText(deck));
+}
+
+}  // namespace lobemap

@@ -1,0 +1,72 @@
+#include "cli/render_command.h"
+
+#include "cli/arguments.h"
+#include "cli/cli_error.h"
+#include "cli/input_file.h"
+#include "cli/pattern_input.h"
+#include "platform/canvas.h"
+#include "platform/png_file.h"
+#include "platform/screen_image.h"
+#include "plot/polar_plot.h"
+#include "plot/rectangular_plot.h"
+#include "shell/run_time_error.h"
+
+namespace lobemap {
+
+namespace {
+
+int ModeOption(const std::string& value) {
+  for (int mode : {12, 11, 9, 10, 2}) {
+    if (value == std::to_string(mode)) return mode;
+  }
+  throw UsageError("--mode: '" + value + "' is not 12, 11, 9, 10 or 2");
+}
+
+}  // namespace
+
+void RunRenderCommand(const std::vector<std::string>& args, const Files& files,
+                      const DateTime& now) {
+  const Arguments a(args,
+                    {{"--polar"}, {"--rect"}, {"--mode", true}, {"--pol", true}, {"-o", true}});
+  if (a.Has("--polar") && a.Has("--rect"))
+    throw UsageError("--polar and --rect exclude each other");
+  PlotContext context;
+  context.PlotType = a.Has("--rect") ? 2 : 1;
+  context.GraphicsMode = ModeOption(a.Value("--mode").value_or("12"));
+  context.Now = now;
+  const std::string output = a.Required("-o", "OUT.png");
+
+  const std::vector<std::string>& inputs = a.Names();
+  PatternSet set;
+  if (inputs.size() == 1) {
+    if (IsPlotDataName(inputs[0])) {
+      throw UsageError(inputs[0] + ": an overlay takes two to five .PLD files");
+    }
+    LoadNecOutput(files, inputs[0], PolarizationOption(a.Value("--pol").value_or("C")), set,
+                  context);
+  } else if (inputs.size() >= 2 && inputs.size() <= 5) {
+    for (const std::string& name : inputs) {
+      if (!IsPlotDataName(name)) throw UsageError(name + ": an overlay takes .PLD files only");
+    }
+    if (a.Has("--pol")) throw UsageError("--pol: plot data files hold the total gain only");
+    LoadOverlays(files, inputs, set, context);
+  } else {
+    throw UsageError("render takes one NEC output file or two to five .PLD files");
+  }
+
+  Canvas canvas(context.GraphicsMode);
+  try {
+    if (context.PlotType == 1) {
+      DrawPolarPlotOnto(canvas, set, context);
+    } else {
+      RectangularPlot(canvas, set, context).Draw();
+    }
+  } catch (const RunTimeError& e) {
+    throw FileError(inputs.back(), std::string("the pattern cannot be drawn (") + e.what() + ")");
+  }
+  if (!WritePng(files.Resolve(output), RenderGraphics(canvas))) {
+    throw FileError(output, "cannot be written");
+  }
+}
+
+}  // namespace lobemap

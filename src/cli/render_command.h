@@ -1,0 +1,18 @@
+#pragma once
+// lobemap render [--polar | --rect] [--mode M] [--pol H|V|C] -o OUT.png FILE.OUT
+// (or two to five .PLD files): the picture the interactive program shows for
+// the same input, drawn by the same code, as a PNG of the mode's size.
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/pc.h"
+
+namespace lobemap {
+
+// `args` are the words after "render"; `now` is printed on the plot.
+// Throws CliError; nothing is written then.
+void RunRenderCommand(const std::vector<std::string>& args, const Files& files,
+                      const DateTime& now);
+
+}  // namespace lobemap

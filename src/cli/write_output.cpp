@@ -1,0 +1,27 @@
+#include "cli/write_output.h"
+
+#include "cli/cli_error.h"
+
+namespace lobemap {
+
+void WriteOutput(Files& files, const std::string& path, std::string_view bytes) {
+  switch (files.WriteFile(path, bytes)) {
+    case FileStatus::Ok:
+      return;
+    case FileStatus::NotFound:
+      throw FileError(path, "cannot be written (no such directory)");
+    case FileStatus::Permission:
+      throw FileError(path, "cannot be written (permission denied)");
+    case FileStatus::NoSpace:
+      throw FileError(path, "cannot be written (disk full)");
+    case FileStatus::BadName:
+      throw FileError(path, "cannot be written (bad file name)");
+    case FileStatus::IoError:
+      throw FileError(path, "cannot be written (input/output error)");
+    case FileStatus::Other:
+      break;
+  }
+  throw FileError(path, "cannot be written");
+}
+
+}  // namespace lobemap

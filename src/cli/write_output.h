@@ -1,0 +1,13 @@
+#pragma once
+// Writes the file a command produces, replacing any file of that name in one
+// step; a failure is thrown as CliError naming the file and the reason.
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace lobemap {
+
+void WriteOutput(Files& files, const std::string& path, std::string_view bytes);
+
+}  // namespace lobemap

@@ -1,0 +1,144 @@
+// lobemap render draws exactly what the interactive program shows for the
+// same input: compared pixel for pixel with the plot screen of a session.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <string>
+
+#include "cli_rig.h"
+#include "support/screen_checks.h"
+
+namespace lobemap::testing {
+namespace {
+
+using Render = CliTest;
+
+// Keys that pick the n-th name (from 1) of a file list.
+std::string Pick(int n) {
+  std::string keys;
+  for (int i = 1; i < n; ++i) keys += "key Down\n";
+  return keys + "key Enter\n";
+}
+
+void ExpectSamePicture(const Image& rendered, const Image& shown, const std::string& what) {
+  ASSERT_GT(rendered.width, 0) << what;
+  ASSERT_EQ(rendered.width, shown.width) << what;
+  ASSERT_EQ(rendered.height, shown.height) << what;
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < rendered.rgb.size(); ++i)
+    differing += rendered.rgb[i] != shown.rgb[i];
+  EXPECT_EQ(differing, 0u) << what;
+}
+
+struct Case {
+  const char* what;
+  int adapter;
+  std::string keys;  // options set in the menus, then the plot command and its file list
+  std::vector<std::string> args;
+  int height;
+};
+
+TEST_F(Render, NecOutputFileAsTheInteractivePlotShowsIt) {
+  // Listed as Y3FREEE.OUT, Y3REAL.OUT, Y5AZ15.OUT.
+  Copy({"nec2/Y3FREEE.OUT", "nec2/Y3REAL.OUT", "nec2/Y5AZ15.OUT"});
+  const Case cases[] = {
+      {"polar, colour VGA", kVga, "key F7\n" + Pick(2), {"Y3REAL.OUT"}, 480},
+      {"rectangular, vertical polarization, colour EGA",
+       kEga,
+       "key Alt+P\nkey V\nkey Alt+L\nkey R\nkey F7\n" + Pick(3),
+       {"--rect", "--mode", "9", "--pol", "V", "Y5AZ15.OUT"},
+       350},
+      {"polar, monochrome VGA",
+       kVga,
+       "key Alt+M\nkey M\nkey F7\n" + Pick(1),
+       {"--mode", "11", "--polar", "Y3FREEE.OUT"},
+       480},
+      {"rectangular, horizontal polarization, CGA",
+       kCga,
+       "key Alt+P\nkey H\nkey Alt+L\nkey R\nkey F7\n" + Pick(2),
+       {"--rect", "--pol", "H", "--mode", "2", "Y3REAL.OUT"},
+       200},
+  };
+  for (const Case& c : cases) {
+    SessionOptions options;
+    options.adapter = c.adapter;
+    RunSession(c.keys + "screen png shown.png\n", dir_, options);
+    std::vector<std::string> args = {"render", "-o", "rendered.png"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = Run(args);
+    ASSERT_EQ(run.status, 0) << c.what << run.err;
+    const Image rendered = ReadPngFile(dir_.File("rendered.png"));
+    EXPECT_EQ(rendered.height, c.height) << c.what;
+    ExpectSamePicture(rendered, ReadPngFile(dir_.File("shown.png")), c.what);
+  }
+}
+
+TEST_F(Render, OverlayAsTheInteractivePlotShowsIt) {
+  Copy({"nec2/Y3PERF.OUT", "nec2/Y3REAL.OUT", "nec2/Y5REAL.OUT", "nec2/Y5AZ15.OUT"});
+  for (const char* name : {"Y3PERF", "Y3REAL", "Y5REAL", "Y5AZ15"}) {
+    const std::string n(name);
+    ASSERT_EQ(Run({"pld", n + ".OUT", "-o", n + ".PLD"}).status, 0) << name;
+  }
+  // Listed as Y3PERF.PLD, Y3REAL.PLD, Y5AZ15.PLD, Y5REAL.PLD. After the
+  // second file Enter answers YES to "Overlay Another?", Tab Enter NO.
+  const Case cases[] = {
+      {"three elevation cuts, polar",
+       kVga,
+       "key F3\n" + Pick(1) + Pick(2) + "key Enter\n" + Pick(4) + "key Tab\nkey Enter\n",
+       {"Y3PERF.PLD", "Y3REAL.PLD", "Y5REAL.PLD"},
+       480},
+      {"azimuth and elevation cut, rectangular, monochrome EGA",
+       kEga,
+       "key Alt+M\nkey M\nkey Alt+L\nkey R\nkey F3\n" + Pick(3) + Pick(2) + "key Tab\nkey Enter\n",
+       {"--rect", "--mode", "10", "Y5AZ15.PLD", "Y3REAL.PLD"},
+       350},
+  };
+  for (const Case& c : cases) {
+    SessionOptions options;
+    options.adapter = c.adapter;
+    RunSession(c.keys + "screen png shown.png\n", dir_, options);
+    std::vector<std::string> args = {"render", "-o", "rendered.png"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = Run(args);
+    ASSERT_EQ(run.status, 0) << c.what << run.err;
+    const Image rendered = ReadPngFile(dir_.File("rendered.png"));
+    EXPECT_EQ(rendered.height, c.height) << c.what;
+    ExpectSamePicture(rendered, ReadPngFile(dir_.File("shown.png")), c.what);
+  }
+}
+
+TEST_F(Render, SourceDateEpochMakesTheFileReproducible) {
+  Copy({"nec2/Y3REAL.OUT"});
+  ASSERT_EQ(Run({"render", "-o", "a.png", "Y3REAL.OUT"}).status, 0);
+  ASSERT_EQ(Run({"render", "-o", "b.png", "Y3REAL.OUT"}).status, 0);
+  EXPECT_EQ(dir_.Read("a.png"), dir_.Read("b.png"));
+  // The moment is what the plot shows as its time and date.
+  EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("a.png")), 12, "22:13", 576, 464));
+  EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("a.png")), 12, "11-14-2023", 536, 472));
+  ::setenv("SOURCE_DATE_EPOCH", "1700100000", 1);  // a day later
+  ASSERT_EQ(Run({"render", "-o", "c.png", "Y3REAL.OUT"}).status, 0);
+  EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("c.png")), 12, "11-16-2023", 536, 472));
+}
+
+// The program itself, as a process: main() hands its words to the command line.
+TEST_F(Render, TheProgramRunsTheCommandsAndReportsStatus) {
+  Copy({"nec2/Y3REAL.OUT"});
+  ASSERT_EQ(Run({"render", "-o", "inproc.png", "Y3REAL.OUT"}).status, 0);
+  const std::string run = "cd '" + dir_.Path() + "' && " + LOBEMAP_BINARY;
+  int status = std::system((run + " render -o proc.png Y3REAL.OUT 2>err.txt").c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(dir_.Read("proc.png"), dir_.Read("inproc.png"));
+  status = std::system((run + " info MISSING.OUT >out.txt 2>err.txt").c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(dir_.Read("err.txt"), "lobemap: MISSING.OUT: no such file\n");
+  status = std::system((run + " render Y3REAL.OUT >out.txt 2>err.txt").c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(dir_.Read("err.txt"), "lobemap: missing -o OUT.png\n");
+  status = std::system((run + " --version >out.txt 2>err.txt").c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(dir_.Read("out.txt"), "LOBEMAP 4.7\n");
+}
+
+}  // namespace
+}  // namespace lobemap::testing

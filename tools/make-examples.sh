@@ -1,0 +1,48 @@
+#!/bin/sh
+# Fills examples/ (the directory `make run` starts the program in) and makes
+# the README's pictures in docs/, all with the program itself:
+#   examples/*.OUT  NEC-2 output files, copied from tests/fixtures/nec2/
+#   examples/*.INP  design files, copied from tests/fixtures/designs/
+#   examples/*.PLD  plot data files written by `lobemap pld` from the .OUT files
+#   docs/*.png      plots drawn by `lobemap render`, a menu screen by `lobemap --play`
+# Usage: tools/make-examples.sh [PATH/TO/lobemap]   (default: build/lobemap)
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+lobemap=${1:-"$root/build/lobemap"}
+case $lobemap in /*) ;; *) lobemap="$PWD/$lobemap" ;; esac
+examples="$root/examples"
+docs="$root/docs"
+# The date and time printed on the pictures, so that they are the same on every run.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-1700000000}
+export SOURCE_DATE_EPOCH
+
+mkdir -p "$examples" "$docs"
+rm -f "$examples"/*.OUT "$examples"/*.PLD "$examples"/*.INP
+
+# Y3REALLF.OUT is Y3REAL.OUT with bare line feeds; one of the two is enough.
+for f in "$root"/tests/fixtures/nec2/*.OUT; do
+  name=$(basename "$f")
+  [ "$name" = Y3REALLF.OUT ] && continue
+  cp "$f" "$examples/$name"
+done
+cp "$root"/tests/fixtures/designs/*.INP "$examples/"
+
+for f in "$examples"/*.OUT; do
+  base=$(basename "$f" .OUT)
+  "$lobemap" pld "$f" -o "$examples/$base.PLD"
+done
+
+cd "$examples"
+"$lobemap" render -o "$docs/polar-elevation.png" Y3REAL.OUT
+"$lobemap" render -o "$docs/polar-azimuth.png" Y5AZ15.OUT
+"$lobemap" render --rect -o "$docs/rectangular.png" Y5REAL.OUT
+"$lobemap" render -o "$docs/overlay.png" Y3FREEH.PLD Y3PERF.PLD Y3REAL.PLD
+"$lobemap" render --rect -o "$docs/overlay-rectangular.png" Y3PERF.PLD Y5REAL.PLD
+"$lobemap" render --mode 10 -o "$docs/polar-monochrome-ega.png" Y3PERF.OUT
+
+# The menu screen with the file list of F7, as the program shows it here.
+script=$(mktemp)
+trap 'rm -f "$script"' EXIT
+printf 'key F7\nscreen png %s\n' "$docs/file-list.png" > "$script"
+"$lobemap" --play "$script"
