@@ -1,6 +1,8 @@
 #include "cli/deck_command.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/cli_error.h"
@@ -38,6 +40,8 @@ std::string NumberOption(const std::string& name, const std::string& value,
   return value;
 }
 
+// One of the letters a one-letter prompt accepts; `letters` gives each upper
+// case letter followed by its lower case ("EeHh").
 std::string LetterOption(const std::string& name, const std::string& value,
                          std::string_view letters) {
   if (value.size() != 1 || letters.find(value[0]) == std::string_view::npos) {

@@ -11,6 +11,7 @@
 #include "shell/key_hint.h"
 #include "shell/program.h"
 #include "shell/screen_frame.h"
+#include "toolkit/field_dialog.h"
 
 namespace lobemap {
 
@@ -122,24 +123,7 @@ class Dialogue {
     tk.OpenEditField(1, "", 4, 5, 0, 0, 33, 50);
     tk.DrawWindowRule(7);
     tk.OpenButton(1, 2, "OK", 8, 17, 1);
-    int button = 0, field = 1;
-    for (;;) {
-      tk.RunDialog(button, field);
-      const int event = tk.DialogEvent(0);
-      const bool accept = event == kEventButtonClicked || event == kEventEnter ||
-                          (event == kEventSpace && button == 1);
-      if (accept) break;
-      if (event == kEventFieldClicked) {
-        button = 0;
-        field = 1;
-      } else if (event == kEventTab || event == kEventShiftTab) {
-        button = button == 1 ? 0 : 1;
-        field = button == 1 ? 0 : 1;
-      } else if (event == kEventEsc) {
-        tk.CloseWindow(1);
-        return false;
-      }
-    }
+    if (!RunFieldAndButtonDialog(tk, 1)) return false;
     text = tk.EditFieldText(1);
     tk.CloseWindow(1);
     return true;

@@ -5,6 +5,7 @@
 #include "shell/key_hint.h"
 #include "shell/program.h"
 #include "shell/status_line.h"
+#include "toolkit/field_dialog.h"
 
 namespace lobemap {
 
@@ -25,26 +26,7 @@ DialogResult RunChangeDirDialog(Program& p) {
   tk.OpenEditField(1, p.state.FullDirectory, 4, 5, 0, 0, kFieldWidth, kFieldMaxLength);
   tk.DrawWindowRule(7);
   tk.OpenButton(1, 2, "OK", 8, 17, 1);
-  int button = 0, field = 1;
-  for (;;) {
-    tk.RunDialog(button, field);
-    const int event = tk.DialogEvent(0);
-    if (event == kEventButtonClicked || event == kEventEnter) break;
-    if (event == kEventFieldClicked) {
-      button = 0, field = 1;
-    } else if (event == kEventTab || event == kEventShiftTab) {
-      if (button != 0) {
-        button = 0, field = 1;
-      } else {
-        button = 1, field = 0;
-      }
-    } else if (event == kEventSpace) {
-      if (button != 0) break;
-    } else if (event == kEventEsc) {
-      tk.CloseWindow(1);
-      return DialogResult::Escaped;
-    }
-  }
+  if (!RunFieldAndButtonDialog(tk, 1)) return DialogResult::Escaped;
   p.state.FullDirectory = tk.EditFieldText(1);
   return DialogResult::Accepted;
 }

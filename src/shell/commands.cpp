@@ -36,57 +36,53 @@ void ShowPlotCommand(Program& p) {
   ShowPlot(p.pc, p.pattern, context);
 }
 
+namespace {
+
+// Lets the user pick and read a file of FileKind, then runs `loaded` on it
+// (also on statuses other than the usual ones when `any_status` is set).
+CommandEnd SelectThen(Program& p, bool any_status, void (*loaded)(Program&)) {
+  const int status = SelectAndLoadFile(p);
+  if (status == load_status::kCancelled || status == load_status::kDeclined)
+    return CommandEnd::BackToWait;
+  if (status == load_status::kChangeDirectory) {
+    ChangeDirectoryCommand(p);
+  } else if (any_status || status == load_status::kLoaded) {
+    loaded(p);
+  }
+  return CommandEnd::ReturnToMenu;
+}
+
+void ShowOverlayPlot(Program& p) {
+  ShowPlotCommand(p);
+  // Overlay data can be neither saved nor redrawn.
+  p.state.CurrentFileName.clear();
+}
+
+}  // namespace
+
 CommandEnd RunFilesCommand(Program& p, int item) {
   ProgramState& s = p.state;
   ShowKeyHint(p, 2);
   switch (item) {
-    case menu::kPlotOut: {
+    case menu::kPlotOut:
       s.HelpContext = 2;
       s.PlaneLetter.clear();
       p.pattern.MaxAngle = 0;
       PrepareRead(p, "OUT");
-      const int status = SelectAndLoadFile(p);
-      if (status == load_status::kCancelled || status == load_status::kDeclined)
-        return CommandEnd::BackToWait;
-      if (status == load_status::kChangeDirectory) {
-        ChangeDirectoryCommand(p);
-      } else {
-        ShowPlotCommand(p);
-      }
-      break;
-    }
+      return SelectThen(p, true, ShowPlotCommand);
     case menu::kPlotOverlays: {
       s.HelpContext = 4;
       s.PlaneLetter.clear();
       PrepareRead(p, "PLD");
-      const int status = SelectAndLoadFile(p);
-      if (status == load_status::kCancelled || status == load_status::kDeclined) {
-        s.LastAnswer = 0;
-        return CommandEnd::BackToWait;
-      }
-      if (status == load_status::kChangeDirectory) {
-        ChangeDirectoryCommand(p);
-      } else if (status == load_status::kLoaded) {
-        ShowPlotCommand(p);
-        // Overlay data can be neither saved nor redrawn.
-        s.CurrentFileName.clear();
-      }
-      break;
+      const CommandEnd end = SelectThen(p, false, ShowOverlayPlot);
+      if (end == CommandEnd::BackToWait) s.LastAnswer = 0;
+      return end;
     }
-    case menu::kCreateNec: {
+    case menu::kCreateNec:
       s.HelpContext = 3;
       p.pattern.AntennaHeight = 0;
       s.FileKind = "INP";
-      const int status = SelectAndLoadFile(p);
-      if (status == load_status::kCancelled || status == load_status::kDeclined)
-        return CommandEnd::BackToWait;
-      if (status == load_status::kChangeDirectory) {
-        ChangeDirectoryCommand(p);
-      } else {
-        CreateNecInputCommand(p);
-      }
-      break;
-    }
+      return SelectThen(p, true, CreateNecInputCommand);
     case menu::kSavePlotData:
       s.HelpContext = 5;
       if (s.CurrentFileName.empty()) break;

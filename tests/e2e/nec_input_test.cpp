@@ -13,12 +13,6 @@
 namespace lobemap::testing {
 namespace {
 
-bool Shows(const std::vector<std::string>& screen, const std::string& text) {
-  for (const auto& line : screen)
-    if (line.find(text) != std::string::npos) return true;
-  return false;
-}
-
 std::string CrLf(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& l : lines) out += l + "\r\n";
@@ -193,16 +187,7 @@ TEST_F(NecInputTest, EvenSegmentCountShowsItsMessageOnRow12) {
   const auto r = RunSession(kComment + "type 14.2\nkey Enter\ntype 10\nkey Enter\n"
                             "screen text again.txt\n",
                             dir_);
-  bool shown = false;
-  for (const auto& s : r.pause_screens) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = s.find('\n', start)) != std::string::npos; start = end + 1)
-      lines.push_back(s.substr(start, end - start));
-    if (lines.size() == 25 && lines[11].find("  No. of Segments/Ele. Must be ODD integer ") == 20)
-      shown = true;
-  }
-  EXPECT_TRUE(shown) << "message on row 12 from column 21";
+  EXPECT_TRUE(ShownDuringAPause(r, 12, 21, "  No. of Segments/Ele. Must be ODD integer "));
   const auto again = ReadTextDump(dir_, "again.txt");
   EXPECT_TRUE(Shows(again, "No. of Segments/Ele. (Max = 50)"));
   EXPECT_FALSE(Shows(again, "Must be ODD"));

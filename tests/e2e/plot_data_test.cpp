@@ -13,12 +13,6 @@
 namespace lobemap::testing {
 namespace {
 
-bool Shows(const std::vector<std::string>& screen, const std::string& text) {
-  for (const auto& line : screen)
-    if (line.find(text) != std::string::npos) return true;
-  return false;
-}
-
 class PlotDataTest : public ::testing::Test {
  protected:
   void SetUp() override { ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1); }

@@ -187,14 +187,9 @@ TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {
              "key F7\nkey Tab\nkey Enter\nscreen text cancel.txt\nkey F7\nkey Esc\n"
              "screen text esc.txt\n",
              empty);
-  const auto alert = ReadTextDump(empty, "alert.txt");
-  bool found = false;
-  for (const auto& l : alert) found = found || l.find("No .OUT files could be found.") != l.npos;
-  EXPECT_TRUE(found);
-  const auto chdir = ReadTextDump(empty, "chdir.txt");
-  found = false;
-  for (const auto& l : chdir) found = found || l.find("Change DIR") != l.npos;
-  EXPECT_TRUE(found) << "CHANGE DIRECTORY opens the dialog";
+  EXPECT_TRUE(Shows(ReadTextDump(empty, "alert.txt"), "No .OUT files could be found."));
+  EXPECT_TRUE(Shows(ReadTextDump(empty, "chdir.txt"), "Change DIR"))
+      << "CHANGE DIRECTORY opens the dialog";
   for (const char* name : {"cancel.txt", "esc.txt"}) {
     const auto s = ReadTextDump(empty, name);
     for (const auto& l : s) EXPECT_EQ(l.find("could be found"), std::string::npos) << name;
@@ -207,15 +202,9 @@ TEST_F(PlotFileTest, FileThatIsNotNecOutputGivesLoadingError) {
   const auto r = RunSession("key F7\nkey Enter\nscreen text error.txt\nkey Enter\n"
                             "screen text list.txt\nkey Enter\nkey Esc\nscreen text menu.txt\n",
                             dir_);
-  const auto error = ReadTextDump(dir_, "error.txt");
-  bool found = false;
-  for (const auto& l : error) found = found || l.find("  Loading error") != l.npos;
-  EXPECT_TRUE(found);
+  EXPECT_TRUE(Shows(ReadTextDump(dir_, "error.txt"), "  Loading error"));
   EXPECT_FALSE(r.tones.empty()) << "the error sound";
-  const auto list = ReadTextDump(dir_, "list.txt");
-  found = false;
-  for (const auto& l : list) found = found || l.find("AAA.OUT") != l.npos;
-  EXPECT_TRUE(found) << "OK shows the list again";
+  EXPECT_TRUE(Shows(ReadTextDump(dir_, "list.txt"), "AAA.OUT")) << "OK shows the list again";
   const auto menu = ReadTextDump(dir_, "menu.txt");
   for (const auto& l : menu) EXPECT_EQ(l.find("Loading error"), std::string::npos);
   EXPECT_NE(menu[24].find("Hit <ALT>"), std::string::npos);
@@ -234,9 +223,7 @@ TEST_F(PlotFileTest, ChangeDirectoryDialog) {
       "screen text list.txt\n",
       dir_);
   auto shows = [&](const char* name, const std::string& what) {
-    for (const auto& l : ReadTextDump(dir_, name))
-      if (l.find(what) != std::string::npos) return true;
-    return false;
+    return Shows(ReadTextDump(dir_, name), what);
   };
   EXPECT_TRUE(shows("dialog.txt", "Enter new drive/directory specs.:"));
   EXPECT_TRUE(shows("error.txt", "Path/File access error"));

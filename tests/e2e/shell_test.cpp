@@ -281,16 +281,7 @@ TEST_F(ShellTest, DivisionByZeroInACommandShowsTheDataErrorMessage) {
   dir_.Write("ZERO.INP", "0\r\nE\r\nx\r\ny\r\n");
   const auto r = Run("key F8\nkey Enter\nkey Enter\nkey Tab\nkey Enter\ntype 14\nkey Enter\n"
                      "snap after\n");
-  bool shown = false;
-  for (const auto& screen : r.pause_screens) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = screen.find('\n', start)) != std::string::npos; start = end + 1)
-      lines.push_back(screen.substr(start, end - start));
-    if (lines.size() == 25 && lines[22].find("  Error in data... Check .OUT file  ") == 21)
-      shown = true;
-  }
-  EXPECT_TRUE(shown) << "message at row 23, column 22";
+  EXPECT_TRUE(ShownDuringAPause(r, 23, 22, "  Error in data... Check .OUT file  "));
   const Screen after = Snap("after");
   EXPECT_FALSE(after.Shows("Error in data"));
   EXPECT_EQ(after.At(25, 37, 9), "Hit <ALT>");

@@ -92,6 +92,30 @@ std::vector<std::string> ReadTextDump(const TempDirectory& dir, const std::strin
   return lines;
 }
 
+bool Shows(const std::vector<std::string>& lines, const std::string& text) {
+  for (const auto& line : lines)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::vector<std::string> SplitLines(const std::string& dump) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = dump.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(dump.substr(start, end - start));
+  return lines;
+}
+
+bool ShownDuringAPause(const SessionResult& r, int row, int col, const std::string& text) {
+  for (const auto& screen : r.pause_screens) {
+    const auto lines = SplitLines(screen);
+    if (static_cast<int>(lines.size()) >= row &&
+        lines[row - 1].find(text) == static_cast<std::size_t>(col - 1))
+      return true;
+  }
+  return false;
+}
+
 Image ReadPngFile(const std::string& path) {
   Image image;
   png_image png{};

@@ -53,6 +53,13 @@ SessionResult RunSession(const std::string& script, const TempDirectory& dir,
 
 // The lines of a `screen text` dump.
 std::vector<std::string> ReadTextDump(const TempDirectory& dir, const std::string& name);
+// Whether any line shows `text`.
+bool Shows(const std::vector<std::string>& lines, const std::string& text);
+// The lines of a text dump held in memory (a pause screen).
+std::vector<std::string> SplitLines(const std::string& dump);
+// Whether one of the pause screens shows `text` on `row` starting at `col`
+// (an ASCII-only start of the row is assumed).
+bool ShownDuringAPause(const SessionResult& r, int row, int col, const std::string& text);
 // Reads a PNG written by `screen png` or a hard copy.
 Image ReadPngFile(const std::string& path);
 
