@@ -7,14 +7,14 @@
 namespace lobemap {
 
 namespace {
-const OptionSpec* Find(const std::vector<OptionSpec>& specs, std::string_view name) {
+const OptionRule* Find(const std::vector<OptionRule>& rules, std::string_view name) {
   const auto it =
-      std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
-  return it == specs.end() ? nullptr : &*it;
+      std::find_if(rules.begin(), rules.end(), [&](const OptionRule& s) { return s.name == name; });
+  return it == rules.end() ? nullptr : &*it;
 }
 }  // namespace
 
-Arguments::Arguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs) {
+Arguments::Arguments(const std::vector<std::string>& args, const std::vector<OptionRule>& rules) {
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -32,11 +32,11 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Opt
       name = arg.substr(0, eq);
       inline_value = arg.substr(eq + 1);
     }
-    const OptionSpec* spec = Find(specs, name);
-    if (spec == nullptr) throw UsageError("unknown option " + name);
-    if (!spec->repeatable && Has(name)) throw UsageError(name + ": given more than once");
+    const OptionRule* rule = Find(rules, name);
+    if (rule == nullptr) throw UsageError("unknown option " + name);
+    if (!rule->repeatable && Has(name)) throw UsageError(name + ": given more than once");
     std::string value;
-    if (spec->takes_value) {
+    if (rule->takes_value) {
       if (inline_value) {
         value = *inline_value;
       } else if (i + 1 < args.size()) {

@@ -8,7 +8,7 @@
 
 namespace lobemap {
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;  // with its dashes: "--pol", "-o"
   bool takes_value = false;
   bool repeatable = false;
@@ -18,7 +18,7 @@ class Arguments {
  public:
   // Throws a usage error (CliError) for an unknown option, a missing value,
   // or an option given twice that may be given once only.
-  Arguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs);
+  Arguments(const std::vector<std::string>& args, const std::vector<OptionRule>& rules);
 
   bool Has(std::string_view name) const;
   // The value of an option given once, or nothing.
