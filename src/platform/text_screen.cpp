@@ -17,15 +17,19 @@ Cell TextScreen::At(int row, int col) const {
 
 void TextScreen::Put(int row, int col, std::uint8_t ch, int fore, int back) {
   if (!Inside(row, col)) return;
-  cells_[(row - 1) * kCols + (col - 1)] =
-      Cell{ch, static_cast<std::uint8_t>(fore & 15), static_cast<std::uint8_t>(back & 15)};
+  const Cell cell{ch, static_cast<std::uint8_t>(fore & 15), static_cast<std::uint8_t>(back & 15)};
+  Cell& at = cells_[(row - 1) * kCols + (col - 1)];
+  if (at == cell) return;
+  at = cell;
   ++generation_;
 }
 
 void TextScreen::Locate(int row, int col) {
-  row_ = std::clamp(row, 1, kRows);
-  col_ = std::clamp(col, 1, kCols);
-  ++generation_;
+  row = std::clamp(row, 1, kRows);
+  col = std::clamp(col, 1, kCols);
+  if (row != row_ || col != col_) ++generation_;
+  row_ = row;
+  col_ = col;
 }
 
 void TextScreen::Print(std::string_view text) {
@@ -34,7 +38,7 @@ void TextScreen::Print(std::string_view text) {
     Put(row_, col_, static_cast<std::uint8_t>(c), fore_, back_);
     ++col_;
   }
-  ++generation_;
+  if (!text.empty()) ++generation_;  // the cursor moved
 }
 
 void TextScreen::NewLine() {
@@ -44,7 +48,7 @@ void TextScreen::NewLine() {
   } else {
     ++row_;
   }
-  ++generation_;
+  ++generation_;  // the cursor moved
 }
 
 void TextScreen::Scroll() {

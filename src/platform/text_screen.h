@@ -49,13 +49,21 @@ class TextScreen {
   void ClearRows(int top, int bottom);
 
   // Cursor shape (scan lines of the 8 x 16 cell the hardware draws) and visibility.
-  void SetCursorVisible(bool visible) { cursor_visible_ = visible; ++generation_; }
+  void SetCursorVisible(bool visible) {
+    if (visible != cursor_visible_) ++generation_;
+    cursor_visible_ = visible;
+  }
   bool CursorVisible() const { return cursor_visible_; }
-  void SetCursorShape(int start, int end) { cursor_start_ = start; cursor_end_ = end; ++generation_; }
+  void SetCursorShape(int start, int end) {
+    if (start != cursor_start_ || end != cursor_end_) ++generation_;
+    cursor_start_ = start;
+    cursor_end_ = end;
+  }
   int CursorStart() const { return cursor_start_; }
   int CursorEnd() const { return cursor_end_; }
 
-  // Changes whenever anything visible changes; front ends redraw on a new value.
+  // Changes when, and only when, something visible changes (a cell, the cursor
+  // position, shape or visibility); front ends redraw on a new value.
   std::uint64_t Generation() const { return generation_; }
 
  private:
