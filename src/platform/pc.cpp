@@ -13,7 +13,7 @@
 namespace lobemap {
 
 namespace {
-constexpr double kIdleTimeout = 0.05;
+constexpr double kIdleTimeout = 0.1;  // input wakes the wait at once; this only paces polls
 
 bool IsTextMode(int mode) { return mode == 0; }
 }  // namespace
