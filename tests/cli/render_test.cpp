@@ -12,14 +12,7 @@
 namespace lobemap::testing {
 namespace {
 
-using Render = CliTest;
-
-// Keys that pick the n-th name (from 1) of a file list.
-std::string Pick(int n) {
-  std::string keys;
-  for (int i = 1; i < n; ++i) keys += "key Down\n";
-  return keys + "key Enter\n";
-}
+std::string Pick(int n) { return PickKeys(n); }
 
 void ExpectSamePicture(const Image& rendered, const Image& shown, const std::string& what) {
   ASSERT_GT(rendered.width, 0) << what;
@@ -37,6 +30,23 @@ struct Case {
   std::string keys;  // options set in the menus, then the plot command and its file list
   std::vector<std::string> args;
   int height;
+};
+
+class Render : public CliTest {
+ protected:
+  // Plays the keys, renders with the arguments, and compares the pictures.
+  void ExpectRenderShowsTheSession(const Case& c) {
+    SessionOptions options;
+    options.adapter = c.adapter;
+    RunSession(c.keys + "screen png shown.png\n", dir_, options);
+    std::vector<std::string> args = {"render", "-o", "rendered.png"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = Run(args);
+    ASSERT_EQ(run.status, 0) << c.what << run.err;
+    const Image rendered = ReadPngFile(dir_.File("rendered.png"));
+    EXPECT_EQ(rendered.height, c.height) << c.what;
+    ExpectSamePicture(rendered, ReadPngFile(dir_.File("shown.png")), c.what);
+  }
 };
 
 TEST_F(Render, NecOutputFileAsTheInteractivePlotShowsIt) {
@@ -60,18 +70,7 @@ TEST_F(Render, NecOutputFileAsTheInteractivePlotShowsIt) {
        {"--rect", "--pol", "H", "--mode", "2", "Y3REAL.OUT"},
        200},
   };
-  for (const Case& c : cases) {
-    SessionOptions options;
-    options.adapter = c.adapter;
-    RunSession(c.keys + "screen png shown.png\n", dir_, options);
-    std::vector<std::string> args = {"render", "-o", "rendered.png"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const CliRun run = Run(args);
-    ASSERT_EQ(run.status, 0) << c.what << run.err;
-    const Image rendered = ReadPngFile(dir_.File("rendered.png"));
-    EXPECT_EQ(rendered.height, c.height) << c.what;
-    ExpectSamePicture(rendered, ReadPngFile(dir_.File("shown.png")), c.what);
-  }
+  for (const Case& c : cases) ExpectRenderShowsTheSession(c);
 }
 
 TEST_F(Render, OverlayAsTheInteractivePlotShowsIt) {
@@ -94,18 +93,7 @@ TEST_F(Render, OverlayAsTheInteractivePlotShowsIt) {
        {"--rect", "--mode", "10", "Y5AZ15.PLD", "Y3REAL.PLD"},
        350},
   };
-  for (const Case& c : cases) {
-    SessionOptions options;
-    options.adapter = c.adapter;
-    RunSession(c.keys + "screen png shown.png\n", dir_, options);
-    std::vector<std::string> args = {"render", "-o", "rendered.png"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const CliRun run = Run(args);
-    ASSERT_EQ(run.status, 0) << c.what << run.err;
-    const Image rendered = ReadPngFile(dir_.File("rendered.png"));
-    EXPECT_EQ(rendered.height, c.height) << c.what;
-    ExpectSamePicture(rendered, ReadPngFile(dir_.File("shown.png")), c.what);
-  }
+  for (const Case& c : cases) ExpectRenderShowsTheSession(c);
 }
 
 TEST_F(Render, SourceDateEpochMakesTheFileReproducible) {

@@ -25,12 +25,7 @@ class PlotDataTest : public ::testing::Test {
     for (int i = 1; i < n; ++i) keys += "key Down\n";
     return keys + "key Enter\nkey Esc\nkey F5\nkey Enter\n";
   }
-  // Keys that pick the n-th file of a list.
-  static std::string Pick(int n) {
-    std::string keys;
-    for (int i = 1; i < n; ++i) keys += "key Down\n";
-    return keys + "key Enter\n";
-  }
+  static std::string Pick(int n) { return PickKeys(n); }
   TempDirectory dir_;
 };
 
@@ -110,13 +105,9 @@ TEST_F(PlotDataTest, FiveFileOverlayInBothPlots) {
 
   // After an overlay plot nothing can be saved.
   EXPECT_FALSE(Shows(ReadTextDump(dir_, "f5.txt"), "Enter Filename"));
-  const auto files = ReadTextDump(dir_, "files.txt");
-  const auto colours = ReadTextDump(dir_, "files.col");
-  int save_row = -1;
-  for (int row = 2; row < 10; ++row)
-    if (files[row].find("Save Plot Data") != std::string::npos) save_row = row;
+  const int save_row = RowShowing(ReadTextDump(dir_, "files.txt"), "Save Plot Data");
   ASSERT_GE(save_row, 0);
-  EXPECT_EQ(colours[save_row].substr(2 * 5, 2), "78");
+  EXPECT_EQ(ReadTextDump(dir_, "files.col")[save_row].substr(2 * 5, 2), "78");
 }
 
 TEST_F(PlotDataTest, TwoAndThreeFilesAndEscAtTheQuestion) {

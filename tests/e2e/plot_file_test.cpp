@@ -172,13 +172,9 @@ TEST_F(PlotFileTest, PlotKeysAndTheWayBack) {
   // A click leaves the plot; Save Plot Data is now enabled.
   const auto menu2 = ReadTextDump(dir_, "menu2.txt");
   EXPECT_NE(menu2[0].find("File: Y3REAL.OUT"), std::string::npos);
-  const auto files = ReadTextDump(dir_, "files.txt");
-  const auto colours = ReadTextDump(dir_, "files.col");
-  int save_row = -1;
-  for (int row = 2; row < 10; ++row)
-    if (files[row].find("Save Plot Data") != std::string::npos) save_row = row;
+  const int save_row = RowShowing(ReadTextDump(dir_, "files.txt"), "Save Plot Data");
   ASSERT_GE(save_row, 0);
-  EXPECT_NE(colours[save_row].substr(2 * 5, 2), "78") << "no longer grey";
+  EXPECT_NE(ReadTextDump(dir_, "files.col")[save_row].substr(2 * 5, 2), "78") << "no longer grey";
 }
 
 TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {

@@ -92,6 +92,18 @@ std::vector<std::string> ReadTextDump(const TempDirectory& dir, const std::strin
   return lines;
 }
 
+std::string PickKeys(int n) {
+  std::string keys;
+  for (int i = 1; i < n; ++i) keys += "key Down\n";
+  return keys + "key Enter\n";
+}
+
+int RowShowing(const std::vector<std::string>& lines, const std::string& text) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+  return -1;
+}
+
 bool Shows(const std::vector<std::string>& lines, const std::string& text) {
   for (const auto& line : lines)
     if (line.find(text) != std::string::npos) return true;

@@ -53,6 +53,10 @@ SessionResult RunSession(const std::string& script, const TempDirectory& dir,
 
 // The lines of a `screen text` dump.
 std::vector<std::string> ReadTextDump(const TempDirectory& dir, const std::string& name);
+// Script lines that pick the n-th name (from 1) of a file list.
+std::string PickKeys(int n);
+// The first row (from 0) of a text dump showing `text`; -1 when none does.
+int RowShowing(const std::vector<std::string>& lines, const std::string& text);
 // Whether any line shows `text`.
 bool Shows(const std::vector<std::string>& lines, const std::string& text);
 // The lines of a text dump held in memory (a pause screen).
