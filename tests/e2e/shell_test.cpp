@@ -291,3 +291,25 @@ TEST_F(ShellTest, DivisionByZeroInACommandShowsTheDataErrorMessage) {
 
 }  // namespace
 }  // namespace lobemap::testing
+
+namespace lobemap::testing {
+namespace {
+
+TEST_F(ShellTest, F1OverAFileListAndOverAPlot) {
+  dir_.CopyFixture("nec2/Y3REAL.OUT");
+  dir_.Write("A.PLD", "  14.200\r\n 1\r\n 0     1.00\r\n");
+  Run("key F3\nkey F1\nsnap help4\nkey Enter\nsnap list\n"
+      "key Esc\nkey F7\nkey Enter\nscreen png before.png\nkey F1\nsnap help2\nkey Esc\n"
+      "screen png after.png\n");
+  EXPECT_TRUE(Snap("help4").Shows("Plotting Overlays:"));
+  const Screen list = Snap("list");
+  EXPECT_FALSE(list.Shows("Plotting Overlays:"));
+  EXPECT_TRUE(list.Shows("A.PLD")) << "the list is back";
+  EXPECT_TRUE(Snap("help2").Shows("Dislpaying NEC Output Files")) << "help over the plot";
+  const Image before = ReadPngFile(dir_.File("before.png"));
+  ASSERT_EQ(before.height, 480);
+  EXPECT_EQ(ReadPngFile(dir_.File("after.png")).rgb, before.rgb) << "the plot comes back as it was";
+}
+
+}  // namespace
+}  // namespace lobemap::testing
