@@ -2,10 +2,7 @@
 // front end on a display (a private Xvfb when DISPLAY is unset), no input.
 // Budget: under 1 % of one core, at the menu and on a plot.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +14,7 @@
 #include "platform/pc.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "shell/main_loop.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -26,44 +24,7 @@ using lobemap::SdlFrontEnd;
 constexpr double kSettleSeconds = 1.0;   // start-up is not idling
 constexpr double kMeasureSeconds = 2.0;
 
-// An Xvfb server on a free display number, for as long as the object lives.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    if (std::getenv("DISPLAY") != nullptr) return;
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      const int null = open("/dev/null", O_WRONLY);
-      if (null >= 0) dup2(null, STDERR_FILENO);
-      const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    // Xvfb writes the display number it took once it accepts clients.
-    std::string number;
-    char c;
-    while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) setenv("DISPLAY", (":" + number).c_str(), 1);
-  }
-  ~VirtualDisplay() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-      unsetenv("DISPLAY");
-    }
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
- private:
-  pid_t pid_ = -1;
-};
+using lobemap::testing::VirtualDisplay;
 
 double CpuSeconds() {
   rusage usage{};

@@ -86,7 +86,8 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Create(std::string* error) {
 bool SdlFrontEnd::Open(std::string* error) {
   // SDL would fall back to drawing off screen, which nobody sees; only a
   // driver asked for by name may be one of those.
-  const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  const bool driver_chosen = chosen != nullptr && *chosen != '\0';
 #if defined(__unix__) && !defined(__APPLE__)
   if (!driver_chosen && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
     *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";

@@ -1,0 +1,66 @@
+// The program as a whole process: `--play` and its exit statuses, and the one
+// clear line without a display.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/e2e_session.h"
+
+namespace lobemap::testing {
+namespace {
+
+struct ProcessResult {
+  int status = -1;
+  std::string output;  // standard error and standard output together
+};
+
+ProcessResult RunProgram(const std::string& directory, const std::string& arguments,
+                         const std::string& environment = "") {
+  const std::string command = "cd '" + directory + "' && " + environment + " '" LOBEMAP_BINARY "' " +
+                              arguments + " 2>&1";
+  ProcessResult r;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return r;
+  char buffer[512];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+TEST(Process, PlayRunsTheScriptAndEndsWithStatusZero) {
+  TempDirectory dir;
+  dir.Write("s.txt", "key Alt+H\nkey A\nscreen text help.txt\n");
+  const ProcessResult r = RunProgram(dir.Path(), "--play s.txt");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(Shows(ReadTextDump(dir, "help.txt"), "Using LOBEMAP"));
+}
+
+TEST(Process, ScriptLineThatCannotBeUnderstoodEndsWithStatusTwo) {
+  TempDirectory dir;
+  dir.Write("s.txt", "key Alt+H\n\nkey Hyper\nscreen text never.txt\n");
+  const ProcessResult r = RunProgram(dir.Path(), "--play s.txt");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Hyper"), std::string::npos) << r.output;
+  EXPECT_FALSE(dir.Exists("never.txt"));
+  EXPECT_EQ(RunProgram(dir.Path(), "--play missing.txt").status, 2);
+}
+
+TEST(Process, WithoutADisplayOneClearLineAndAFailure) {
+  TempDirectory dir;
+  const ProcessResult r =
+      RunProgram(dir.Path(), "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.output.find("cannot open a window"), std::string::npos) << r.output;
+  // One line of our own (the sound library may add its own complaints first).
+  std::size_t ours = 0;
+  for (std::size_t at = 0; (at = r.output.find("lobemap:", at)) != std::string::npos; ++at) ++ours;
+  EXPECT_EQ(ours, 1u) << r.output;
+}
+
+}  // namespace
+}  // namespace lobemap::testing

@@ -1,0 +1,115 @@
+// The window front end on a private X server: every key the program uses
+// arrives with its PC code, the mouse in text cells, and the window shows
+// the PC's screen.
+#include "platform/sdl/sdl_front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/pc.h"
+#include "support/virtual_display.h"
+
+namespace lobemap::testing {
+namespace {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    front_ = SdlFrontEnd::Create(&error);
+    if (!front_) GTEST_SKIP() << "no X server could be started: " << error;
+    pc_ = std::make_unique<Pc>(*front_, Files("/"));
+  }
+  void TearDown() override {
+    pc_.reset();
+    front_.reset();
+  }
+
+  void PushKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool up = false) {
+    SDL_Event e{};
+    e.type = up ? SDL_KEYUP : SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    e.key.keysym.mod = mod;
+    SDL_SetModState(static_cast<SDL_Keymod>(mod));
+    SDL_PushEvent(&e);
+  }
+  void PushText(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    SDL_SetModState(KMOD_NONE);
+    SDL_PushEvent(&e);
+  }
+  // The next key the program reads.
+  Key Next() {
+    for (int i = 0; i < 200; ++i) {
+      if (auto k = pc_->ReadKey()) return *k;
+      pc_->Idle();
+    }
+    ADD_FAILURE() << "no key arrived";
+    return Key{};
+  }
+
+  VirtualDisplay display_;
+  std::unique_ptr<SdlFrontEnd> front_;
+  std::unique_ptr<Pc> pc_;
+};
+
+TEST_F(WindowTest, KeysArriveWithTheirPcCodes) {
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    int ch, scan;
+  };
+  const Case cases[] = {
+      {SDLK_RETURN, KMOD_NONE, 13, 0},    {SDLK_ESCAPE, KMOD_NONE, 27, 0},
+      {SDLK_TAB, KMOD_NONE, 9, 0},        {SDLK_TAB, KMOD_LSHIFT, 0, 15},
+      {SDLK_BACKSPACE, KMOD_NONE, 8, 0},  {SDLK_UP, KMOD_NONE, 0, 72},
+      {SDLK_DOWN, KMOD_NONE, 0, 80},      {SDLK_LEFT, KMOD_NONE, 0, 75},
+      {SDLK_RIGHT, KMOD_NONE, 0, 77},     {SDLK_HOME, KMOD_NONE, 0, 71},
+      {SDLK_END, KMOD_NONE, 0, 79},       {SDLK_PAGEUP, KMOD_NONE, 0, 73},
+      {SDLK_PAGEDOWN, KMOD_NONE, 0, 81},  {SDLK_INSERT, KMOD_NONE, 0, 82},
+      {SDLK_DELETE, KMOD_NONE, 0, 83},    {SDLK_F3, KMOD_NONE, 0, 61},
+      {SDLK_F7, KMOD_NONE, 0, 65},        {SDLK_F10, KMOD_NONE, 0, 68},
+      {SDLK_f, KMOD_LALT, 0, 33},         {SDLK_x, KMOD_LCTRL, 24, 45},
+  };
+  for (const Case& c : cases) {
+    PushKey(c.sym, c.mod);
+    const Key k = Next();
+    EXPECT_EQ(k.ch, c.ch) << SDL_GetKeyName(c.sym);
+    EXPECT_EQ(k.scan, c.scan) << SDL_GetKeyName(c.sym);
+  }
+  PushText("a#");
+  EXPECT_EQ(Next().ch, 'a');
+  EXPECT_EQ(Next().ch, '#');
+  // Alt pressed and released on its own.
+  PushKey(SDLK_LALT, KMOD_LALT);
+  PushKey(SDLK_LALT, KMOD_NONE, true);
+  EXPECT_EQ(Next().scan, scan::kAltAlone);
+}
+
+TEST_F(WindowTest, F1AndCtrlCGoToTheTraps) {
+  int helps = 0, breaks = 0;
+  pc_->SetKeyTraps([&] { ++helps; }, [&] { ++breaks; });
+  PushKey(SDLK_F1);
+  PushKey(SDLK_c, KMOD_LCTRL);
+  PushText("z");
+  EXPECT_EQ(Next().ch, 'z');
+  EXPECT_EQ(helps, 1);
+  EXPECT_EQ(breaks, 1);
+}
+
+TEST_F(WindowTest, ClosingTheWindowIsCtrlC) {
+  int breaks = 0;
+  pc_->SetKeyTraps([] {}, [&] { ++breaks; });
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  for (int i = 0; i < 10 && breaks == 0; ++i) pc_->Idle();
+  EXPECT_EQ(breaks, 1);
+}
+
+}  // namespace
+}  // namespace lobemap::testing
