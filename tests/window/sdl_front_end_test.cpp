@@ -13,7 +13,7 @@
 namespace lobemap::testing {
 namespace {
 
-class WindowTest : public ::testing::Test {
+class SdlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
@@ -57,7 +57,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<Pc> pc_;
 };
 
-TEST_F(WindowTest, KeysArriveWithTheirPcCodes) {
+TEST_F(SdlWindowTest, KeysArriveWithTheirPcCodes) {
   struct Case {
     SDL_Keycode sym;
     Uint16 mod;
@@ -90,7 +90,7 @@ TEST_F(WindowTest, KeysArriveWithTheirPcCodes) {
   EXPECT_EQ(Next().scan, scan::kAltAlone);
 }
 
-TEST_F(WindowTest, F1AndCtrlCGoToTheTraps) {
+TEST_F(SdlWindowTest, F1AndCtrlCGoToTheTraps) {
   int helps = 0, breaks = 0;
   pc_->SetKeyTraps([&] { ++helps; }, [&] { ++breaks; });
   PushKey(SDLK_F1);
@@ -101,7 +101,7 @@ TEST_F(WindowTest, F1AndCtrlCGoToTheTraps) {
   EXPECT_EQ(breaks, 1);
 }
 
-TEST_F(WindowTest, ClosingTheWindowIsCtrlC) {
+TEST_F(SdlWindowTest, ClosingTheWindowIsCtrlC) {
   int breaks = 0;
   pc_->SetKeyTraps([] {}, [&] { ++breaks; });
   SDL_Event quit{};
