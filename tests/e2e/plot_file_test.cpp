@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "plot/graph_text.h"
+#include "necout/nec_fixture.h"
 #include "support/e2e_session.h"
 #include "support/screen_checks.h"
 
@@ -77,12 +78,20 @@ TEST_F(PlotFileTest, PolarPlotOfAnHPlaneFileOverGround) {
   };
   for (const Label& l : labels) EXPECT_TRUE(LabelAt(plot, 12, l.text, l.x, l.y));
 
-  // The maximum (26 degrees elevation) lies on the outer half circle of radius
-  // 200 x 1.3333 about (320, 360).
-  const double r = 200 * static_cast<double>(1.3333f);
-  const double a = 26 / 57.29577951;
-  EXPECT_TRUE(ColourNear(plot, 320 + r * std::cos(a), (100 - r * std::sin(a) / 2.4) * 2.4 + 120,
-                         kYellow));
+  // The curve passes through the points of the table's rows: row j is theta
+  // j - 90, drawn at 180 - j degrees, 1.8 times nearer the centre per 10 dB
+  // below the maximum, on the half circle of radius 200 x 1.3333 about (320, 360).
+  const std::string table = LoadFixture("Y3REAL.OUT");
+  const double outer = 200 * static_cast<double>(1.3333f);
+  for (int row : {20, 45, 90, 130, 154, 170}) {
+    const double gain = std::stod(table.substr(RowOffset(table, row) + 36, 8));
+    const double depth = std::min(11.98 - gain, 50.0);
+    const double r = outer / std::pow(static_cast<double>(1.8f), depth / 10);
+    const double a = (180 - row) / 57.29577951;
+    EXPECT_TRUE(ColourNear(plot, 320 + r * std::cos(a), (100 - r * std::sin(a) / 2.4) * 2.4 + 120,
+                           kYellow))
+        << "row " << row << ", " << gain << " dB";
+  }
   // Ground line across the half circle, in the grid colour.
   EXPECT_EQ(plot.rgb[360 * 640 + 60], kCyan);
   EXPECT_EQ(plot.rgb[360 * 640 + 580], kCyan);
