@@ -13,7 +13,9 @@ build: setup
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
 	cmake --build build -j $(JOBS)
 
-run: build
+run: setup
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	cmake --build build --target lobemap -j $(JOBS)
 	cd examples && ../build/lobemap
 
 # Regenerates the plot data files of examples/ and the pictures in docs/ with the program.
