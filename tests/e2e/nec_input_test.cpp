@@ -55,21 +55,8 @@ const std::string kComment = "key F8\nkey Enter\ntype TEST RUN1\nkey Enter\nkey 
 const std::string kToHeight = kComment + "type 14.2\nkey Enter\ntype 11\nkey Enter\ntype 2\n"
                                          "key Enter\ntype N\nkey Enter\n";
 
-const std::string kWorkedExample = CrLf({
-    "CM                      TEST RUN1",
-    "CM              Frequency =   14.200 mHz",
-    "CE",
-    "GW1,11,0.0,-2.65176,10.55609,0.0,2.65176,10.55609,.00635,",
-    "GW2,11,1.9812,-2.52984,10.55609,1.9812,2.52984,10.55609,.00635,",
-    "GW3,11,4.20624,-2.42316,10.55609,4.20624,2.42316,10.55609,.00635,",
-    "GE0",
-    "GN1,0,0,0,",
-    "LD5,0,0,0,4.310E+07,",
-    "FR0,1,0,0,14.2,",
-    "EX0,2,6,00,1.0,0.0,0.0,",
-    "RP0,181,1,1001,-90.0,0.0,1.0,0.0,",
-    "EN",
-});
+// The worked example, written out by hand.
+const std::string kWorkedExample = ReadFixtureFile("decks/WORKED.NEC");
 
 TEST_F(NecInputTest, WorkedExampleTypedThroughTheDialogue) {
   const auto r = RunSession(kToHeight + "type .5\nkey Enter\nkey Enter\ntype A\nkey Enter\n"

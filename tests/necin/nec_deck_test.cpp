@@ -9,9 +9,11 @@
 
 #include "necin/nec_input_answers.h"
 #include "necout/pattern_set.h"
+#include "support/e2e_session.h"
 
 namespace lobemap {
 namespace {
+using testing::ReadFixtureFile;
 
 std::string ReadFixture(const std::string& path) {
   std::ifstream in(std::string(LOBEMAP_SOURCE_DIR) + "/tests/fixtures/" + path, std::ios::binary);
@@ -74,22 +76,9 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The worked example, written out by hand in tests/fixtures/decks/WORKED.NEC.
 TEST(NecDeck, WorkedExampleOverPerfectGround) {
-  const std::string expected = Lines({
-      "CM" + std::string(22, ' ') + "TEST RUN1",
-      "CM              Frequency =   14.200 mHz",
-      "CE",
-      "GW1,11,0.0,-2.65176,10.55609,0.0,2.65176,10.55609,.00635,",
-      "GW2,11,1.9812,-2.52984,10.55609,1.9812,2.52984,10.55609,.00635,",
-      "GW3,11,4.20624,-2.42316,10.55609,4.20624,2.42316,10.55609,.00635,",
-      "GE0",
-      "GN1,0,0,0,",
-      "LD5,0,0,0,4.310E+07,",
-      "FR0,1,0,0,14.2,",
-      "EX0,2,6,00,1.0,0.0,0.0,",
-      "RP0,181,1,1001,-90.0,0.0,1.0,0.0,",
-      "EN",
-  });
+  const std::string expected = ReadFixtureFile("decks/WORKED.NEC");
   EXPECT_EQ(DeckFileText(BuildFrom(LoadDesign("EXAMPLE.INP"), kWorkedExample)), expected);
 }
 

@@ -92,6 +92,13 @@ std::vector<std::string> ReadTextDump(const TempDirectory& dir, const std::strin
   return lines;
 }
 
+std::string ReadFixtureFile(const std::string& relative) {
+  std::ifstream in(fs::path(LOBEMAP_SOURCE_DIR) / "tests" / "fixtures" / relative, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 std::string PickKeys(int n) {
   std::string keys;
   for (int i = 1; i < n; ++i) keys += "key Down\n";

@@ -53,6 +53,8 @@ SessionResult RunSession(const std::string& script, const TempDirectory& dir,
 
 // The lines of a `screen text` dump.
 std::vector<std::string> ReadTextDump(const TempDirectory& dir, const std::string& name);
+// The bytes of tests/fixtures/<relative>.
+std::string ReadFixtureFile(const std::string& relative);
 // Script lines that pick the n-th name (from 1) of a file list.
 std::string PickKeys(int n);
 // The first row (from 0) of a text dump showing `text`; -1 when none does.
