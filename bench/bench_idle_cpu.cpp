@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -42,18 +43,22 @@ void Report(benchmark::State& state, double percent) {
   state.SetLabel(percent < 1.0 ? "within the 1% budget" : "OVER the 1% budget");
 }
 
+// The window on the virtual display; nullptr (the benchmark skipped) without one.
+std::unique_ptr<SdlFrontEnd> OpenWindow(benchmark::State& state) {
+  std::string error;
+  auto front = SdlFrontEnd::Create(&error);
+  if (!front) state.SkipWithError(("no window: " + error).c_str());
+  return front;
+}
+
 // The whole program at its menu: a watcher thread measures while the main
 // loop waits, then closes the window, which ends the program.
 void BM_IdleAtTheMenu(benchmark::State& state) {
   VirtualDisplay display;
   double percent = 0;
   for (auto _ : state) {
-    std::string error;
-    auto front = SdlFrontEnd::Create(&error);
-    if (!front) {
-      state.SkipWithError(("no window: " + error).c_str());
-      return;
-    }
+    auto front = OpenWindow(state);
+    if (!front) return;
     Pc pc(*front, lobemap::Files(std::filesystem::current_path().string()));
     std::thread watcher([&percent] {
       std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
@@ -75,12 +80,8 @@ BENCHMARK(BM_IdleAtTheMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRe
 // mouse polled in a loop the way the plots do.
 void BM_IdleOnAPlot(benchmark::State& state) {
   VirtualDisplay display;
-  std::string error;
-  auto front = SdlFrontEnd::Create(&error);
-  if (!front) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
+  auto front = OpenWindow(state);
+  if (!front) return;
   Pc pc(*front, lobemap::Files(std::filesystem::current_path().string()));
   pc.SetScreenMode(12);
   pc.Graphics().Circle(320, 240, 200, 14);

@@ -149,6 +149,12 @@ void Toolkit::RunMenus(int menu, bool open_pull_down) {
     return it != pd.rows.end() && ItemAt(current, i).Selectable() ? i : 0;
   };
 
+  // Highlights item i and chooses it; false when it cannot be chosen (grey).
+  auto pick = [&](int i) {
+    select(i);
+    return ChooseItem(current, i);
+  };
+
   show(menu, open_pull_down);
   for (;;) {
     const Input in = NextInput(true);
@@ -168,8 +174,7 @@ void Toolkit::RunMenus(int menu, bool open_pull_down) {
       dragged = false;
       if (TitleAt(in.row, in.col) != 0) continue;
       if (const int i = item_at(in)) {
-        select(i);
-        if (ChooseItem(current, i)) {
+        if (pick(i)) {
           close();
           return;
         }
@@ -191,12 +196,9 @@ void Toolkit::RunMenus(int menu, bool open_pull_down) {
         return;
       }
       if (in_pull_down(in)) {
-        if (const int i = item_at(in)) {
-          select(i);
-          if (ChooseItem(current, i)) {
-            close();
-            return;
-          }
+        if (const int i = item_at(in); i != 0 && pick(i)) {
+          close();
+          return;
         }
         continue;
       }
