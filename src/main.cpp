@@ -31,24 +31,22 @@ int RunInteractive() {
 }
 
 int RunScript(const char* path) {
-  const auto text = lobemap::ReadWholeFile(path);
-  if (!text) {
+  const std::string directory = lobemap::ProcessDirectory();
+  auto source = lobemap::OpenKeyScript(path);
+  if (!source) {
     std::fprintf(stderr, "lobemap: %s: cannot read the key script\n", path);
     return 2;
   }
-  std::vector<lobemap::ScriptCommand> script;
-  try {
-    script = lobemap::ParseKeyScript(*text);
-  } catch (const lobemap::ScriptError& e) {
-    std::fprintf(stderr, "lobemap: %s: %s\n", path, e.what());
-    return 2;
-  }
-  const std::string directory = lobemap::ProcessDirectory();
-  lobemap::HeadlessFrontEnd front_end(std::move(script), directory);
+  lobemap::HeadlessFrontEnd front_end(lobemap::KeyScriptReader(std::move(source)), directory);
   lobemap::Pc pc(front_end, lobemap::Files(directory),
                  lobemap::AdapterFromEnvironment(lobemap::kVga));
   const int status = lobemap::Main(pc);
-  for (const auto& problem : front_end.Problems()) std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
+  if (const auto& fault = front_end.ScriptFault()) {
+    std::fprintf(stderr, "lobemap: %s: %s\n", path, fault->what());
+    return 2;
+  }
+  for (const auto& problem : front_end.Problems())
+    std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
   return front_end.Problems().empty() ? status : 1;
 }
 
