@@ -1,7 +1,7 @@
 #include "necin/nec_deck.h"
 
-#include "shell/number_text.h"
-#include "shell/run_time_error.h"
+#include "core/number_text.h"
+#include "core/run_time_error.h"
 
 namespace lobemap {
 
