@@ -14,6 +14,8 @@ std::string UsageText() {
          "  lobemap                  the interactive program, in a window\n"
          "  lobemap --play SCRIPT    the interactive program run by a key script, without a "
          "window\n"
+         "  lobemap --home [--play SCRIPT]\n"
+         "      the same, starting in the home directory (as the desktop entry does)\n"
          "  lobemap info FILE.OUT [--pol H|V|C]\n"
          "      print the texts its polar plot shows beside the diagram\n"
          "  lobemap render [--polar | --rect] [--mode 12|11|9|10|2] [--pol H|V|C] -o OUT.png "
@@ -26,10 +28,11 @@ std::string UsageText() {
          "      write the plot data file of a NEC output file\n"
          "  lobemap deck DESIGN.INP --freq MHZ --segments N --driven K [--kernel]\n"
          "               [--height WAVELENGTHS [--conductivity MILLIMHOS --dielectric K]]\n"
-         "               [--plane E|H] [--material A|C|P] [--comment TEXT]... -o NAME.NEC\n"
+         "               [--plane E|H] [--material A|C|P] [--comment TEXT]...\n"
+         "               [--sweep FROM,TO,STEPS] -o NAME.NEC\n"
          "      write the NEC input deck for a design file; without --height (or with 0)\n"
          "      the antenna is in free space, over ground without --conductivity the\n"
-         "      ground is perfect\n"
+         "      ground is perfect; --sweep runs STEPS frequencies from FROM to TO MHz\n"
          "  lobemap --help | --version\n";
 }
 

@@ -1,0 +1,71 @@
+#include "shell/show_plot.h"
+
+#include <optional>
+
+#include "core/run_time_error.h"
+#include "plot/polar_plot.h"
+#include "plot/rectangular_plot.h"
+#include "toolkit/modal_loop.h"
+
+namespace lobemap {
+
+namespace {
+
+// Waits on the plot until Esc or a left press leaves it; every other key,
+// upper-cased, goes to `on_key`.
+template <typename OnKey>
+void WaitOnPlot(Pc& pc, OnKey on_key) {
+  RunModal(pc, [&](const UserInput& in) -> std::optional<bool> {
+    if (in.kind == UserInput::Kind::Press) return true;
+    if (in.kind != UserInput::Kind::Key || in.key.IsExtended()) return std::nullopt;
+    if (in.key.ch == kEsc) return true;
+    on_key((in.key.ch >= 'a' && in.key.ch <= 'z') ? in.key.ch - 32 : in.key.ch);
+    return std::nullopt;
+  });
+}
+
+void EnterGraphics(Pc& pc, const PlotContext& context) {
+  // With no graphics adapter the screen stays in text mode and the first
+  // drawing operation fails.
+  if (context.GraphicsMode == 0) throw RunTimeError(error::kIllegalFunctionCall);
+  pc.SetScreenMode(context.GraphicsMode);
+}
+
+void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context) {
+  if (context.GraphicsMode == 0) AdjustOverlayGround(set, context);
+  EnterGraphics(pc, context);
+  context.Now = pc.Now();
+  DrawPolarPlotOnto(pc.Graphics(), set, context);
+  WaitOnPlot(pc, [&pc](int key) {
+    if (key == 'P') pc.HardCopy();
+  });
+  pc.SetScreenMode(0);
+}
+
+void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
+  EnterGraphics(pc, context);
+  context.Now = pc.Now();
+  RectangularPlot plot(pc.Graphics(), set, context);
+  plot.Draw();
+  WaitOnPlot(pc, [&](int key) {
+    if (key == 'S') plot.SetNow(pc.Now());
+    plot.HandleKey(key);
+  });
+  pc.SetScreenMode(0);
+}
+
+}  // namespace
+
+void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context) {
+  pc.HideMouse();
+  pc.Text().SetColors(0, 0);
+  pc.Text().Clear();
+  pc.ShowMouse();
+  if (context.PlotType == 1) {
+    ShowPolarPlot(pc, set, context);
+  } else if (context.PlotType == 2) {
+    ShowRectangularPlot(pc, set, context);
+  }
+}
+
+}  // namespace lobemap
