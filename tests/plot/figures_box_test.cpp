@@ -46,7 +46,7 @@ TEST(FiguresBox, CoversNoLabelOfThePolarPlotOnAnyMode) {
     for (int plane : {1, 2}) {
       for (double height : {0.0, 10.0}) {
         PatternSet set = testing::MakePattern([](int) { return 0.0; });
-        set.Plane = plane;
+        set.Plane = static_cast<std::int16_t>(plane);
         set.AntennaHeight = height;
         set.GroundConductivity = 0.005;
         set.GroundDielectric = 13;
