@@ -23,6 +23,8 @@ std::string UsageText() {
          "[C.PLD ...]\n"
          "      draw the plot of a NEC output file, or the overlay of two to five plot data\n"
          "      files, into a PNG file (default: polar, mode 12, combined polarization)\n"
+         "  lobemap render --sweep [--mode 12|11|9|10|2] [--z0 OHMS] -o OUT.png FILE.OUT\n"
+         "      draw the sweep chart of a NEC output file of two or more frequencies\n"
          "  lobemap pld FILE.OUT -o NAME.PLD\n"
          "      write the plot data file of a NEC output file\n"
          "  lobemap deck DESIGN.INP --freq MHZ --segments N --driven K [--kernel]\n"
