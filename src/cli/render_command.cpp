@@ -5,13 +5,13 @@
 #include "cli/input_file.h"
 #include "cli/pattern_input.h"
 #include "cli/table_command.h"
+#include "core/run_time_error.h"
 #include "platform/canvas.h"
 #include "platform/png_file.h"
 #include "platform/screen_image.h"
 #include "plot/polar_plot.h"
 #include "plot/rectangular_plot.h"
 #include "plot/sweep_chart.h"
-#include "shell/run_time_error.h"
 
 namespace lobemap {
 
