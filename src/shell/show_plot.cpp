@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/run_time_error.h"
+#include "plot/figures_box.h"
 #include "plot/polar_plot.h"
 #include "plot/rectangular_plot.h"
 #include "toolkit/modal_loop.h"
@@ -31,13 +32,21 @@ void EnterGraphics(Pc& pc, const PlotContext& context) {
   pc.SetScreenMode(context.GraphicsMode);
 }
 
+// F shows and hides the figures box where there are figures.
+std::optional<FiguresBox> BoxFor(const PlotContext& context) {
+  if (!context.PlotFigures) return std::nullopt;
+  return FiguresBox(*context.PlotFigures, context.PlotType);
+}
+
 void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context) {
   if (context.GraphicsMode == 0) AdjustOverlayGround(set, context);
   EnterGraphics(pc, context);
   context.Now = pc.Now();
   DrawPolarPlotOnto(pc.Graphics(), set, context);
-  WaitOnPlot(pc, [&pc](int key) {
+  std::optional<FiguresBox> box = BoxFor(context);
+  WaitOnPlot(pc, [&](int key) {
     if (key == 'P') pc.HardCopy();
+    if (key == 'F' && box) box->Toggle(pc.Graphics());
   });
   pc.SetScreenMode(0);
 }
@@ -47,9 +56,12 @@ void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
   context.Now = pc.Now();
   RectangularPlot plot(pc.Graphics(), set, context);
   plot.Draw();
+  std::optional<FiguresBox> box = BoxFor(context);
   WaitOnPlot(pc, [&](int key) {
     if (key == 'S') plot.SetNow(pc.Now());
     plot.HandleKey(key);
+    if (key == 'S' && box) box->Redrawn(pc.Graphics());
+    if (key == 'F' && box) box->Toggle(pc.Graphics());
   });
   pc.SetScreenMode(0);
 }
