@@ -12,12 +12,12 @@
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
 #include "cli/write_output.h"
+#include "core/number_text.h"
 #include "necin/design_file_reader.h"
 #include "necin/nec_deck.h"
-#include "necin/nec_input_answers.h"
 #include "necin/nec_input_settings.h"
 #include "necout/pattern_set.h"
-#include "shell/number_text.h"
+#include "shell/nec_input_answers.h"
 #include "shell/program_state.h"
 
 namespace lobemap {
