@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/number_text.h"
-#include "shell/run_time_error.h"
+#include "core/number_text.h"
+#include "core/run_time_error.h"
 
 namespace lobemap {
 
