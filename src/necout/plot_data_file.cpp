@@ -16,7 +16,8 @@ constexpr int kLastRow = 180;
 
 bool Read(ByteSource& source, int slot, PatternSet& set) {
   set.SlotMax(slot) = -99;
-  ItemReader reader(source);
+  TextEndSource text(source);
+  ItemReader reader(text);
   std::string item;
   if (!reader.ReadItemInto(item)) return false;
   set.FrequencyText = item;
@@ -36,7 +37,8 @@ bool Read(ByteSource& source, int slot, PatternSet& set) {
       set.SlotMax(slot) = gain;
       set.MaxAngle = RoundToInt16(std::fabs(set.RowAngle(j) * kDegreesPerRadian));
     }
-    if (reader.AtEnd()) return true;
+    // A file cut short would plot its missing directions as whatever was there before.
+    if (reader.AtEnd()) return j >= kLastRow;
   }
 }
 

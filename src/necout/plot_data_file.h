@@ -14,8 +14,9 @@ namespace lobemap {
 std::string WritePlotDataFile(const PatternSet& set);
 
 // Reads one file into `slot` (1 to 5): FrequencyText, Plane, Gain, RowAngle,
-// SlotMax and MaxAngle. False when the file ends before its first data row,
-// has more than 182 data rows or holds a number out of range; never throws.
+// SlotMax and MaxAngle; the file ends at a Ctrl-Z. False when it has fewer
+// than 181 or more than 182 data rows or holds a number out of range; never
+// throws.
 bool ReadPlotDataFile(ByteSource& source, int slot, PatternSet& set);
 
 // Ends an overlay sequence whose last slot is `last_slot`: CurveCount and the
