@@ -15,6 +15,7 @@
 #include "necout/pattern_set.h"
 #include "shell/number_text.h"
 #include "shell/program_state.h"
+#include "shell/run_time_error.h"
 
 namespace lobemap {
 
@@ -145,7 +146,7 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
     settings.CommentLines(static_cast<int>(k) + 1) = CommentCard(ans.comments[k]);
   }
   if (!TakeFrequency(ans.frequency, settings, pattern)) {
-    throw UsageError("--freq: the frequency must not be 0");
+    throw UsageError("--freq: the frequency must be above 0");
   }
 
   const DesignData design = ReadDesign(files, input);
@@ -176,7 +177,12 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
   TakeMaterial(ans.material, settings);
 
   UnitFactors factors;
-  BuildNecDeck(design, settings, pattern.FrequencyText, plane_letter, factors, deck);
+  try {
+    BuildNecDeck(design, settings, pattern.FrequencyText, plane_letter, factors, deck);
+  } catch (const RunTimeError& e) {
+    throw FileError(input,
+                    std::string("holds a value no deck can be built from (") + e.what() + ")");
+  }
   WriteOutput(files, output, DeckFileText(deck));
 }
 

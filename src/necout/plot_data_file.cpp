@@ -42,12 +42,21 @@ bool Read(ByteSource& source, int slot, PatternSet& set) {
   }
 }
 
+// A number in its fixed field. One too wide for it would be written whole
+// behind a "%", which no reader takes as the number: such a file is refused
+// rather than written with a gain clamped to a value NEC never gave.
+std::string Field(double value, std::string_view picture) {
+  std::string text = NumberPicture(value, picture);
+  if (text.size() != picture.size()) throw RunTimeError(error::kOverflow);
+  return text;
+}
+
 }  // namespace
 
 std::string WritePlotDataFile(const PatternSet& set) {
   std::string out;
   out.reserve(183 * 14);
-  out += NumberPicture(NumericValue(set.FrequencyText), "####.###");
+  out += Field(NumericValue(set.FrequencyText), "####.###");
   out += "\r\n";
   out += NumberText(set.Plane, NumberForm::Integer);
   out += "\r\n";
@@ -56,7 +65,7 @@ std::string WritePlotDataFile(const PatternSet& set) {
     const int row = set.Plane == 2 ? kLastRow - j : j;
     out += NumberText(row, NumberForm::Integer);
     out += "  ";
-    out += NumberPicture(NumericValue(set.Row(row).TotalGainText), "####.##");
+    out += Field(NumericValue(set.Row(row).TotalGainText), "####.##");
     out += "\r\n";
   }
   return out;

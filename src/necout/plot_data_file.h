@@ -10,7 +10,8 @@ namespace lobemap {
 
 // The bytes of the file for the pattern as it stands: always the total-gain
 // column; H-plane rows in reverse, so data line j is the angle j degrees.
-// Throws RunTimeError(6) when a gain text is beyond a double.
+// Throws RunTimeError(6) when the frequency or a gain does not fit its field
+// (from 9999.999 MHz and 10000 dB up, and below -999.995).
 std::string WritePlotDataFile(const PatternSet& set);
 
 // Reads one file into `slot` (1 to 5): FrequencyText, Plane, Gain, RowAngle,

@@ -8,6 +8,7 @@
 
 #include "necout/nec_fixture.h"
 #include "necout/nec_output_reader.h"
+#include "shell/run_time_error.h"
 
 namespace lobemap {
 namespace {
@@ -74,12 +75,42 @@ TEST(WritePlotDataFile, EmptyGainTextIsZero) {
   PatternSet set;
   set.FrequencyText = "7.05";
   set.Plane = 1;
-  set.Row(3).TotalGainText = "-1234.5";
+  set.Row(3).TotalGainText = "-999.99";
   const auto lines = CrLfLines(WritePlotDataFile(set));
   ASSERT_EQ(lines.size(), 183u);
   EXPECT_EQ(lines[0], "   7.050");
   EXPECT_EQ(lines[2], " 0     0.00");
-  EXPECT_EQ(lines[5], " 3  %-1234.50");
+  EXPECT_EQ(lines[5], " 3  -999.99");
+}
+
+TEST(WritePlotDataFile, RefusesNumbersWiderThanTheirField) {
+  const struct {
+    const char* frequency;
+    const char* gain;
+    bool fits;
+  } cases[] = {
+      {"9999.999", "9999.99", true}, {"14.2", "-999.994", true}, {"10000", "0", false},
+      {"-1000", "0", false},         {"14.2", "10000", false},   {"14.2", "-999.995", false},
+      {"14.2", "1E308", false},      {"1E308", "0", false},
+  };
+  for (const auto& c : cases) {
+    PatternSet set;
+    set.FrequencyText = c.frequency;
+    set.Plane = 1;
+    set.Row(90).TotalGainText = c.gain;
+    if (c.fits) {
+      const auto lines = CrLfLines(WritePlotDataFile(set));
+      EXPECT_EQ(lines[0].size(), 8u) << c.frequency;
+      EXPECT_EQ(lines[92].size(), 12u) << c.gain;  // " 90  " and the field
+      continue;
+    }
+    try {
+      WritePlotDataFile(set);
+      ADD_FAILURE() << c.frequency << " MHz, " << c.gain << " dB written";
+    } catch (const RunTimeError& e) {
+      EXPECT_EQ(e.Code(), error::kOverflow);
+    }
+  }
 }
 
 bool ReadPld(const std::string& text, int slot, PatternSet& set) {
