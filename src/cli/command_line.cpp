@@ -28,10 +28,11 @@ std::string UsageText() {
          "      write the plot data file of a NEC output file\n"
          "  lobemap deck DESIGN.INP --freq MHZ --segments N --driven K [--kernel]\n"
          "               [--height WAVELENGTHS [--conductivity MILLIMHOS --dielectric K]]\n"
-         "               [--plane E|H] [--material A|C|P] [--comment TEXT]... -o NAME.NEC\n"
+         "               [--plane E|H] [--material A|C|P] [--comment TEXT]...\n"
+         "               [--sweep FROM,TO,STEPS] -o NAME.NEC\n"
          "      write the NEC input deck for a design file; without --height (or with 0)\n"
          "      the antenna is in free space, over ground without --conductivity the\n"
-         "      ground is perfect\n"
+         "      ground is perfect; --sweep runs STEPS frequencies from FROM to TO MHz\n"
          "  lobemap --help | --version\n";
 }
 
