@@ -16,6 +16,8 @@ std::string UsageText() {
          "  lobemap                  the interactive program, in a window\n"
          "  lobemap --play SCRIPT    the interactive program run by a key script, without a "
          "window\n"
+         "  lobemap --home [--play SCRIPT]\n"
+         "      the same, starting in the home directory (as the desktop entry does)\n"
          "  lobemap info FILE.OUT [--pol H|V|C]\n"
          "      print the texts its polar plot shows beside the diagram\n"
          "  lobemap render [--polar | --rect] [--mode 12|11|9|10|2] [--pol H|V|C] -o OUT.png "

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "shell/number_text.h"
-#include "shell/run_time_error.h"
+#include "core/number_text.h"
+#include "core/run_time_error.h"
 
 namespace lobemap {
 

@@ -4,8 +4,7 @@ struct Program;
 
 // Results of SelectAndLoadFile.
 namespace load_status {
-constexpr int kCancelled = 0, kChangeDirectory = 1, kDeclined = 2, kNothingRead = 3,
-              kLoaded = 9;
+constexpr int kCancelled = 0, kChangeDirectory = 1, kDeclined = 2, kNothingRead = 3, kLoaded = 9;
 }
 
 // Lists the files of FileKind in the current directory, lets the user pick

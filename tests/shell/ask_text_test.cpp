@@ -1,11 +1,11 @@
-#include "necin/ask_text.h"
+#include "shell/ask_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "necin/wait_mouse_release.h"
-#include "necin_rig.h"
+#include "nec_input_rig.h"
+#include "shell/wait_mouse_release.h"
 
 namespace lobemap {
 namespace {

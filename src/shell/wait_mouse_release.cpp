@@ -1,4 +1,4 @@
-#include "necin/wait_mouse_release.h"
+#include "shell/wait_mouse_release.h"
 
 #include "platform/pc.h"
 

@@ -1,11 +1,11 @@
-#include "necin/output_file.h"
+#include "shell/output_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "necin_rig.h"
-#include "shell/run_time_error.h"
+#include "core/run_time_error.h"
+#include "nec_input_rig.h"
 
 namespace lobemap {
 namespace {

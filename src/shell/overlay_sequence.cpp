@@ -1,4 +1,4 @@
-#include "necout/overlay_sequence.h"
+#include "shell/overlay_sequence.h"
 
 #include "necout/pattern_set.h"
 #include "shell/program.h"

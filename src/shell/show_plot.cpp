@@ -1,10 +1,10 @@
-#include "plot/show_plot.h"
+#include "shell/show_plot.h"
 
 #include <optional>
 
+#include "core/run_time_error.h"
 #include "plot/polar_plot.h"
 #include "plot/rectangular_plot.h"
-#include "shell/run_time_error.h"
 
 namespace lobemap {
 

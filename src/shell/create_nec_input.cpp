@@ -1,14 +1,14 @@
-#include "necin/create_nec_input.h"
+#include "shell/create_nec_input.h"
 
 #include <string>
 
-#include "necin/ask_text.h"
-#include "necin/deck_preview.h"
 #include "necin/nec_deck.h"
-#include "necin/nec_input_answers.h"
-#include "necin/output_file.h"
+#include "shell/ask_text.h"
+#include "shell/deck_preview.h"
 #include "shell/error_sound.h"
 #include "shell/key_hint.h"
+#include "shell/nec_input_answers.h"
+#include "shell/output_file.h"
 #include "shell/program.h"
 #include "shell/screen_frame.h"
 #include "toolkit/field_dialog.h"

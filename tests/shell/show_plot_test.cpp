@@ -1,4 +1,4 @@
-#include "plot/show_plot.h"
+#include "shell/show_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "plot_fixtures.h"
-#include "shell/run_time_error.h"
+#include "core/run_time_error.h"
+#include "plot/plot_fixtures.h"
 #include "support/fake_front_end.h"
 
 namespace lobemap {

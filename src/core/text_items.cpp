@@ -1,4 +1,4 @@
-#include "necout/text_items.h"
+#include "core/text_items.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,10 @@
-#include "necin/nec_input_answers.h"
+#include "shell/nec_input_answers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "shell/run_time_error.h"
+#include "core/run_time_error.h"
 
 namespace lobemap {
 namespace {

@@ -1,4 +1,4 @@
-#include "necin/deck_preview.h"
+#include "shell/deck_preview.h"
 
 #include "necin/nec_deck.h"
 #include "shell/program.h"

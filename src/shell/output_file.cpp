@@ -1,14 +1,14 @@
-#include "necin/output_file.h"
+#include "shell/output_file.h"
 
 #include <vector>
 
-#include "necin/ask_text.h"
+#include "core/run_time_error.h"
+#include "shell/ask_text.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
 #include "shell/error_sound.h"
 #include "shell/key_hint.h"
 #include "shell/program.h"
-#include "shell/run_time_error.h"
 
 namespace lobemap {
 

@@ -1,11 +1,11 @@
-#include "shell/number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "shell/run_time_error.h"
+#include "core/run_time_error.h"
 
 namespace lobemap {
 namespace {

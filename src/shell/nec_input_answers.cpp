@@ -1,9 +1,9 @@
-#include "necin/nec_input_answers.h"
+#include "shell/nec_input_answers.h"
 
 #include <cmath>
 
-#include "shell/number_text.h"
-#include "shell/run_time_error.h"
+#include "core/number_text.h"
+#include "core/run_time_error.h"
 
 namespace lobemap {
 

@@ -1,17 +1,17 @@
-#include "necout/file_selection.h"
+#include "shell/file_selection.h"
 
 #include <algorithm>
 
+#include "core/run_time_error.h"
 #include "necin/design_file_reader.h"
 #include "necout/count_matching_files.h"
 #include "necout/nec_output_reader.h"
-#include "necout/overlay_sequence.h"
 #include "necout/plot_data_file.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
 #include "shell/key_hint.h"
+#include "shell/overlay_sequence.h"
 #include "shell/program.h"
-#include "shell/run_time_error.h"
 #include "shell/screen_frame.h"
 
 namespace lobemap {
@@ -26,9 +26,8 @@ int NoFilesAlert(Program& p) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
   ShowKeyHint(p, 3);
-  const int answer =
-      p.tk.ShowAlert(4, "No ." + p.state.FileKind + " files could be found.", 10, 10, 12, 70,
-                     {"CHANGE DIRECTORY", "CANCEL"});
+  const int answer = p.tk.ShowAlert(4, "No ." + p.state.FileKind + " files could be found.", 10, 10,
+                                    12, 70, {"CHANGE DIRECTORY", "CANCEL"});
   p.state.LoadStatus = answer;
   p.state.LastAnswer = answer;
   return answer;

@@ -1,13 +1,13 @@
-#include "necin/create_nec_input.h"
+#include "shell/create_nec_input.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/run_time_error.h"
+#include "nec_input_rig.h"
 #include "necin/design_file_reader.h"
-#include "necin_rig.h"
-#include "shell/run_time_error.h"
 
 namespace lobemap {
 namespace {

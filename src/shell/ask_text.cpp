@@ -1,12 +1,12 @@
-#include "necin/ask_text.h"
+#include "shell/ask_text.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "necin/wait_mouse_release.h"
+#include "core/number_text.h"
 #include "platform/pc.h"
-#include "shell/number_text.h"
 #include "shell/program_state.h"
+#include "shell/wait_mouse_release.h"
 #include "toolkit/toolkit.h"
 
 namespace lobemap {
