@@ -5,7 +5,8 @@
 set -u
 build=$1 version=$2
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+xvfb=""
+trap '[[ -n $xvfb ]] && kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
 failures=0
 fail() {
     echo "FAIL: $*"
@@ -83,5 +84,30 @@ for size in 48 128 256; do
 done
 bash -c ". '$usr/share/bash-completion/completions/lobemap' && complete -p lobemap" >/dev/null ||
     fail "bash completion"
+
+# The window opens on a private X server (a start that fails ends at once)
+# and closes on SIGTERM as when its window is closed.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s $scratch/display ]] && break
+    sleep 0.1
+done
+if [[ -s $scratch/display ]]; then
+    DISPLAY=:$(head -1 "$scratch/display") SDL_AUDIODRIVER=dummy HOME=$scratch \
+        ASAN_OPTIONS=detect_leaks=0 \
+        "$lobemap" --home 2>"$scratch/window.err" &
+    window=$!
+    sleep 1.5
+    if kill -0 $window 2>/dev/null; then
+        kill -TERM $window
+        wait $window || fail "the window program ended with status $? on SIGTERM"
+    else
+        wait $window
+        fail "the window program ended at once: $(cat "$scratch/window.err")"
+    fi
+else
+    fail "no X server for the window"
+fi
 
 exit $((failures > 0))
