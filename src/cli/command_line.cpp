@@ -6,8 +6,8 @@
 #include "cli/pld_command.h"
 #include "cli/render_command.h"
 #include "cli/terminal_text.h"
+#include "core/run_time_error.h"
 #include "plot/plot_setup.h"
-#include "shell/run_time_error.h"
 
 namespace lobemap {
 

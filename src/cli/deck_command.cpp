@@ -13,13 +13,13 @@
 #include "cli/input_file.h"
 #include "cli/write_output.h"
 #include "core/number_text.h"
+#include "core/run_time_error.h"
 #include "necin/design_file_reader.h"
 #include "necin/nec_deck.h"
 #include "necin/nec_input_settings.h"
 #include "necout/pattern_set.h"
 #include "shell/nec_input_answers.h"
 #include "shell/program_state.h"
-#include "shell/run_time_error.h"
 
 namespace lobemap {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/run_time_error.h"
 #include "necout/nec_fixture.h"
 #include "necout/nec_output_reader.h"
-#include "shell/run_time_error.h"
 
 namespace lobemap {
 namespace {
