@@ -18,6 +18,7 @@ void PrepareRead(Program& p, const char* kind) {
   p.pattern.ResetOverlay();
   p.pattern.MaxGain = -99;
   p.state.FileKind = kind;
+  p.state.PlotFigures.reset();
 }
 
 void ChangeDirectoryCommand(Program& p) {
@@ -33,6 +34,7 @@ void ShowPlotCommand(Program& p) {
   context.GraphicsMode = p.state.GraphicsMode;
   context.PlotType = p.state.PlotType;
   context.Now = p.pc.Now();
+  if (p.state.FileKind == "OUT") context.PlotFigures = p.state.PlotFigures;
   ShowPlot(p.pc, p.pattern, context);
 }
 
