@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/terminal_text.h"
 #include "platform/files.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
@@ -41,18 +42,21 @@ int RunScript(const char* path, bool in_home) {
   const std::string directory = lobemap::ProcessDirectory();
   auto source = lobemap::OpenKeyScript(path);
   if (!source) {
-    std::fprintf(stderr, "lobemap: %s: cannot read the key script\n", path);
+    std::fprintf(stderr, "lobemap: %s: cannot read the key script\n",
+                 lobemap::TerminalText(path).c_str());
     return 2;
   }
   lobemap::HeadlessFrontEnd front_end(lobemap::KeyScriptReader(std::move(source)), directory);
   lobemap::Pc pc(front_end, StartFiles(in_home), lobemap::AdapterFromEnvironment(lobemap::kVga));
   const int status = lobemap::Main(pc);
   if (const auto& fault = front_end.ScriptFault()) {
-    std::fprintf(stderr, "lobemap: %s: %s\n", path, fault->what());
+    std::fprintf(stderr, "lobemap: %s: %s\n", lobemap::TerminalText(path).c_str(),
+                 lobemap::TerminalText(fault->what()).c_str());
     return 2;
   }
-  for (const auto& problem : front_end.Problems())
-    std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
+  for (const auto& problem : front_end.Problems()) {
+    std::fprintf(stderr, "lobemap: %s\n", lobemap::TerminalText(problem).c_str());
+  }
   return front_end.Problems().empty() ? status : 1;
 }
 
