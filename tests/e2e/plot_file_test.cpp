@@ -260,6 +260,41 @@ TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {
   }
 }
 
+TEST_F(PlotFileTest, AListOfMoreThanAHundredFilesSaysItWasCut) {
+  struct Case {
+    int files;
+    const char* last_name;  // the last name listed
+    const char* unlisted;   // the first name not listed
+    const char* note;
+  };
+  for (const Case& c : {Case{100, "F100.OUT", "F101.OUT", nullptr},
+                        Case{150, "F099.OUT", "F100.OUT", "... 51 more not listed"}}) {
+    TempDirectory many;
+    for (int i = 1; i <= c.files; ++i) {
+      const std::string n = std::to_string(i);
+      many.Write("F" + std::string(3 - n.size(), '0') + n + ".OUT", "");
+    }
+    // End goes to the last line; Enter on the note neither reads nor leaves the list.
+    const auto r = RunSession(
+        "key F7\nkey End\nscreen text end.txt\nkey Up\nkey Down\nkey Enter\n"
+        "screen text after.txt\nkey Esc\n",
+        many);
+    const auto end = ReadTextDump(many, "end.txt");
+    EXPECT_TRUE(Shows(end, c.last_name)) << c.files;
+    EXPECT_FALSE(Shows(end, c.unlisted)) << c.files;
+    const auto after = ReadTextDump(many, "after.txt");
+    if (c.note) {
+      EXPECT_TRUE(Shows(end, c.note));
+      EXPECT_TRUE(Shows(after, "F001.OUT")) << "the list is shown again";
+      EXPECT_FALSE(Shows(after, "Loading error"));
+      EXPECT_FALSE(r.tones.empty()) << "no error sound";
+    } else {
+      EXPECT_FALSE(Shows(end, "more not listed"));
+      EXPECT_TRUE(Shows(after, "Loading error")) << "F100.OUT is empty, so it fails to load";
+    }
+  }
+}
+
 TEST_F(PlotFileTest, FileThatIsNotNecOutputGivesLoadingError) {
   dir_.Write("AAA.OUT", "This is a letter, not NEC output.\r\n");
   const auto r = RunSession(
