@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "necout/nec_file.h"
 #include "necout/nec_fixture.h"
-#include "necout/nec_output_reader.h"
+#include "necout/nec_pattern.h"
 
 namespace lobemap {
 namespace {
 
+using testing::ExpectedPlotDataFile;
 using testing::LoadFixture;
 using testing::RowOffset;
-using testing::ExpectedPlotDataFile;
 
 constexpr double kDegreesPerRadian = 57.29577951;
 
@@ -23,7 +24,9 @@ PatternSet ReadFixture(const char* name, char polarization = 'C') {
   set.MaxGain = -99;
   const std::string text = LoadFixture(name);
   MemorySource source(text);
-  EXPECT_TRUE(ReadNecOutput(source, polarization, set)) << name;
+  NecPattern pattern;
+  EXPECT_EQ(PlotNecBlock(ReadNecFile(source, {}), polarization, std::nullopt, pattern, set), "")
+      << name;
   return set;
 }
 
@@ -74,6 +77,7 @@ TEST(WritePlotDataFile, EmptyGainTextIsZero) {
   PatternSet set;
   set.FrequencyText = "7.05";
   set.Plane = 1;
+  for (int j = 0; j <= 180; ++j) set.RowAngle(j) = j / 57.29577951;
   set.Row(3).TotalGainText = "-1234.5";
   const auto lines = CrLfLines(WritePlotDataFile(set));
   ASSERT_EQ(lines.size(), 183u);
