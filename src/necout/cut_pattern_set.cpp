@@ -126,6 +126,11 @@ void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, con
       set.MaxAngle = static_cast<std::int16_t>(180 - set.MaxAngle);
     }
   }
+  set.DegreeRows = rows == PatternSet::kRowBound;
+  for (int j = 0; j < rows && set.DegreeRows; ++j) {
+    const double expected = set.Plane == 1 ? j : PatternSet::kRowBound - 1 - j;
+    set.DegreeRows = std::fabs(set.RowAngle(j) * kDegreesPerRadian - expected) < 1e-6;
+  }
   set.CurveCount = 1;
 }
 

@@ -17,7 +17,8 @@ constexpr int kLastRow = 180;
 
 bool Read(ByteSource& source, int slot, PatternSet& set) {
   set.SlotMax(slot) = -99;
-  ItemReader reader(source);
+  TextEndSource text(source);
+  ItemReader reader(text);
   std::string item;
   if (!reader.ReadItemInto(item)) return false;
   set.FrequencyText = item;
@@ -37,8 +38,18 @@ bool Read(ByteSource& source, int slot, PatternSet& set) {
       set.SlotMax(slot) = gain;
       set.MaxAngle = RoundToInt16(std::fabs(set.RowAngle(j) * kDegreesPerRadian));
     }
-    if (reader.AtEnd()) return true;
+    // A file cut short would plot its missing directions as whatever was there before.
+    if (reader.AtEnd()) return j >= kLastRow;
   }
+}
+
+// A number in its fixed field. One too wide for it would be written whole
+// behind a "%", which no reader takes as the number: such a file is refused
+// rather than written with a gain clamped to a value NEC never gave.
+std::string Field(double value, std::string_view picture) {
+  std::string text = NumberPicture(value, picture);
+  if (text.size() != picture.size()) throw RunTimeError(error::kOverflow);
+  return text;
 }
 
 }  // namespace
@@ -49,6 +60,10 @@ namespace {
 // one lies there, else linear in dB between the two rows around it; empty
 // where the curve does not reach.
 std::optional<double> GainAtAngle(const PatternSet& set, int degrees) {
+  if (set.DegreeRows) {
+    const int row = set.Plane == 2 ? kLastRow - degrees : degrees;
+    return NumericValue(set.Row(row).TotalGainText);
+  }
   const auto angle = [&](int k) { return set.RowAngle(k) * kDegreesPerRadian; };
   const auto gain = [&](int k) { return NumericValue(set.Row(k).TotalGainText); };
   constexpr double kSame = 1e-6;
@@ -76,7 +91,7 @@ std::string PlotDataProblem(const PatternSet& set) {
 std::string WritePlotDataFile(const PatternSet& set) {
   std::string out;
   out.reserve(183 * 14);
-  out += NumberPicture(NumericValue(set.FrequencyText), "####.###");
+  out += Field(NumericValue(set.FrequencyText), "####.###");
   out += "\r\n";
   out += NumberText(set.Plane, NumberForm::Integer);
   out += "\r\n";
@@ -87,7 +102,7 @@ std::string WritePlotDataFile(const PatternSet& set) {
     // The label is the row of a 181-row table, as the program always wrote it.
     out += NumberText(set.Plane == 2 ? kLastRow - j : j, NumberForm::Integer);
     out += "  ";
-    out += NumberPicture(*gain, "####.##");
+    out += Field(*gain, "####.##");
     out += "\r\n";
   }
   return out;

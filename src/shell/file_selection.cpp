@@ -1,11 +1,14 @@
 #include "shell/file_selection.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/run_time_error.h"
 #include "necin/design_file_reader.h"
 #include "necout/count_matching_files.h"
 #include "necout/cut_pattern_set.h"
+#include "necout/figures.h"
 #include "necout/nec_file.h"
 #include "necout/nec_pattern.h"
 #include "necout/plot_data_file.h"
@@ -74,8 +77,10 @@ ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
       if (!file.Problem.empty()) return ReadResult::Failed;
     }
   }
-  return PlotNecBlock(file, pol, std::nullopt, p.nec, p.pattern).empty() ? ReadResult::Loaded
-                                                                         : ReadResult::Failed;
+  if (!PlotNecBlock(file, pol, std::nullopt, p.nec, p.pattern).empty()) return ReadResult::Failed;
+  // The figures of the frequency the plot shows, for the figures box.
+  s.PlotFigures = ComputeFigures(file.Block, kDefaultZ0Ohms);
+  return ReadResult::Loaded;
 }
 
 // Reads the chosen file into the records of its kind.
