@@ -25,11 +25,20 @@ void WaitOnPlot(Pc& pc, OnKey on_key) {
   });
 }
 
-void EnterGraphics(Pc& pc, const PlotContext& context) {
+void EnterGraphics(Pc& pc, int graphics_mode) {
   // With no graphics adapter the screen stays in text mode and the first
   // drawing operation fails.
-  if (context.GraphicsMode == 0) throw RunTimeError(error::kIllegalFunctionCall);
-  pc.SetScreenMode(context.GraphicsMode);
+  if (graphics_mode == 0) throw RunTimeError(error::kIllegalFunctionCall);
+  pc.SetScreenMode(graphics_mode);
+}
+
+void EnterGraphics(Pc& pc, const PlotContext& context) { EnterGraphics(pc, context.GraphicsMode); }
+
+void BlankTextScreen(Pc& pc) {
+  pc.HideMouse();
+  pc.Text().SetColors(0, 0);
+  pc.Text().Clear();
+  pc.ShowMouse();
 }
 
 // F shows and hides the figures box where there are figures.
@@ -69,15 +78,23 @@ void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
 }  // namespace
 
 void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context) {
-  pc.HideMouse();
-  pc.Text().SetColors(0, 0);
-  pc.Text().Clear();
-  pc.ShowMouse();
+  BlankTextScreen(pc);
   if (context.PlotType == 1) {
     ShowPolarPlot(pc, set, context);
   } else if (context.PlotType == 2) {
     ShowRectangularPlot(pc, set, context);
   }
+}
+
+void ShowSweepChart(Pc& pc, const std::vector<Figures>& sweep, const std::string& file_name,
+                    int graphics_mode) {
+  BlankTextScreen(pc);
+  EnterGraphics(pc, graphics_mode);
+  DrawSweepChartOnto(pc.Graphics(), sweep, {file_name, pc.Now()});
+  WaitOnPlot(pc, [&](int key) {
+    if (key == 'P') pc.HardCopy();
+  });
+  pc.SetScreenMode(0);
 }
 
 }  // namespace lobemap
