@@ -69,7 +69,7 @@ void RunRenderCommand(const std::vector<std::string>& args, const Files& files,
   if (a.Has("--polar") && a.Has("--rect"))
     throw UsageError("--polar and --rect exclude each other");
   PlotContext context;
-  context.PlotType = a.Has("--rect") ? 2 : 1;
+  context.PlotType = a.Has("--rect") ? PlotType::kRectangular : PlotType::kPolar;
   context.GraphicsMode = ModeOption(a.Value("--mode").value_or("12"));
   context.Now = now;
   const std::string output = a.Required("-o", "OUT.png");
@@ -97,7 +97,7 @@ void RunRenderCommand(const std::vector<std::string>& args, const Files& files,
 
   Canvas canvas(context.GraphicsMode);
   try {
-    if (context.PlotType == 1) {
+    if (context.PlotType == PlotType::kPolar) {
       DrawPolarPlotOnto(canvas, set, context);
     } else {
       RectangularPlot(canvas, set, context).Draw();

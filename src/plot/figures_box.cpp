@@ -35,14 +35,14 @@ std::vector<std::string> FiguresBoxLines(const Figures& f) {
   };
 }
 
-BoxArea FiguresBoxArea(int mode, int plot_type, const std::vector<std::string>& lines) {
+BoxArea FiguresBoxArea(int mode, PlotType plot_type, const std::vector<std::string>& lines) {
   const ModeMetrics m = MetricsForMode(mode);
   std::size_t longest = 0;
   for (const std::string& line : lines) longest = std::max(longest, line.size());
   BoxArea area;
   area.Width = 8 * static_cast<int>(longest) + 2 * kPadding + 1;
   area.Height = 8 * static_cast<int>(lines.size()) + 2 * kPadding;
-  if (plot_type == 2) {
+  if (plot_type == PlotType::kRectangular) {
     // Inside the plot's frame, right, ending above the impedance line.
     const int impedance_row = RoundPixel(static_cast<double>(m.VScale) * 172 + m.TextShift * 10);
     area.Col = 588 - area.Width;

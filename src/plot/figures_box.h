@@ -9,6 +9,7 @@
 
 #include "necout/figures.h"
 #include "platform/canvas.h"
+#include "plot/plot_setup.h"
 
 namespace lobemap {
 
@@ -21,11 +22,11 @@ struct BoxArea {
 
 // Where the box of `lines` goes on the plot of `plot_type` (1 polar, 2
 // rectangular) in the canvas's mode.
-BoxArea FiguresBoxArea(int mode, int plot_type, const std::vector<std::string>& lines);
+BoxArea FiguresBoxArea(int mode, PlotType plot_type, const std::vector<std::string>& lines);
 
 class FiguresBox {
  public:
-  FiguresBox(const Figures& figures, int plot_type)
+  FiguresBox(const Figures& figures, PlotType plot_type)
       : lines_(FiguresBoxLines(figures)), plot_type_(plot_type) {}
 
   bool Shown() const { return shown_; }
@@ -40,7 +41,7 @@ class FiguresBox {
 
  private:
   std::vector<std::string> lines_;
-  int plot_type_;
+  PlotType plot_type_;
   bool shown_ = false;
   BoxArea area_;
   std::vector<std::uint8_t> beneath_;

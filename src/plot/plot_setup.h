@@ -60,13 +60,16 @@ std::string FrequencyLabel(std::string_view frequency_text);
 std::string TimeLabel(const DateTime& now);
 std::string DateLabel(const DateTime& now);
 
+// The two kinds of plot, numbered as the Plot menu numbers them.
+enum class PlotType : int { kPolar = 1, kRectangular = 2 };
+
 // What a plot needs besides the pattern data.
 struct PlotContext {
   std::string FileKind;  // "OUT" for a NEC output file, "PLD" for overlays
   std::string CurrentFileName;
   int GraphicsMode = 12;  // 0 when there is no graphics adapter
-  int PlotType = 1;       // 1 polar, 2 rectangular
-  DateTime Now;           // printed on the plot; ShowPlot takes it from the PC clock
+  lobemap::PlotType PlotType = lobemap::PlotType::kPolar;
+  DateTime Now;  // printed on the plot; ShowPlot takes it from the PC clock
   // The plotted frequency's figures, for the box the F key shows; none for
   // overlays.
   std::optional<Figures> PlotFigures;

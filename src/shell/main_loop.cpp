@@ -45,7 +45,7 @@ void RunChoice(Program& p, int menu_number, int item) {
       break;
     case menu::kPlot:
       if (item == 1 || item == 2) {
-        s.PlotType = item;
+        s.PlotType = static_cast<PlotType>(item);
         if (!s.CurrentFileName.empty()) ShowPlotCommand(p);
       }
       break;
@@ -130,7 +130,7 @@ void StartUp(Program& p) {
   ApplyMonitorChoice(p);
   s.Polarization = "C";
   MarkPolarization(p);
-  s.PlotType = 1;
+  s.PlotType = PlotType::kPolar;
   MarkPlotType(p);
   p.pattern.Plane = 1;
   MarkPlane(p);

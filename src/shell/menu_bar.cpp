@@ -75,7 +75,7 @@ void MarkPolarization(Program& p) {
   MarkGroup(p, menu::kPolarization, 3, pol == "H" ? 1 : pol == "V" ? 2 : pol == "C" ? 3 : 0);
 }
 
-void MarkPlotType(Program& p) { MarkGroup(p, menu::kPlot, 2, p.state.PlotType); }
+void MarkPlotType(Program& p) { MarkGroup(p, menu::kPlot, 2, static_cast<int>(p.state.PlotType)); }
 
 void MarkPlane(Program& p) {
   const int plane = p.pattern.Plane;

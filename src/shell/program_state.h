@@ -6,6 +6,7 @@
 #include <string>
 
 #include "necout/figures.h"
+#include "plot/plot_setup.h"
 
 namespace lobemap {
 
@@ -21,8 +22,8 @@ enum class LoadStatus : int {
 struct ProgramState {
   // Options.
   std::string Polarization = "C";  // "H", "V" or "C": gain column read from NEC output
-  int PlotType = 1;                // 1 polar, 2 rectangular
-  std::string PlaneLetter = "E";   // mirrors PatternSet::Plane ("E" or "H")
+  lobemap::PlotType PlotType = lobemap::PlotType::kPolar;
+  std::string PlaneLetter = "E";  // mirrors PatternSet::Plane ("E" or "H")
   bool ColorMonitor = true;
 
   // Colours of the menu screen.

@@ -79,9 +79,9 @@ void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
 
 void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context) {
   BlankTextScreen(pc);
-  if (context.PlotType == 1) {
+  if (context.PlotType == PlotType::kPolar) {
     ShowPolarPlot(pc, set, context);
-  } else if (context.PlotType == 2) {
+  } else if (context.PlotType == PlotType::kRectangular) {
     ShowRectangularPlot(pc, set, context);
   }
 }

@@ -223,7 +223,7 @@ TEST_F(PlotFileTest, FShowsTheFiguresOfThePlottedFrequency) {
   // F shows it, a second F hides it; P prints it while shown.
   RunSession("key F7\n" + kY3real + "key Enter\nkey F\nkey P\nkey f\nscreen png hidden.png\n", dir_,
              SessionOptions{});
-  const BoxArea polar = FiguresBoxArea(12, 1, lines);
+  const BoxArea polar = FiguresBoxArea(12, PlotType::kPolar, lines);
   const Image printed = ReadPngFile(dir_.File("LOBE0001.PNG"));
   const Image hidden = ReadPngFile(dir_.File("hidden.png"));
   for (int i : {0, 1, 4}) {
@@ -236,7 +236,7 @@ TEST_F(PlotFileTest, FShowsTheFiguresOfThePlottedFrequency) {
   // The rectangular plot shows it above its impedance line.
   RunSession("key Alt+L\nkey R\nkey F7\n" + kY3real + "key Enter\nkey F\nscreen png rect.png\n",
              dir_, SessionOptions{});
-  const BoxArea rect = FiguresBoxArea(12, 2, lines);
+  const BoxArea rect = FiguresBoxArea(12, PlotType::kRectangular, lines);
   const Image shown = ReadPngFile(dir_.File("rect.png"));
   EXPECT_TRUE(LabelAt(shown, 12, lines[0], rect.Col + 3, rect.Row + 3));
   EXPECT_TRUE(LabelAt(shown, 12, lines[4], rect.Col + 3, rect.Row + 35));

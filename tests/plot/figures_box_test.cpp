@@ -50,7 +50,7 @@ TEST(FiguresBox, CoversNoLabelOfThePolarPlotOnAnyMode) {
         set.AntennaHeight = height;
         set.GroundConductivity = 0.005;
         set.GroundDielectric = 13;
-        const BoxArea box = FiguresBoxArea(mode, 1, lines);
+        const BoxArea box = FiguresBoxArea(mode, PlotType::kPolar, lines);
         EXPECT_GE(box.Row + box.Height, 0);
         for (const PlotLabel& label : PolarPlotLabels(set, testing::OutContext(mode), mode)) {
           EXPECT_FALSE(
@@ -72,7 +72,7 @@ TEST(FiguresBox, CoversNoLabelOfTheRectangularPlot) {
       DrawRectangularPlotOnto(canvas, testing::MakePattern([](int) { return 0.0; }),
                               testing::OutContext(mode), scale);
       DrawReferenceLine(canvas, kGridColor);
-      const BoxArea box = FiguresBoxArea(mode, 2, lines);
+      const BoxArea box = FiguresBoxArea(mode, PlotType::kRectangular, lines);
       ASSERT_GT(box.Row, 0);
       for (int y = box.Row; y < box.Row + box.Height; ++y) {
         for (int x = box.Col; x < box.Col + box.Width; ++x) {
@@ -84,10 +84,10 @@ TEST(FiguresBox, CoversNoLabelOfTheRectangularPlot) {
 }
 
 TEST(FiguresBox, ShowsTheFiguresAndHidingGivesThePlotBack) {
-  for (int plot_type : {1, 2}) {
+  for (const PlotType plot_type : {PlotType::kPolar, PlotType::kRectangular}) {
     Canvas canvas(12);
     PatternSet set = testing::MakePattern([](int row) { return -row / 6.0; });
-    if (plot_type == 1) {
+    if (plot_type == PlotType::kPolar) {
       DrawPolarPlotOnto(canvas, set, testing::OutContext());
     } else {
       DrawRectangularPlotOnto(canvas, set, testing::OutContext(), 1);
@@ -103,7 +103,7 @@ TEST(FiguresBox, ShowsTheFiguresAndHidingGivesThePlotBack) {
     EXPECT_NE(canvas.Pixels(), before);
     box.Toggle(canvas);
     EXPECT_FALSE(box.Shown());
-    EXPECT_EQ(canvas.Pixels(), before) << plot_type;
+    EXPECT_EQ(canvas.Pixels(), before) << static_cast<int>(plot_type);
   }
 }
 

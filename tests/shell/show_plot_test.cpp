@@ -33,7 +33,7 @@ class ShowPlotTest : public ::testing::Test {
 
   PlotContext Context(int plot_type, int mode = 12) {
     PlotContext context = testing::OutContext(mode);
-    context.PlotType = plot_type;
+    context.PlotType = static_cast<PlotType>(plot_type);
     return context;
   }
 
@@ -76,7 +76,7 @@ TEST_F(ShowPlotTest, FShowsAndHidesTheFiguresBoxWhereThereAreFigures) {
   PlotContext with = Context(1);
   with.PlotFigures = Figures{};
   with.PlotFigures->GainDbi = 7.75;
-  const BoxArea area = FiguresBoxArea(12, 1, FiguresBoxLines(*with.PlotFigures));
+  const BoxArea area = FiguresBoxArea(12, PlotType::kPolar, FiguresBoxLines(*with.PlotFigures));
   // Shown for the hard copy, then hidden, then shown again.
   front_.QueueText("f");
   front_.QueueText("p");
