@@ -79,7 +79,6 @@ ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
       auto again = p.pc.Disk().OpenRead(s.CurrentFileName);
       if (!again) return ReadResult::Failed;
       file = ReadNecFile(*again, {static_cast<std::size_t>(chosen - 1), std::nullopt});
-      if (!file.Problem.empty()) return ReadResult::Failed;
     }
   }
   if (!PlotNecBlock(file, pol, std::nullopt, p.nec, p.pattern).empty()) return ReadResult::Failed;
