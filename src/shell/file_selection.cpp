@@ -12,6 +12,7 @@
 #include "necout/nec_file.h"
 #include "necout/nec_pattern.h"
 #include "necout/plot_data_file.h"
+#include "necout/sweep_figures.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
 #include "shell/error_sound.h"
@@ -19,6 +20,7 @@
 #include "shell/overlay_sequence.h"
 #include "shell/program.h"
 #include "shell/screen_frame.h"
+#include "shell/show_plot.h"
 
 namespace lobemap {
 
@@ -52,6 +54,8 @@ void ShowWorking(Program& p) {
   t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
 }
 
+constexpr const char* kSweepChartEntry = "Sweep chart";
+
 // "14.200 MHz   18.39+j1.60 ohms" for each frequency, from entry 1 on.
 std::vector<std::string> FrequencyEntries(const std::vector<NecFrequency>& frequencies) {
   std::vector<std::string> entries(1);
@@ -63,22 +67,45 @@ std::vector<std::string> FrequencyEntries(const std::vector<NecFrequency>& frequ
   return entries;
 }
 
-// A file of several frequencies asks which one to plot; Esc goes back to the
-// file list.
+// The sweep chart of the chosen file; false when the file cannot be read
+// again.
+bool ShowChartOfFile(Program& p) {
+  auto source = p.pc.Disk().OpenRead(p.state.CurrentFileName);
+  if (!source) return false;
+  const SweepFigures read = FiguresOfEveryBlock(*source, kDefaultZ0Ohms);
+  if (!read.Problem.empty()) return false;
+  ShowSweepChart(p.pc, read.Sweep, p.state.CurrentFileName, p.state.GraphicsMode);
+  ReturnToMenuScreen(p);
+  return true;
+}
+
+// A file of several frequencies asks which one to plot, its sweep chart
+// offered first where there are graphics; Esc goes back to the file list,
+// and from the chart back to this list.
 ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
   ProgramState& s = p.state;
   const char pol = s.Polarization.empty() ? 'C' : s.Polarization[0];
   NecFile file = ReadNecFile(source, {});
   if (!file.Problem.empty()) return ReadResult::Failed;
   if (file.Frequencies.size() > 1) {
-    const auto entries = FrequencyEntries(file.Frequencies);
-    const int chosen = p.tk.ChooseFromList(entries, static_cast<int>(file.Frequencies.size()), 0);
-    if (chosen == 0) return ReadResult::BackToList;
-    ShowWorking(p);
-    if (chosen > 1) {
+    const bool chart = s.GraphicsMode != 0;
+    std::vector<std::string> entries = FrequencyEntries(file.Frequencies);
+    if (chart) entries.insert(entries.begin() + 1, kSweepChartEntry);
+    const int count = static_cast<int>(entries.size()) - 1;
+    int chosen = 0;
+    for (;;) {
+      chosen = p.tk.ChooseFromList(entries, count, 0);
+      if (chosen == 0) return ReadResult::BackToList;
+      ShowWorking(p);
+      if (!chart || chosen > 1) break;
+      if (!ShowChartOfFile(p)) return ReadResult::Failed;
+    }
+    const int frequency = chart ? chosen - 1 : chosen;
+    if (frequency > 1) {
       auto again = p.pc.Disk().OpenRead(s.CurrentFileName);
       if (!again) return ReadResult::Failed;
-      file = ReadNecFile(*again, {static_cast<std::size_t>(chosen - 1), std::nullopt});
+      file = ReadNecFile(*again, {static_cast<std::size_t>(frequency - 1), std::nullopt});
+      if (!file.Problem.empty()) return ReadResult::Failed;
     }
   }
   if (!PlotNecBlock(file, pol, std::nullopt, p.nec, p.pattern).empty()) return ReadResult::Failed;

@@ -22,7 +22,9 @@ class NecCutsTest : public ::testing::Test {
 TEST_F(NecCutsTest, F7ListsTheFrequenciesAndPlotsTheOneChosen) {
   dir_.CopyFixture("real/Y5SWEEP.OUT");
   const auto r = RunSession(
-      "key F7\nkey Enter\nscreen text list.txt\nkey Down\nkey Down\nkey Down\nkey Enter\n"
+      // The sweep chart comes first in the list, then the frequencies.
+      "key F7\nkey Enter\nscreen text list.txt\nkey Down\nkey Down\nkey Down\nkey Down\n"
+      "key Enter\n"
       "screen png plot.png\nkey Esc\n"
       // Esc in the frequency list goes back to the file list.
       "key F7\nkey Enter\nkey Esc\nscreen text files.txt\nkey Esc\n",
