@@ -29,7 +29,7 @@ std::string UsageText() {
          "      files, into a PNG file (default: polar, mode 12, combined polarization)\n"
          "  lobemap render --sweep [--mode 12|11|9|10|2] [--z0 OHMS] -o OUT.png FILE.OUT\n"
          "      draw the sweep chart of a NEC output file of two or more frequencies\n"
-         "  lobemap pld FILE.OUT [--freq MHZ] [--cut el|az] -o NAME.PLD\n"
+         "  lobemap pld FILE.OUT -o NAME.PLD [--freq MHZ] [--cut el|az]\n"
          "      write the plot data file of a NEC output file\n"
          "  (--freq picks the frequency nearest to MHZ, the first without it; --cut the\n"
          "  elevation or azimuth cut of a pattern that offers both)\n"
