@@ -65,7 +65,7 @@ void ShowOverlayPlot(Program& p) {
 
 CommandEnd RunFilesCommand(Program& p, int item) {
   ProgramState& s = p.state;
-  ShowKeyHint(p, 2);
+  ShowKeyHint(p, KeyHint::kHitAlt);
   switch (item) {
     case menu::kPlotOut:
       s.HelpContext = 2;

@@ -37,16 +37,17 @@ std::string CutListNote(std::size_t not_listed) {
 int NoFilesAlert(Program& p) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
-  ShowKeyHint(p, 3);
-  const int answer = p.tk.ShowAlert(4, "No ." + p.state.FileKind + " files could be found.", 10, 10,
-                                    12, 70, {"CHANGE DIRECTORY", "CANCEL"});
+  ShowKeyHint(p, KeyHint::kUseTab);
+  const int answer =
+      p.tk.ShowAlert(AlertStyle::kCentred, "No ." + p.state.FileKind + " files could be found.",
+                     {10, 10, 12, 70}, {"CHANGE DIRECTORY", "CANCEL"});
   p.state.LoadStatus = answer;
   p.state.LastAnswer = answer;
   return answer;
 }
 
 void ShowWorking(Program& p) {
-  ShowKeyHint(p, 0);
+  ShowKeyHint(p, KeyHint::kBlank);
   TextScreen& t = p.pc.Text();
   t.Locate(25, 36);
   t.SetColors(0, p.state.ScreenFore);
@@ -161,7 +162,7 @@ int SelectAndLoadFile(Program& p) {
     const int listed = static_cast<int>(cut ? kMaxListed - 1 : names.size());
     for (auto& entry : s.FileList) entry.clear();
     for (int i = 1; i <= listed; ++i) s.FileList[i] = names[i - 1];
-    ShowKeyHint(p, 3);
+    ShowKeyHint(p, KeyHint::kUseTab);
     std::vector<std::string> list(s.FileList.begin(), s.FileList.begin() + listed + 1);
     if (cut) list.push_back(CutListNote(names.size() - static_cast<std::size_t>(listed)));
     const int chosen = p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth);
