@@ -25,8 +25,7 @@ int RunInteractive() {
                  error.c_str());
     return 1;
   }
-  lobemap::Pc pc(*front_end, lobemap::Files(lobemap::ProcessDirectory()),
-                 lobemap::AdapterFromEnvironment(lobemap::kVga));
+  lobemap::Pc pc(*front_end, lobemap::Files(), lobemap::AdapterFromEnvironment(lobemap::kVga));
   return lobemap::Main(pc);
 }
 
@@ -43,12 +42,11 @@ int RunScript(const char* path) {
     std::fprintf(stderr, "lobemap: %s: %s\n", path, e.what());
     return 2;
   }
-  const std::string directory = lobemap::ProcessDirectory();
-  lobemap::HeadlessFrontEnd front_end(std::move(script), directory);
-  lobemap::Pc pc(front_end, lobemap::Files(directory),
-                 lobemap::AdapterFromEnvironment(lobemap::kVga));
+  lobemap::HeadlessFrontEnd front_end(std::move(script), lobemap::Files());
+  lobemap::Pc pc(front_end, lobemap::Files(), lobemap::AdapterFromEnvironment(lobemap::kVga));
   const int status = lobemap::Main(pc);
-  for (const auto& problem : front_end.Problems()) std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
+  for (const auto& problem : front_end.Problems())
+    std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
   return front_end.Problems().empty() ? status : 1;
 }
 
@@ -57,7 +55,7 @@ int RunScript(const char* path) {
 int main(int argc, char** argv) {
   if (argc == 1) return RunInteractive();
   if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2]);
-  lobemap::Files files(lobemap::ProcessDirectory());
+  lobemap::Files files;
   return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
                                  std::cerr, lobemap::CurrentDateTime());
 }

@@ -4,6 +4,7 @@
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
 #include "cli/pattern_input.h"
+#include "cli/write_output.h"
 #include "platform/canvas.h"
 #include "platform/png_file.h"
 #include "platform/screen_image.h"
@@ -24,8 +25,7 @@ int ModeOption(const std::string& value) {
 
 }  // namespace
 
-void RunRenderCommand(const std::vector<std::string>& args, const Files& files,
-                      const DateTime& now) {
+void RunRenderCommand(const std::vector<std::string>& args, Files& files, const DateTime& now) {
   const Arguments a(args,
                     {{"--polar"}, {"--rect"}, {"--mode", true}, {"--pol", true}, {"-o", true}});
   if (a.Has("--polar") && a.Has("--rect"))
@@ -64,9 +64,7 @@ void RunRenderCommand(const std::vector<std::string>& args, const Files& files,
   } catch (const RunTimeError& e) {
     throw FileError(inputs.back(), std::string("the pattern cannot be drawn (") + e.what() + ")");
   }
-  if (!WritePng(files.Resolve(output), RenderGraphics(canvas))) {
-    throw FileError(output, "cannot be written");
-  }
+  WriteOutput(files, output, EncodePng(AsViewed(RenderGraphics(canvas))));
 }
 
 }  // namespace lobemap

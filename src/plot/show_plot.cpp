@@ -32,7 +32,8 @@ void EnterGraphics(Pc& pc, const PlotContext& context) {
   pc.SetScreenMode(context.GraphicsMode);
 }
 
-void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context) {
+void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context,
+                   const HardCopyFailed& hard_copy_failed) {
   if (context.GraphicsMode == 0) AdjustOverlayGround(set, context);
   EnterGraphics(pc, context);
   context.Now = pc.Now();
@@ -40,7 +41,9 @@ void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context) {
   for (;;) {
     const int key = NextPlotKey(pc);
     if (key < 0) break;
-    if (key == 'P') pc.HardCopy();
+    if (key != 'P') continue;
+    const FileStatus status = pc.HardCopy();
+    if (status != FileStatus::Ok && hard_copy_failed) hard_copy_failed(status);
   }
   pc.SetScreenMode(0);
 }
@@ -61,13 +64,14 @@ void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
 
 }  // namespace
 
-void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context) {
+void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
+              const HardCopyFailed& hard_copy_failed) {
   pc.HideMouse();
   pc.Text().SetColors(0, 0);
   pc.Text().Clear();
   pc.ShowMouse();
   if (context.PlotType == 1) {
-    ShowPolarPlot(pc, set, context);
+    ShowPolarPlot(pc, set, context, hard_copy_failed);
   } else if (context.PlotType == 2) {
     ShowRectangularPlot(pc, set, context);
   }

@@ -1,6 +1,8 @@
 #pragma once
 // Shows the loaded pattern as a polar or rectangular plot on the PC's
 // graphics screen and waits until the user leaves it.
+#include <functional>
+
 #include "necout/pattern_set.h"
 #include "platform/pc.h"
 #include "plot/plot_setup.h"
@@ -11,7 +13,10 @@ namespace lobemap {
 // 2 rectangular; anything else draws nothing) and waits for Esc or the left
 // mouse button; the polar plot also takes P (hard copy), the rectangular one
 // S (angle range) and Z (-13 dB reference line). Returns in text mode.
+// A hard copy that cannot be written is handed to `hard_copy_failed`.
 // Without a graphics adapter (GraphicsMode 0) it fails with run-time error 5.
-void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context);
+using HardCopyFailed = std::function<void(FileStatus)>;
+void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
+              const HardCopyFailed& hard_copy_failed = {});
 
 }  // namespace lobemap

@@ -3,6 +3,8 @@
 #include "necout/file_selection.h"
 #include "plot/show_plot.h"
 #include "shell/change_directory.h"
+#include "shell/error_alert.h"
+#include "shell/error_messages.h"
 #include "shell/key_hint.h"
 #include "shell/menu_bar.h"
 #include "shell/nec_input_command.h"
@@ -20,6 +22,14 @@ void PrepareRead(Program& p, const char* kind) {
   p.state.FileKind = kind;
 }
 
+// The alert shows on the text screen; the plot comes back as it was.
+void ReportHardCopyFailure(Program& p, FileStatus status) {
+  const int mode = p.pc.ScreenMode();
+  p.pc.SetScreenMode(0, true);
+  ShowErrorAlert(p, FileWriteMessage(FileWriteErrorCode(status)));
+  p.pc.SetScreenMode(mode, true);
+}
+
 void ChangeDirectoryCommand(Program& p) {
   p.state.FullDirectory = p.state.CurrentDrive + p.state.CurrentDirectory;
   ChangeDirectory(p);
@@ -33,7 +43,7 @@ void ShowPlotCommand(Program& p) {
   context.GraphicsMode = p.state.GraphicsMode;
   context.PlotType = p.state.PlotType;
   context.Now = p.pc.Now();
-  ShowPlot(p.pc, p.pattern, context);
+  ShowPlot(p.pc, p.pattern, context, [&p](FileStatus status) { ReportHardCopyFailure(p, status); });
 }
 
 namespace {

@@ -111,18 +111,23 @@ TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
   struct Case {
     int adapter, mode, height, circle_height;
   };
-  for (const Case& c : {Case{kVga, 12, 480, 400}, Case{kEga, 9, 350, 292}}) {
-    const Image plot = PlotOf(kY5az15, c.adapter);
-    ASSERT_EQ(plot.height, c.height);
+  // Width and height of the cyan 0 dB circle.
+  auto circle = [](const Image& image) {
     int left = 640, right = -1, top = 1000, bottom = -1;
-    for (int y = 0; y < plot.height; ++y)
+    for (int y = 0; y < image.height; ++y)
       for (int x = 0; x < 640; ++x)
-        if (plot.rgb[y * 640 + x] == kCyan) {
+        if (image.rgb[y * 640 + x] == kCyan) {
           left = std::min(left, x), right = std::max(right, x);
           top = std::min(top, y), bottom = std::max(bottom, y);
         }
-    EXPECT_EQ(right - left, 400) << "mode " << c.mode;
-    EXPECT_NEAR(bottom - top, c.circle_height, 1) << "mode " << c.mode;
+    return std::pair(right - left, bottom - top);
+  };
+  for (const Case& c : {Case{kVga, 12, 480, 400}, Case{kEga, 9, 350, 292}}) {
+    const Image viewed = PlotOf(kY5az15, c.adapter);
+    const Image plot = CanvasOf(viewed, c.height);
+    EXPECT_EQ(circle(plot).first, 400) << "mode " << c.mode;
+    EXPECT_NEAR(circle(plot).second, c.circle_height, 1) << "mode " << c.mode;
+    EXPECT_NEAR(circle(viewed).second, 400, 2) << "mode " << c.mode << ": round in the file";
     EXPECT_TRUE(LabelAt(plot, c.mode, "AT ELEVATION  15.0 DEG", 614 - 22 * 8, 8));
     EXPECT_TRUE(LabelAt(plot, c.mode, "270", 308,
                         static_cast<int>(std::nearbyint(c.height / 200.0 * 186 -
@@ -130,15 +135,18 @@ TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
   }
   // Mode 2: one lit tone; the circle is measured along column 320 between the
   // "90" label above it and the "270" label below it.
-  const Image cga = PlotOf(kY5az15, kCga);
-  ASSERT_EQ(cga.height, 200);
-  int top = -1, bottom = -1;
-  for (int y = 16; y < 186; ++y)
-    if (cga.rgb[y * 640 + 320] != 0) {
-      if (top < 0) top = y;
-      bottom = y;
-    }
-  EXPECT_NEAR(bottom - top, 167, 1);
+  const Image viewed_cga = PlotOf(kY5az15, kCga);
+  auto circle_height = [](const Image& image, int from, int to) {
+    int top = -1, bottom = -1;
+    for (int y = from; y < to; ++y)
+      if (image.rgb[y * 640 + 320] != 0) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+    return bottom - top;
+  };
+  EXPECT_NEAR(circle_height(CanvasOf(viewed_cga, 200), 16, 186), 167, 1);
+  EXPECT_NEAR(circle_height(viewed_cga, 16 * 12 / 5, 186 * 12 / 5), 400, 5) << "round in the file";
 }
 
 TEST_F(PlotFileTest, PlotKeysAndTheWayBack) {

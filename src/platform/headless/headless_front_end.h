@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/front_end.h"
 #include "platform/headless/key_script.h"
 
@@ -18,8 +19,9 @@ struct ToneEvent {
 
 class HeadlessFrontEnd final : public FrontEnd {
  public:
-  // Screen dumps are written relative to `output_directory`.
-  HeadlessFrontEnd(std::vector<ScriptCommand> script, std::string output_directory,
+  // Screen dumps are written through `output_files` (relative names: its
+  // current directory).
+  HeadlessFrontEnd(std::vector<ScriptCommand> script, Files output_files,
                    std::int64_t wall_time = 0);
 
   void Present(const Pc&) override {}
@@ -40,7 +42,7 @@ class HeadlessFrontEnd final : public FrontEnd {
 
   std::vector<ScriptCommand> script_;
   std::size_t next_ = 0;
-  std::string output_directory_;
+  Files output_files_;
   std::int64_t wall_start_;
   double now_ = 0;
   int breaks_sent_ = 0;
