@@ -99,7 +99,7 @@ Files::~Files() {
 Files::Files(Files&& other) noexcept
     : directory_(other.directory_),
       current_(std::move(other.current_)),
-      write_failure_(other.write_failure_) {
+      intercept_(std::move(other.intercept_)) {
   other.directory_ = -1;
 }
 
@@ -109,7 +109,7 @@ Files& Files::operator=(Files&& other) noexcept {
     directory_ = other.directory_;
     other.directory_ = -1;
     current_ = std::move(other.current_);
-    write_failure_ = other.write_failure_;
+    intercept_ = std::move(other.intercept_);
   }
   return *this;
 }
@@ -184,11 +184,19 @@ bool Files::Exists(std::string_view path) const {
 }
 
 FileStatus Files::WriteFile(std::string_view path, std::string_view bytes) {
-  return WriteFileSafely(directory_, ExpandHome(path), bytes, WriteMode::Replace, write_failure_);
+  return WriteFileSafely(directory_, ExpandHome(path), bytes, WriteMode::Replace, intercept_);
 }
 
 FileStatus Files::WriteNewFile(std::string_view path, std::string_view bytes) {
-  return WriteFileSafely(directory_, ExpandHome(path), bytes, WriteMode::CreateNew, write_failure_);
+  return WriteFileSafely(directory_, ExpandHome(path), bytes, WriteMode::CreateNew, intercept_);
+}
+
+void Files::SimulateWriteFailure(std::optional<FileStatus> status) {
+  if (status) {
+    InterceptWrites([failure = *status] { return failure; });
+  } else {
+    InterceptWrites(nullptr);
+  }
 }
 
 }  // namespace lobemap

@@ -4,6 +4,7 @@
 // Paths the program gives are taken relative to the current directory, which
 // is held open as a directory (never as its name), so relative names keep
 // working however long its absolute name is, and fail cleanly once it is gone.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,8 +68,11 @@ class Files {
 
   // Makes the next writes fail with `status` once their temporary file exists
   // (tests of the error paths; the disk-full and no-permission cases cannot
-  // be produced otherwise as root).
-  void SimulateWriteFailure(std::optional<FileStatus> status) { write_failure_ = status; }
+  // be produced otherwise as root). std::nullopt ends it.
+  void SimulateWriteFailure(std::optional<FileStatus> status);
+  // Runs `step` in every write once its temporary file exists, in place of
+  // writing when it returns other than Ok (tests of failures and signals).
+  void InterceptWrites(std::function<FileStatus()> step) { intercept_ = std::move(step); }
 
   // Whether anything of that name exists.
   bool Exists(std::string_view path) const;
@@ -76,7 +80,7 @@ class Files {
  private:
   int directory_;  // AT_FDCWD, or an open directory owned by this object
   std::string current_;
-  std::optional<FileStatus> write_failure_;
+  std::function<FileStatus()> intercept_;
 };
 
 }  // namespace lobemap

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "platform/directory_entry.h"
@@ -140,7 +141,7 @@ FileStatus StatusOfError(int error_number) {
 }
 
 FileStatus WriteFileSafely(int base, std::string_view path, std::string_view bytes, WriteMode mode,
-                           std::optional<FileStatus> failure) {
+                           const std::function<FileStatus()>& intercept) {
   DirectoryEntry target(base, path);
   struct stat st {};
   bool exists = false;
@@ -178,7 +179,10 @@ FileStatus WriteFileSafely(int base, std::string_view path, std::string_view byt
   };
   // The new file is made with the creation mask's bits; a replaced one keeps its own.
   if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) return give_up(StatusOfError(errno));
-  if (failure) return give_up(*failure);
+  if (intercept) {
+    const FileStatus status = intercept();
+    if (status != FileStatus::Ok) return give_up(status);
+  }
   const FileStatus written = WriteAll(fd, bytes);
   if (written != FileStatus::Ok) return give_up(written);
   if (::fsync(fd) != 0) return give_up(StatusOfError(errno));
