@@ -17,7 +17,15 @@
 
 namespace {
 
-int RunInteractive() {
+// The desktop entry starts the program with --home: launchers give it no
+// directory of its own. A home that cannot be entered leaves it where it is.
+lobemap::Files StartFiles(bool in_home) {
+  lobemap::Files files;
+  if (in_home) files.ChangeDirectory("~");
+  return files;
+}
+
+int RunInteractive(bool in_home) {
   std::string error;
   auto front_end = lobemap::SdlFrontEnd::Create(&error);
   if (!front_end) {
@@ -25,11 +33,11 @@ int RunInteractive() {
                  error.c_str());
     return 1;
   }
-  lobemap::Pc pc(*front_end, lobemap::Files(), lobemap::AdapterFromEnvironment(lobemap::kVga));
+  lobemap::Pc pc(*front_end, StartFiles(in_home), lobemap::AdapterFromEnvironment(lobemap::kVga));
   return lobemap::Main(pc);
 }
 
-int RunScript(const char* path) {
+int RunScript(const char* path, bool in_home) {
   const auto text = lobemap::ReadWholeFile(path);
   if (!text) {
     std::fprintf(stderr, "lobemap: %s: cannot read the key script\n", path);
@@ -43,7 +51,7 @@ int RunScript(const char* path) {
     return 2;
   }
   lobemap::HeadlessFrontEnd front_end(std::move(script), lobemap::Files());
-  lobemap::Pc pc(front_end, lobemap::Files(), lobemap::AdapterFromEnvironment(lobemap::kVga));
+  lobemap::Pc pc(front_end, StartFiles(in_home), lobemap::AdapterFromEnvironment(lobemap::kVga));
   const int status = lobemap::Main(pc);
   for (const auto& problem : front_end.Problems())
     std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
@@ -53,8 +61,17 @@ int RunScript(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 1) return RunInteractive();
-  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2]);
+  const bool in_home = argc > 1 && std::strcmp(argv[1], "--home") == 0;
+  if (in_home) {
+    --argc;
+    ++argv;
+  }
+  if (argc == 1) return RunInteractive(in_home);
+  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2], in_home);
+  if (in_home) {
+    std::fprintf(stderr, "lobemap: --home goes with the interactive program only\n");
+    return 2;
+  }
   lobemap::Files files;
   return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
                                  std::cerr, lobemap::CurrentDateTime());

@@ -2,8 +2,6 @@
 
 #include <png.h>
 
-#include <vector>
-
 namespace lobemap {
 
 namespace {
@@ -15,9 +13,10 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
-// libpng reports errors by longjmp; keep the C++ objects of EncodePng out of
-// the function that sets the jump point.
-bool EncodeRows(std::string* out, int width, int height, std::vector<png_bytep>& rows) {
+// libpng reports errors by longjmp; keep the C++ objects of the encoders out
+// of the function that sets the jump point.
+bool EncodeRows(std::string* out, int width, int height, int color_type,
+                std::vector<png_bytep>& rows) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -31,7 +30,7 @@ bool EncodeRows(std::string* out, int width, int height, std::vector<png_bytep>&
   }
   png_set_write_fn(png, out, AppendBytes, NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               color_type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   png_write_image(png, rows.data());
@@ -40,33 +39,54 @@ bool EncodeRows(std::string* out, int width, int height, std::vector<png_bytep>&
   return true;
 }
 
-}  // namespace
+bool Valid(const Image& image) {
+  return image.width > 0 && image.height > 0 &&
+         image.rgb.size() ==
+             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+}
 
-std::string EncodePng(const Image& image) {
-  if (image.width <= 0 || image.height <= 0 ||
-      image.rgb.size() !=
-          static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
-    return {};
-
-  std::vector<png_byte> bytes(image.rgb.size() * 3);
+// The pixels as bytes, row by row; alpha, when given, follows each pixel's colour.
+std::string Encode(const Image& image, const std::vector<std::uint8_t>* alpha) {
+  const std::size_t channels = alpha ? 4 : 3;
+  std::vector<png_byte> bytes(image.rgb.size() * channels);
   for (std::size_t i = 0; i < image.rgb.size(); ++i) {
-    bytes[3 * i] = static_cast<png_byte>(image.rgb[i] >> 16);
-    bytes[3 * i + 1] = static_cast<png_byte>(image.rgb[i] >> 8);
-    bytes[3 * i + 2] = static_cast<png_byte>(image.rgb[i]);
+    png_byte* p = &bytes[channels * i];
+    p[0] = static_cast<png_byte>(image.rgb[i] >> 16);
+    p[1] = static_cast<png_byte>(image.rgb[i] >> 8);
+    p[2] = static_cast<png_byte>(image.rgb[i]);
+    if (alpha) p[3] = (*alpha)[i];
   }
-  const std::size_t stride = static_cast<std::size_t>(image.width) * 3;
+  const std::size_t stride = static_cast<std::size_t>(image.width) * channels;
   std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
   for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = &bytes[y * stride];
-
   std::string out;
-  if (!EncodeRows(&out, image.width, image.height, rows)) return {};
+  if (!EncodeRows(&out, image.width, image.height,
+                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, rows))
+    return {};
   return out;
 }
 
-FileStatus WritePng(Files& files, std::string_view path, const Image& image) {
-  const std::string bytes = EncodePng(image);
+FileStatus WriteEncoded(Files& files, std::string_view path, const std::string& bytes) {
   if (bytes.empty()) return FileStatus::BadName;
   return files.WriteFile(path, bytes);
+}
+
+}  // namespace
+
+std::string EncodePng(const Image& image) { return Valid(image) ? Encode(image, nullptr) : ""; }
+
+std::string EncodePngWithAlpha(const Image& image, const std::vector<std::uint8_t>& alpha) {
+  if (!Valid(image) || alpha.size() != image.rgb.size()) return {};
+  return Encode(image, &alpha);
+}
+
+FileStatus WritePng(Files& files, std::string_view path, const Image& image) {
+  return WriteEncoded(files, path, EncodePng(image));
+}
+
+FileStatus WritePngWithAlpha(Files& files, std::string_view path, const Image& image,
+                             const std::vector<std::uint8_t>& alpha) {
+  return WriteEncoded(files, path, EncodePngWithAlpha(image, alpha));
 }
 
 }  // namespace lobemap

@@ -1,14 +1,14 @@
 #include "shell/commands.h"
 
-#include "necout/file_selection.h"
-#include "plot/show_plot.h"
 #include "shell/change_directory.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
+#include "shell/file_selection.h"
 #include "shell/key_hint.h"
 #include "shell/menu_bar.h"
 #include "shell/nec_input_command.h"
 #include "shell/program.h"
+#include "shell/show_plot.h"
 
 namespace lobemap {
 
