@@ -6,6 +6,8 @@
 #include "cli/pld_command.h"
 #include "cli/render_command.h"
 #include "cli/table_command.h"
+#include "cli/terminal_text.h"
+#include "core/run_time_error.h"
 #include "plot/plot_setup.h"
 
 namespace lobemap {
@@ -71,8 +73,12 @@ int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostr
     out.flush();
     return 0;
   } catch (const CliError& e) {
-    err << "lobemap: " << e.message << '\n';
+    err << "lobemap: " << TerminalText(e.message) << '\n';
     return e.status;
+  } catch (const RunTimeError& e) {
+    // Every command turns its own errors into messages; this is the last net.
+    err << "lobemap: " << TerminalText(args[0]) << ": " << e.what() << '\n';
+    return CliError::kFile;
   }
 }
 
