@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/keys.h"
+#include "platform/outside_work.h"
 
 namespace lobemap {
 
@@ -26,6 +27,12 @@ class FrontEnd {
   // Waits at most `timeout` seconds for input; passes whatever arrived to
   // pc.Deliver(). Returns at once when input is already there.
   virtual void WaitInput(Pc& pc, double timeout) = 0;
+  // The same while the program waits for `work` too: a front end on a virtual
+  // clock lets its pauses wait for the work in real time.
+  virtual void WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) {
+    static_cast<void>(work);
+    WaitInput(pc, timeout);
+  }
   // Lets `seconds` pass (the program's pauses), still passing input on.
   virtual void Pause(Pc& pc, double seconds) = 0;
   // Seconds of a monotonic clock.

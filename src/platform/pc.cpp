@@ -72,6 +72,12 @@ void Pc::Idle() {
   PollTraps();
 }
 
+void Pc::IdleDuring(OutsideWork& work) {
+  PresentIfChanged();
+  front_end_.WaitInputDuring(*this, kIdleTimeout, work);
+  PollTraps();
+}
+
 void Pc::Deliver(const InputEvent& event) {
   switch (event.kind) {
     case InputEvent::Kind::Key: {

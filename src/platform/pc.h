@@ -114,6 +114,8 @@ class Pc {
   // --- waiting and input from the front end
   // Waits a short while for input (presenting the screen first if it changed).
   void Idle();
+  // The same while `work` goes on outside the program.
+  void IdleDuring(OutsideWork& work);
   // Called by front ends for every input event.
   void Deliver(const InputEvent& event);
   FrontEnd& Front() { return front_end_; }

@@ -65,6 +65,7 @@ void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
         return;
       }
       case ScriptCommand::Kind::Wait:
+        if (work_ != nullptr) work_->WaitDone(c.seconds);
         now_ += c.seconds;
         return;
     }
@@ -73,6 +74,17 @@ void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
   if (++breaks_sent_ > 3) throw ProgramExit{0};
   pc.Deliver(InputEvent{InputEvent::Kind::Key, CtrlLetterKey('C'), 0, 0, false});
   now_ += timeout;
+}
+
+void HeadlessFrontEnd::WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) {
+  work_ = &work;
+  try {
+    WaitInput(pc, timeout);
+  } catch (...) {
+    work_ = nullptr;
+    throw;
+  }
+  work_ = nullptr;
 }
 
 void HeadlessFrontEnd::Dump(const Pc& pc, const ScriptCommand& c) {

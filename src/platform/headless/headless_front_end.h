@@ -24,6 +24,9 @@ class HeadlessFrontEnd final : public FrontEnd {
 
   void Present(const Pc&) override {}
   void WaitInput(Pc& pc, double timeout) override;
+  // A `wait` line met meanwhile also waits up to its seconds of real time for
+  // the work; the virtual clock moves by the line's seconds all the same.
+  void WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) override;
   void Pause(Pc&, double seconds) override { now_ += seconds; }
   double Clock() override { return now_; }
   std::int64_t WallTime() override;
@@ -40,6 +43,7 @@ class HeadlessFrontEnd final : public FrontEnd {
 
   std::vector<ScriptCommand> script_;
   std::size_t next_ = 0;
+  OutsideWork* work_ = nullptr;  // during WaitInputDuring
   std::string output_directory_;
   std::int64_t wall_start_;
   double now_ = 0;
