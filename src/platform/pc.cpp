@@ -52,7 +52,8 @@ void Pc::SetScreenMode(int mode, bool keep) {
 }
 
 std::uint64_t Pc::Generation() const {
-  return mode_generation_ * 1000003u + (IsTextMode(mode_) ? text_.Generation() : canvas_.Generation());
+  return mode_generation_ * 1000003u +
+         (IsTextMode(mode_) ? text_.Generation() : canvas_.Generation());
 }
 
 void Pc::PresentIfChanged() {
