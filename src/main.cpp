@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
+#include "platform/nec_engine.h"
 #include "platform/pc.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "shell/main_loop.h"
@@ -48,7 +49,8 @@ int RunScript(const char* path) {
   lobemap::Pc pc(front_end, lobemap::Files(directory),
                  lobemap::AdapterFromEnvironment(lobemap::kVga));
   const int status = lobemap::Main(pc);
-  for (const auto& problem : front_end.Problems()) std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
+  for (const auto& problem : front_end.Problems())
+    std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
   return front_end.Problems().empty() ? status : 1;
 }
 
@@ -57,7 +59,9 @@ int RunScript(const char* path) {
 int main(int argc, char** argv) {
   if (argc == 1) return RunInteractive();
   if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2]);
-  lobemap::Files files(lobemap::ProcessDirectory());
+  const std::string directory = lobemap::ProcessDirectory();
+  lobemap::Files files(directory);
   return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
-                                 std::cerr, lobemap::CurrentDateTime());
+                                 std::cerr, lobemap::CurrentDateTime(),
+                                 lobemap::NecEngineFromEnvironment(directory));
 }

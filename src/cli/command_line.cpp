@@ -5,6 +5,7 @@
 #include "cli/info_command.h"
 #include "cli/pld_command.h"
 #include "cli/render_command.h"
+#include "cli/run_command.h"
 #include "plot/plot_setup.h"
 
 namespace lobemap {
@@ -30,11 +31,14 @@ std::string UsageText() {
          "      write the NEC input deck for a design file; without --height (or with 0)\n"
          "      the antenna is in free space, over ground without --conductivity the\n"
          "      ground is perfect\n"
+         "  lobemap run DECK.NEC [-o OUT]\n"
+         "      run the NEC engine (nec2c, or the program LOBEMAP_NEC names) on a deck and\n"
+         "      keep its printout, by default beside the deck as DECK.OUT\n"
          "  lobemap --help | --version\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostream& out,
-                   std::ostream& err, const DateTime& now) {
+                   std::ostream& err, const DateTime& now, const std::string& nec_engine) {
   try {
     if (args.empty()) throw UsageError("no command given (try lobemap --help)");
     const std::string& command = args[0];
@@ -53,6 +57,8 @@ int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostr
       RunPldCommand(rest, files);
     } else if (command == "deck") {
       RunDeckCommand(rest, files);
+    } else if (command == "run") {
+      RunRunCommand(rest, files, nec_engine, err);
     } else {
       throw UsageError("unknown command '" + command + "' (try lobemap --help)");
     }

@@ -75,6 +75,14 @@ std::string NecEngineFromEnvironment(const std::string& start_directory) {
   return engine;
 }
 
+std::string NecOutputNameFor(const std::string& deck) {
+  const std::size_t slash = deck.rfind('/');
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = deck.rfind('.');
+  if (dot == std::string::npos || dot <= name) return deck + ".OUT";
+  return deck.substr(0, dot) + ".OUT";
+}
+
 NecEngineRun::NecEngineRun(const std::string& engine, const std::string& deck,
                            const std::string& output)
     : name_(BaseName(engine)) {

@@ -19,6 +19,9 @@ inline constexpr const char* kDefaultNecEngine = "nec2c";
 // `start_directory`), or nec2c when it is unset or empty.
 std::string NecEngineFromEnvironment(const std::string& start_directory);
 
+// The output file of a deck: its name with the extension ".OUT" in place of its own.
+std::string NecOutputNameFor(const std::string& deck);
+
 enum class EngineStart { Started, NotFound, NotExecutable, Failed, OutputNotWritable };
 
 class NecEngineRun {
