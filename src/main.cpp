@@ -18,7 +18,7 @@
 
 namespace {
 
-int RunInteractive() {
+int RunInteractive(const std::string& nec_engine) {
   std::string error;
   auto front_end = lobemap::SdlFrontEnd::Create(&error);
   if (!front_end) {
@@ -28,10 +28,10 @@ int RunInteractive() {
   }
   lobemap::Pc pc(*front_end, lobemap::Files(lobemap::ProcessDirectory()),
                  lobemap::AdapterFromEnvironment(lobemap::kVga));
-  return lobemap::Main(pc);
+  return lobemap::Main(pc, nec_engine);
 }
 
-int RunScript(const char* path) {
+int RunScript(const char* path, const std::string& nec_engine) {
   const auto text = lobemap::ReadWholeFile(path);
   if (!text) {
     std::fprintf(stderr, "lobemap: %s: cannot read the key script\n", path);
@@ -48,7 +48,7 @@ int RunScript(const char* path) {
   lobemap::HeadlessFrontEnd front_end(std::move(script), directory);
   lobemap::Pc pc(front_end, lobemap::Files(directory),
                  lobemap::AdapterFromEnvironment(lobemap::kVga));
-  const int status = lobemap::Main(pc);
+  const int status = lobemap::Main(pc, nec_engine);
   for (const auto& problem : front_end.Problems())
     std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
   return front_end.Problems().empty() ? status : 1;
@@ -57,11 +57,11 @@ int RunScript(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 1) return RunInteractive();
-  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2]);
   const std::string directory = lobemap::ProcessDirectory();
+  const std::string nec_engine = lobemap::NecEngineFromEnvironment(directory);
+  if (argc == 1) return RunInteractive(nec_engine);
+  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2], nec_engine);
   lobemap::Files files(directory);
   return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
-                                 std::cerr, lobemap::CurrentDateTime(),
-                                 lobemap::NecEngineFromEnvironment(directory));
+                                 std::cerr, lobemap::CurrentDateTime(), nec_engine);
 }

@@ -3,10 +3,12 @@
 #include "necout/file_selection.h"
 #include "plot/show_plot.h"
 #include "shell/change_directory.h"
+#include "shell/help_screens.h"
 #include "shell/key_hint.h"
 #include "shell/menu_bar.h"
 #include "shell/nec_input_command.h"
 #include "shell/program.h"
+#include "shell/run_nec_command.h"
 
 namespace lobemap {
 
@@ -83,6 +85,12 @@ CommandEnd RunFilesCommand(Program& p, int item) {
       p.pattern.AntennaHeight = 0;
       s.FileKind = "INP";
       return SelectThen(p, true, CreateNecInputCommand);
+    case menu::kRunNec:
+      s.HelpContext = help::kRunningNec;
+      s.PlaneLetter.clear();
+      p.pattern.MaxAngle = 0;
+      PrepareRead(p, "NEC");
+      return SelectThen(p, true, RunNecCommand);
     case menu::kSavePlotData:
       s.HelpContext = 5;
       if (s.CurrentFileName.empty()) break;

@@ -7,8 +7,8 @@ namespace lobemap {
 namespace {
 const std::string Q = "\"";
 
-std::array<HelpScreen, 5> MakeScreens() {
-  std::array<HelpScreen, 5> s;
+std::array<HelpScreen, 6> MakeScreens() {
+  std::array<HelpScreen, 6> s;
   s[0] = {"Using LOBEMAP|"
           "This version of LOBEMAP allows the use of either the keyboard or mouse|"
           "for activating the pull-down menus. The <ALT> key is used to enter the|"
@@ -55,8 +55,9 @@ std::array<HelpScreen, 5> MakeScreens() {
           "entered. Although a BEAMWIZ input file always specifies element #2 as|"
           "the driven element, LOBEMAP allows the user to select the desired|"
           "driven element. This allows interlaced Yagis to be entered in BEAMWIZ|"
-          "for analysis under NEC. |",
-          3, 5, 16, 75};
+          "for analysis under NEC. The NEC file may then be run with " + Q + "Run NEC|"
+          "Input File" + Q + " (F9).|",
+          3, 5, 17, 75};
   // The program lists, reads and writes plot data files as .PLD; the help
   // screens name that extension so the user looks for files that exist.
   s[3] = {"Plotting Overlays:|"
@@ -77,13 +78,23 @@ std::array<HelpScreen, 5> MakeScreens() {
           "PLD extension is added to the name. PLD files may be overlayed using|"
           "the " + Q + "Plot NEC Overlays" + Q + " feature from the File menu.|||",
           3, 5, 22, 75};
+  s[5] = {"Running NEC Input Files:|"
+          "A .NEC input file in the current directory may be run through NEC by|"
+          "selecting " + Q + "Run NEC Input File" + Q + " under the File menu (hot key F9). NEC|"
+          "(nec2c, or the program named by LOBEMAP_NEC) writes its output beside|"
+          "the input file with the extension .OUT; an existing .OUT file is only|"
+          "replaced if you agree. While NEC runs the bottom line shows <WORKING>|"
+          "and the seconds elapsed; <ESC> stops the run and nothing is written.|"
+          "When NEC is done, the .OUT file is plotted at once, as with " + Q + "Plot|"
+          "NEC .OUT File" + Q + ". If NEC fails, the last line of its output is shown.|",
+          3, 5, 13, 75};
   return s;
 }
 }  // namespace
 
 const HelpScreen& HelpScreenText(int number) {
-  static const std::array<HelpScreen, 5> screens = MakeScreens();
-  if (number < 1 || number > 5) throw std::out_of_range("help screen");
+  static const std::array<HelpScreen, 6> screens = MakeScreens();
+  if (number < 1 || number > 6) throw std::out_of_range("help screen");
   return screens[number - 1];
 }
 

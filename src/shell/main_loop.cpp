@@ -127,8 +127,8 @@ void StartUp(Program& p) {
   p.pc.ShowMouse();
 }
 
-int Main(Pc& pc) {
-  Program p(pc);
+int Main(Pc& pc, const std::string& nec_engine) {
+  Program p(pc, nec_engine);
   try {
     StartUp(p);
     for (;;) {

@@ -1,10 +1,15 @@
 #pragma once
+#include <string>
+
+#include "platform/nec_engine.h"
+
 namespace lobemap {
 struct Program;
 class Pc;
 
 // Start-up and the main loop; returns the exit status when the program ends.
-int Main(Pc& pc);
+// `nec_engine` is the program Run NEC Input File starts.
+int Main(Pc& pc, const std::string& nec_engine = kDefaultNecEngine);
 
 // Runs the pending menu choice, then brings back the menu screen.
 void DispatchMenuChoice(Program& p);

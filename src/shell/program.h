@@ -2,10 +2,13 @@
 // Everything one run of the program owns: the PC it runs on, the toolkit, the
 // program state and the records of the pattern and NEC-input work. Created
 // once and passed by reference to every command.
+#include <string>
+
 #include "necin/design_file_reader.h"
 #include "necin/nec_deck.h"
 #include "necin/nec_input_settings.h"
 #include "necout/pattern_set.h"
+#include "platform/nec_engine.h"
 #include "platform/pc.h"
 #include "shell/program_state.h"
 #include "toolkit/toolkit.h"
@@ -13,7 +16,8 @@
 namespace lobemap {
 
 struct Program {
-  explicit Program(Pc& machine) : pc(machine), tk(machine) {}
+  explicit Program(Pc& machine, std::string engine = kDefaultNecEngine)
+      : pc(machine), tk(machine), nec_engine(std::move(engine)) {}
 
   Pc& pc;
   Toolkit tk;
@@ -23,6 +27,8 @@ struct Program {
   UnitFactors factors;
   NecInputSettings settings;
   NecDeck deck;
+  // The NEC engine Run NEC Input File starts.
+  std::string nec_engine;
 };
 
 }  // namespace lobemap

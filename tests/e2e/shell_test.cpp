@@ -261,7 +261,7 @@ TEST_F(ShellTest, CtrlCEndsAtOnceWithoutAsking) {
 TEST_F(ShellTest, SeparatorCannotBeChosen) {
   // Up from Exit skips the separator (Enter then runs Change Directory); a
   // click on it chooses nothing.
-  Run("key Alt+F\nkey Up\nkey Up\nkey Enter\nsnap up\nkey Esc\nkey Alt+F\nclick 8 10\n"
+  Run("key Alt+F\nkey Up\nkey Up\nkey Enter\nsnap up\nkey Esc\nkey Alt+F\nclick 9 10\n"
       "snap clicked\n");
   EXPECT_TRUE(Snap("up").Shows("Change DIR"));
   const Screen clicked = Snap("clicked");

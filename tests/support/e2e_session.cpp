@@ -56,6 +56,9 @@ class RecordingFrontEnd final : public FrontEnd {
       : inner_(inner), screens_(screens) {}
   void Present(const Pc& pc) override { inner_.Present(pc); }
   void WaitInput(Pc& pc, double timeout) override { inner_.WaitInput(pc, timeout); }
+  void WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) override {
+    inner_.WaitInputDuring(pc, timeout, work);
+  }
   void Pause(Pc& pc, double seconds) override {
     const std::string dump = TextDump(pc);
     if (screens_.empty() || screens_.back() != dump) screens_.push_back(dump);
@@ -78,7 +81,7 @@ SessionResult RunSession(const std::string& script, const TempDirectory& dir,
   RecordingFrontEnd front_end(headless, result.pause_screens);
   Pc pc(front_end, Files(dir.Path()), options.adapter);
   if (options.prepare) options.prepare(pc);
-  result.status = Main(pc);
+  result.status = Main(pc, options.nec_engine);
   result.tones = headless.Tones();
   result.problems = headless.Problems();
   return result;
@@ -93,7 +96,8 @@ std::vector<std::string> ReadTextDump(const TempDirectory& dir, const std::strin
 }
 
 std::string ReadFixtureFile(const std::string& relative) {
-  std::ifstream in(fs::path(LOBEMAP_SOURCE_DIR) / "tests" / "fixtures" / relative, std::ios::binary);
+  std::ifstream in(fs::path(LOBEMAP_SOURCE_DIR) / "tests" / "fixtures" / relative,
+                   std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless/headless_front_end.h"
+#include "platform/nec_engine.h"
 #include "platform/pc.h"
 #include "platform/screen_image.h"
 
@@ -44,6 +45,8 @@ struct SessionOptions {
   std::int64_t wall_time = 1700000000;  // 2023-11-14 22:13:20 UTC
   // Runs on the PC before the program starts (to make writes fail, say).
   std::function<void(Pc&)> prepare;
+  // The NEC engine Run NEC Input File starts.
+  std::string nec_engine = kDefaultNecEngine;
 };
 
 // Runs the program with `script` in `dir` (the current directory of the
