@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/run_time_error.h"
 #include "necin/design_file_reader.h"
 #include "necin/nec_deck.h"
 #include "necin/nec_input_settings.h"
-#include "shell/run_time_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lobemap;

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/run_time_error.h"
 #include "necout/pattern_set.h"
 #include "necout/plot_data_file.h"
 #include "platform/byte_source.h"
-#include "shell/run_time_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const int slot = size > 0 ? 1 + data[0] % 5 : 1;

@@ -18,7 +18,15 @@
 
 namespace {
 
-int RunInteractive(const std::string& nec_engine) {
+// The desktop entry starts the program with --home: launchers give it no
+// directory of its own. A home that cannot be entered leaves it where it is.
+lobemap::Files StartFiles(bool in_home) {
+  lobemap::Files files(lobemap::ProcessDirectory());
+  if (in_home) files.ChangeDirectory("~");
+  return files;
+}
+
+int RunInteractive(bool in_home, const std::string& nec_engine) {
   std::string error;
   auto front_end = lobemap::SdlFrontEnd::Create(&error);
   if (!front_end) {
@@ -26,12 +34,11 @@ int RunInteractive(const std::string& nec_engine) {
                  error.c_str());
     return 1;
   }
-  lobemap::Pc pc(*front_end, lobemap::Files(lobemap::ProcessDirectory()),
-                 lobemap::AdapterFromEnvironment(lobemap::kVga));
+  lobemap::Pc pc(*front_end, StartFiles(in_home), lobemap::AdapterFromEnvironment(lobemap::kVga));
   return lobemap::Main(pc, nec_engine);
 }
 
-int RunScript(const char* path, const std::string& nec_engine) {
+int RunScript(const char* path, bool in_home, const std::string& nec_engine) {
   const auto text = lobemap::ReadWholeFile(path);
   if (!text) {
     std::fprintf(stderr, "lobemap: %s: cannot read the key script\n", path);
@@ -46,8 +53,7 @@ int RunScript(const char* path, const std::string& nec_engine) {
   }
   const std::string directory = lobemap::ProcessDirectory();
   lobemap::HeadlessFrontEnd front_end(std::move(script), directory);
-  lobemap::Pc pc(front_end, lobemap::Files(directory),
-                 lobemap::AdapterFromEnvironment(lobemap::kVga));
+  lobemap::Pc pc(front_end, StartFiles(in_home), lobemap::AdapterFromEnvironment(lobemap::kVga));
   const int status = lobemap::Main(pc, nec_engine);
   for (const auto& problem : front_end.Problems())
     std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
@@ -57,10 +63,20 @@ int RunScript(const char* path, const std::string& nec_engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool in_home = argc > 1 && std::strcmp(argv[1], "--home") == 0;
+  if (in_home) {
+    --argc;
+    ++argv;
+  }
   const std::string directory = lobemap::ProcessDirectory();
   const std::string nec_engine = lobemap::NecEngineFromEnvironment(directory);
-  if (argc == 1) return RunInteractive(nec_engine);
-  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2], nec_engine);
+  if (argc == 1) return RunInteractive(in_home, nec_engine);
+  if (argc == 3 && std::strcmp(argv[1], "--play") == 0)
+    return RunScript(argv[2], in_home, nec_engine);
+  if (in_home) {
+    std::fprintf(stderr, "lobemap: --home goes with the interactive program only\n");
+    return 2;
+  }
   lobemap::Files files(directory);
   return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
                                  std::cerr, lobemap::CurrentDateTime(), nec_engine);

@@ -1,19 +1,23 @@
 #include "cli/deck_command.h"
 
+#include <charconv>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "cli/arguments.h"
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
 #include "cli/write_output.h"
+#include "core/number_text.h"
 #include "necin/design_file_reader.h"
 #include "necin/nec_deck.h"
-#include "necin/nec_input_answers.h"
 #include "necin/nec_input_settings.h"
 #include "necout/pattern_set.h"
-#include "shell/number_text.h"
+#include "shell/nec_input_answers.h"
 #include "shell/program_state.h"
 
 namespace lobemap {
@@ -54,6 +58,43 @@ std::string LetterOption(const std::string& name, const std::string& value,
   return value;
 }
 
+// The most frequencies the FR card's five-digit count field holds.
+constexpr int kMaxSweepSteps = 9999;
+
+struct Sweep {
+  double from = 0, to = 0;
+  int steps = 0;
+};
+
+// "FROM,TO,STEPS": two frequencies in MHz, the lower first, and a whole
+// number of frequencies from 2.
+std::optional<Sweep> SweepOption(const std::optional<std::string>& given) {
+  if (!given) return std::nullopt;
+  const std::string& value = *given;
+  const std::string rule = "--sweep: '" + value + "' is not FROM,TO,STEPS (MHz, MHz, a count)";
+  const std::size_t first = value.find(',');
+  const std::size_t second = first == std::string::npos ? first : value.find(',', first + 1);
+  if (second == std::string::npos) throw UsageError(rule);
+  const auto number = [&](std::size_t begin, std::size_t end, auto& out) {
+    const char* b = value.data() + begin;
+    const char* e = value.data() + end;
+    const auto result = std::from_chars(b, e, out);
+    if (b == e || result.ec != std::errc() || result.ptr != e) throw UsageError(rule);
+  };
+  Sweep sweep;
+  number(0, first, sweep.from);
+  number(first + 1, second, sweep.to);
+  number(second + 1, value.size(), sweep.steps);
+  if (!(sweep.from > 0) || !(sweep.to > sweep.from) || !std::isfinite(sweep.to)) {
+    throw UsageError("--sweep: the frequencies must be above 0, the lower first");
+  }
+  if (sweep.steps < 2 || sweep.steps > kMaxSweepSteps) {
+    throw UsageError("--sweep: the number of frequencies must be from 2 to " +
+                     std::to_string(kMaxSweepSteps));
+  }
+  return sweep;
+}
+
 std::string CountText(int n) { return TrimLeft(NumberText(n, NumberForm::Integer)); }
 
 struct Answers {
@@ -62,6 +103,7 @@ struct Answers {
   bool kernel = false;
   std::string height, conductivity, dielectric, plane, material;
   bool over_ground = false;
+  std::optional<Sweep> sweep;
 };
 
 // Every check that does not need the design.
@@ -84,6 +126,7 @@ Answers CheckOptions(const Arguments& a) {
     }
   }
   ans.frequency = NumberOption("--freq", a.Required("--freq", "MHZ"), kNumberLength);
+  ans.sweep = SweepOption(a.Value("--sweep"));
   ans.segments = NumberOption("--segments", a.Required("--segments", "N"), kCountLength);
   ans.driven = NumberOption("--driven", a.Required("--driven", "K"), kCountLength);
   ans.kernel = a.Has("--kernel");
@@ -129,6 +172,7 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
                            {"--plane", true},
                            {"--material", true},
                            {"--comment", true, true},
+                           {"--sweep", true},
                            {"-o", true}});
   if (a.Names().size() != 1) throw UsageError("deck takes one design file");
   const std::string& input = a.Names()[0];
@@ -177,6 +221,8 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
 
   UnitFactors factors;
   BuildNecDeck(design, settings, pattern.FrequencyText, plane_letter, factors, deck);
+  if (ans.sweep)
+    deck.FrequencyCard = SweepFrequencyCard(ans.sweep->from, ans.sweep->to, ans.sweep->steps);
   WriteOutput(files, output, DeckFileText(deck));
 }
 

@@ -2,9 +2,9 @@
 
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
+#include "core/run_time_error.h"
 #include "necout/nec_output_reader.h"
 #include "necout/plot_data_file.h"
-#include "shell/run_time_error.h"
 
 namespace lobemap {
 

@@ -4,8 +4,8 @@
 #include "cli/cli_error.h"
 #include "cli/pattern_input.h"
 #include "cli/write_output.h"
+#include "core/run_time_error.h"
 #include "necout/plot_data_file.h"
-#include "shell/run_time_error.h"
 
 namespace lobemap {
 

@@ -4,12 +4,12 @@
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
 #include "cli/pattern_input.h"
+#include "core/run_time_error.h"
 #include "platform/canvas.h"
 #include "platform/png_file.h"
 #include "platform/screen_image.h"
 #include "plot/polar_plot.h"
 #include "plot/rectangular_plot.h"
-#include "shell/run_time_error.h"
 
 namespace lobemap {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "necout/text_items.h"
-#include "shell/number_text.h"
-#include "shell/run_time_error.h"
+#include "core/number_text.h"
+#include "core/run_time_error.h"
+#include "core/text_items.h"
 
 namespace lobemap {
 

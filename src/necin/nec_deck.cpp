@@ -1,7 +1,9 @@
 #include "necin/nec_deck.h"
 
-#include "shell/number_text.h"
-#include "shell/run_time_error.h"
+#include <charconv>
+
+#include "core/number_text.h"
+#include "core/run_time_error.h"
 
 namespace lobemap {
 
@@ -61,6 +63,18 @@ void NecDeck::Reset() {
   FrequencyCard.clear();
   ExcitationCard.clear();
   PatternCard.clear();
+}
+
+std::string SweepFrequencyCard(double from, double to, int steps) {
+  // Ten significant digits: a step such as 0.35 / 7 prints as 0.05.
+  const auto text = [](double value) {
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::general, 10);
+    return std::string(buffer, end.ptr);
+  };
+  return "FR0," + std::to_string(steps) + ",0,0," + text(from) + "," +
+         text((to - from) / (steps - 1)) + ",";
 }
 
 std::string FrequencyCommentLine(double frequency) {

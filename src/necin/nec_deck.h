@@ -48,6 +48,10 @@ void BuildNecDeck(const DesignData& design, const NecInputSettings& settings,
                   const std::string& frequency_text, const std::string& plane_letter,
                   UnitFactors& factors, NecDeck& deck);
 
+// The FR card of a linear sweep: `steps` frequencies (2 or more) from `from`
+// to `to` MHz.
+std::string SweepFrequencyCard(double from, double to, int steps);
+
 // The frequency comment line; below 1 MHz it keeps a 0 before the point.
 std::string FrequencyCommentLine(double frequency);
 

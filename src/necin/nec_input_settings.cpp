@@ -1,6 +1,6 @@
 #include "necin/nec_input_settings.h"
 
-#include "shell/run_time_error.h"
+#include "core/run_time_error.h"
 
 namespace lobemap {
 

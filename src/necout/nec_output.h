@@ -45,8 +45,9 @@ struct FrequencyBlock {
   bool HasImpedance = false;  // false when the block printed no input parameters
   double ResistanceOhms = 0;  // first source
   double ReactanceOhms = 0;
-  std::vector<PatternPoint> Points;   // every table of the block, in file order
-  std::vector<PatternTable> Tables;   // the tables those points came from
+  std::vector<PatternPoint> Points;  // every table of the block, in file order
+  std::vector<PatternTable> Tables;  // the tables those points came from
+  bool HasSurfaceWaveTable = false;  // a table of fields near ground, not a pattern
 };
 
 enum class NecLayout { Classic, Nec2c };
@@ -55,6 +56,7 @@ enum class NecLayout { Classic, Nec2c };
 struct NecOutputHeader {
   NecLayout Layout = NecLayout::Classic;
   double FirstWireHeight = 0;  // Z of the first wire's first end, metres
+  bool HasFirstWire = false;   // false when the structure table showed no wire
 };
 
 }  // namespace lobemap

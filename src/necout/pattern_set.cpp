@@ -1,6 +1,6 @@
 #include "necout/pattern_set.h"
 
-#include "shell/run_time_error.h"
+#include "core/run_time_error.h"
 
 namespace lobemap {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/run_time_error.h"
+#include "core/run_time_error.h"
 
 namespace lobemap {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/number_text.h"
 #include "plot/graph_text.h"
-#include "shell/number_text.h"
 
 namespace lobemap {
 
@@ -18,8 +18,8 @@ struct Ring {
 
 // The dB rings (-3, -10, -20, -30, -40 dB) with their stored radii.
 constexpr Ring kRings[] = {
-    {167.569, 69.82, 1}, {111.11, 46.296, 1}, {61.728, 25.72, 2}, {34.293, 14.288, 3},
-    {19.05, 7.94, 4},
+    {167.569, 69.82, 1}, {111.11, 46.296, 1}, {61.728, 25.72, 2},
+    {34.293, 14.288, 3}, {19.05, 7.94, 4},
 };
 
 struct DbLabel {
@@ -29,7 +29,7 @@ struct DbLabel {
 };
 
 constexpr DbLabel kDbLabels[] = {
-    {"0 DB", 584, 528}, {"-3", 532, 480}, {"-10", 452, 416},
+    {"0 DB", 584, 528}, {"-3", 532, 480},  {"-10", 452, 416},
     {"-20", 388, 366},  {"-30", 352, 338}, {"-40", 328, 318},
 };
 
@@ -104,10 +104,10 @@ std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext&
         {Kind::Description, set.AntennaHeight > 0 ? "OVER GROUND" : " FREE SPACE", 526, 16});
   }
   if (set.GroundConductivity != 0 && set.AntennaHeight > 0 && nec_output) {
-    labels.push_back({Kind::Description,
-                      "CONDUCTIVITY " + NumberText(set.GroundConductivity, NumberForm::Double) +
-                          " mhos/m",
-                      0, 16});
+    labels.push_back(
+        {Kind::Description,
+         "CONDUCTIVITY " + NumberText(set.GroundConductivity, NumberForm::Double) + " mhos/m", 0,
+         16});
     labels.push_back({Kind::Description,
                       "DIELECTRIC CONSTANT " + NumberText(set.GroundDielectric, NumberForm::Double),
                       0, 24});
@@ -117,8 +117,8 @@ std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext&
   }
 
   const bool ground_layout = set.AntennaHeight > 0 && set.Plane == 2;
-  labels.push_back({Kind::Scale, "90", 312,
-                    RoundPixel(vscale * (ground_layout ? 28 : 8) + m.TextShift * 12)});
+  labels.push_back(
+      {Kind::Scale, "90", 312, RoundPixel(vscale * (ground_layout ? 28 : 8) + m.TextShift * 12)});
   labels.push_back({Kind::Scale, "180", ground_layout ? 12 : 92,
                     RoundPixel(vscale * 96 + m.TextShift * 7 + gs)});
   const int db_row = RoundPixel(vscale * 102 + gs);

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/number_text.h"
 #include "plot/graph_text.h"
-#include "shell/number_text.h"
 
 namespace lobemap {
 
@@ -20,8 +20,8 @@ struct DbLabel {
 };
 
 constexpr DbLabel kDbLabels[] = {
-    {"  0", 5, 4},   {" -3", 14, 4},  {"-10", 35, 4},  {"-20", 65, 4},
-    {"-30", 95, 4},  {"-40", 125, 4}, {"-50", 155, 4}, {"-60", 180, 16},
+    {"  0", 5, 4},  {" -3", 14, 4},  {"-10", 35, 4},  {"-20", 65, 4},
+    {"-30", 95, 4}, {"-40", 125, 4}, {"-50", 155, 4}, {"-60", 180, 16},
 };
 
 struct AngleLabel {
@@ -67,9 +67,11 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
   }
   const int angle_row = LabelRow(m, 190, 0);
   if (angle_scale == 1) {
-    for (const AngleLabel& label : kAngles180) DrawGraphText(canvas, label.text, label.col, angle_row);
+    for (const AngleLabel& label : kAngles180)
+      DrawGraphText(canvas, label.text, label.col, angle_row);
   } else {
-    for (const AngleLabel& label : kAngles90) DrawGraphText(canvas, label.text, label.col, angle_row);
+    for (const AngleLabel& label : kAngles90)
+      DrawGraphText(canvas, label.text, label.col, angle_row);
   }
   DrawGraphText(canvas, "DEG", 610, angle_row);
   DrawGraphText(canvas, "DB", 1, LabelRow(m, 95, 0));
@@ -93,11 +95,10 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
   DotsAcross(canvas, m, 17, kLeft, kRight, curve_color);  // -3 dB
   if (m.ColorScreen) curve_color = m.RectFirstColor;
 
-  DrawGraphText(canvas, "NORMALIZED AT" + NumberText(set.MaxGain, NumberForm::Double) + " DBI",
-                406, LabelRow(m, 10, 0));
+  DrawGraphText(canvas, "NORMALIZED AT" + NumberText(set.MaxGain, NumberForm::Double) + " DBI", 406,
+                LabelRow(m, 10, 0));
   if (set.CurveCount == 1) {
-    DrawGraphText(canvas, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 208,
-                  LabelRow(m, 172, 10));
+    DrawGraphText(canvas, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 208, LabelRow(m, 172, 10));
   }
 
   // The symbol last taken stays in use for the legend, as the program always did.

@@ -1,14 +1,14 @@
 #include "shell/commands.h"
 
-#include "necout/file_selection.h"
-#include "plot/show_plot.h"
 #include "shell/change_directory.h"
+#include "shell/file_selection.h"
 #include "shell/help_screens.h"
 #include "shell/key_hint.h"
 #include "shell/menu_bar.h"
 #include "shell/nec_input_command.h"
 #include "shell/program.h"
 #include "shell/run_nec_command.h"
+#include "shell/show_plot.h"
 
 namespace lobemap {
 

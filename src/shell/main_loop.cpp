@@ -2,14 +2,14 @@
 
 #include <exception>
 
+#include "core/run_time_error.h"
 #include "shell/commands.h"
-#include "shell/error_sound.h"
 #include "shell/error_messages.h"
+#include "shell/error_sound.h"
 #include "shell/help_screens.h"
 #include "shell/key_hint.h"
 #include "shell/menu_bar.h"
 #include "shell/program.h"
-#include "shell/run_time_error.h"
 #include "shell/screen_frame.h"
 #include "shell/status_line.h"
 

@@ -1,8 +1,8 @@
 #include "shell/nec_input_command.h"
 
-#include "necin/create_nec_input.h"
-#include "necin/output_file.h"
 #include "necout/plot_data_file.h"
+#include "shell/create_nec_input.h"
+#include "shell/output_file.h"
 #include "shell/program.h"
 
 namespace lobemap {

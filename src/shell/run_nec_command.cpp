@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "necin/output_file.h"
+#include "shell/output_file.h"
 #include "necout/nec_output_reader.h"
 #include "necout/nec_pattern_check.h"
 #include "platform/nec_engine.h"

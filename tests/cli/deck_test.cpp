@@ -138,6 +138,25 @@ TEST_F(Deck, FifteenCommentLinesOfFiftyCharacters) {
   EXPECT_EQ(lines, 15u);
 }
 
+TEST_F(Deck, SweepWritesTheFrequencyCardOnly) {
+  Copy({"designs/EXAMPLE.INP"});
+  const std::vector<std::string> args = {"deck",       "EXAMPLE.INP", "--freq",   "14.2",
+                                         "--segments", "11",          "--driven", "2",
+                                         "--height",   "0.5",         "-o",       "ONE.NEC"};
+  ASSERT_EQ(Run(args).status, 0);
+  std::vector<std::string> swept = args;
+  swept.back() = "SWEEP.NEC";
+  swept.insert(swept.end(), {"--sweep", "14,14.35,8"});
+  const CliRun run = Run(swept);
+  ASSERT_EQ(run.status, 0) << run.err;
+  // 0.35 / 7 is 0.04999999999999994 in binary: the card says 0.05.
+  std::string expected = dir_.Read("ONE.NEC");
+  const std::string single = "FR0,1,0,0,14.2,";
+  ASSERT_NE(expected.find(single), std::string::npos);
+  expected.replace(expected.find(single), single.size(), "FR0,8,0,0,14,0.05,");
+  EXPECT_EQ(dir_.Read("SWEEP.NEC"), expected);
+}
+
 TEST_F(Deck, RefusedAnswers) {
   Copy({"designs/YAGI5M.INP"});  // 5 elements: at most 30 segments
   dir_.Write("EMPTY.INP", "");
@@ -200,6 +219,16 @@ TEST_F(Deck, RefusedAnswers) {
       {with(more_than_15), 2, "--comment: at most 15 comment lines"},
       {with({"--comment", std::string(51, 'x')}), 2, "is longer than 50 characters"},
       {with({"--comment", "tab\there"}), 2, "--comment: holds a control character"},
+      {with({"--sweep", "28,29"}), 2, "--sweep: '28,29' is not FROM,TO,STEPS"},
+      {with({"--sweep", "28,29,5,"}), 2, "is not FROM,TO,STEPS"},
+      {with({"--sweep", "28,,5"}), 2, "is not FROM,TO,STEPS"},
+      {with({"--sweep", "28,29,2.5"}), 2, "is not FROM,TO,STEPS"},
+      {with({"--sweep", "29,28,5"}), 2,
+       "--sweep: the frequencies must be above 0, the lower first"},
+      {with({"--sweep", "0,28,5"}), 2, "the frequencies must be above 0"},
+      {with({"--sweep", "28,29,1"}), 2,
+       "--sweep: the number of frequencies must be from 2 to 9999"},
+      {with({"--sweep", "28,29,10000"}), 2, "from 2 to 9999"},
       {{"deck", "NONE.INP", "-o", "X.NEC", "--freq", "28.4", "--segments", "11", "--driven", "2"},
        1,
        "NONE.INP: no such file"},

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/run_time_error.h"
+#include "core/run_time_error.h"
 
 namespace lobemap {
 namespace {

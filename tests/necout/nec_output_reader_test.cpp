@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/text_items.h"
 #include "necout/nec_fixture.h"
-#include "necout/text_items.h"
 
 namespace lobemap {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/run_time_error.h"
+#include "core/run_time_error.h"
 
 namespace lobemap {
 namespace {

@@ -1,0 +1,77 @@
+# Run by ctest: checks that the layer libraries stand as they should.
+#  - A source of each layer can include the headers of its own layer and of
+#    every layer below it, and cannot include a header of any layer above it
+#    (preprocessed with the include directories its library really gets).
+#  - No include climbs out of its folder with "..", which would get round that.
+#  - The data folders hold no code that waits for the user.
+# Arguments: COMPILER, SOURCE_DIR, LAYER_DIR (where cmake wrote each layer's
+# include directories), WORK_DIR (scratch, removed again), LAYERS (comma-separated,
+# bottom first), DATA_LAYERS (comma-separated).
+string(REPLACE "," ";" layers "${LAYERS}")
+string(REPLACE "," ";" data_layers "${DATA_LAYERS}")
+set(failures "")
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+# One header of each layer to include.
+foreach(layer ${layers})
+  file(GLOB headers RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/${layer}/*.h)
+  list(SORT headers)
+  list(GET headers 0 header_${layer})
+endforeach()
+
+set(index 0)
+foreach(layer ${layers})
+  file(READ ${LAYER_DIR}/${layer}.includes dirs)
+  string(STRIP "${dirs}" dirs)
+  set(flags "")
+  foreach(dir ${dirs})
+    list(APPEND flags -I${dir})
+  endforeach()
+  set(other_index 0)
+  foreach(other ${layers})
+    set(probe ${WORK_DIR}/${layer}_includes_${other}.cpp)
+    file(WRITE ${probe} "#include \"${header_${other}}\"\n")
+    execute_process(COMMAND ${COMPILER} -std=c++20 -E ${flags} ${probe}
+                    RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+    if(other_index GREATER index)
+      if(result EQUAL 0)
+        list(APPEND failures "${layer} can include ${header_${other}} of a layer above it")
+      elseif(NOT errors MATCHES "No such file")
+        list(APPEND failures "${layer} including ${header_${other}} failed otherwise: ${errors}")
+      endif()
+    elseif(NOT result EQUAL 0)
+      list(APPEND failures "${layer} cannot include ${header_${other}}: ${errors}")
+    endif()
+    math(EXPR other_index "${other_index} + 1")
+  endforeach()
+  math(EXPR index "${index} + 1")
+endforeach()
+file(REMOVE_RECURSE ${WORK_DIR})
+
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+foreach(source ${sources})
+  file(STRINGS ${source} climbing REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*\\.\\./")
+  if(climbing)
+    list(APPEND failures "${source}: ${climbing}")
+  endif()
+endforeach()
+
+foreach(layer ${data_layers})
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} waits
+         REGEX "[^A-Za-z_](Idle|WaitKey|ReadKey|PollMouse|Delay|NextEvent|Wait[A-Z][A-Za-z]*)[ \t]*\\(")
+    if(waits)
+      list(APPEND failures "${source} waits for the user: ${waits}")
+    endif()
+  endforeach()
+endforeach()
+
+if(failures)
+  string(REPLACE ";" "\n" failures "${failures}")
+  message(FATAL_ERROR "${failures}")
+endif()
+list(LENGTH layers count)
+message(STATUS "${count} layers: each includes only itself and the layers below it")

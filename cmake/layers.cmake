@@ -1,0 +1,35 @@
+# One static library per folder of src/, bottom layer first. Each layer links
+# only the layer below it, and its include root exposes only its own folder, so
+# a source sees its own layer and the layers below: an include that points up
+# does not build.
+set(LOBEMAP_LAYERS platform core toolkit necin necout plot shell cli)
+
+set(below "")
+foreach(layer ${LOBEMAP_LAYERS})
+  set(root ${CMAKE_BINARY_DIR}/layers/${layer})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${layer} ${root}/${layer} SYMBOLIC)
+
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${layer}/*.cpp)
+  # The window front end is a library of its own (it alone needs SDL).
+  list(FILTER sources EXCLUDE REGEX "/src/platform/sdl/")
+  add_library(lobemap_${layer} STATIC ${sources})
+  target_include_directories(lobemap_${layer} PUBLIC ${root})
+  if(below)
+    target_link_libraries(lobemap_${layer} PUBLIC lobemap_${below})
+  endif()
+  set(below ${layer})
+endforeach()
+target_link_libraries(lobemap_platform PRIVATE PNG::PNG)
+
+# Everything but the window front end and main(), for tests, benchmarks and
+# fuzz targets.
+add_library(lobemap_all INTERFACE)
+target_link_libraries(lobemap_all INTERFACE lobemap_${below})
+
+# The include directories each layer's sources really get, for the layer test.
+foreach(layer ${LOBEMAP_LAYERS})
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layers/${layer}.includes
+       CONTENT "$<TARGET_PROPERTY:lobemap_${layer},INCLUDE_DIRECTORIES>")
+endforeach()
+set(LOBEMAP_DATA_LAYERS core necin necout plot)

@@ -1,0 +1,352 @@
+#include "necout/nec_output_stream.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "necout/text_lines.h"
+
+namespace lobemap {
+
+namespace {
+
+// Where the fields the reader needs stand in each layout. The classic
+// printout is fixed-width and numbers may touch, so it is cut by columns;
+// nec2c always puts a blank before a field, so its fields are the words.
+struct Column {
+  std::size_t begin, end;
+};
+constexpr Column kClassicRow[] = {{0, 8}, {8, 17}, {17, 28}, {28, 36}, {36, 44}};
+constexpr Column kClassicImpedance[] = {{60, 72}, {72, 84}};
+constexpr Column kClassicWireZ1 = {28, 39};
+constexpr std::size_t kNec2cImpedanceWord = 6;  // after tag, segment, voltage and current
+constexpr std::size_t kNec2cWireZ1Word = 3;
+
+std::string_view Trimmed(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = s.find_last_not_of(" \t");
+  return s.substr(first, last - first + 1);
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+bool Contains(std::string_view s, std::string_view part) {
+  return s.find(part) != std::string_view::npos;
+}
+
+// A whole field as a finite number; nothing else may stand in it.
+std::optional<double> Number(std::string_view text) {
+  text = Trimmed(text);
+  if (text.empty()) return std::nullopt;
+  if (text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<double> ColumnNumber(std::string_view line, Column c) {
+  if (line.size() < c.end) return std::nullopt;
+  return Number(line.substr(c.begin, c.end - c.begin));
+}
+
+// The n-th blank-separated word of a line (from 0); empty when there is none.
+std::string_view Word(std::string_view line, std::size_t n) {
+  std::size_t pos = 0;
+  for (;;) {
+    pos = line.find_first_not_of(' ', pos);
+    if (pos == std::string_view::npos) return {};
+    const std::size_t end = std::min(line.find(' ', pos), line.size());
+    if (n == 0) return line.substr(pos, end - pos);
+    --n;
+    pos = end;
+  }
+}
+
+// The number after the first '=' or ':' of a line, up to the next blank.
+std::optional<double> ValueAfterSign(std::string_view line) {
+  const std::size_t sign = line.find_first_of("=:");
+  if (sign == std::string_view::npos) return std::nullopt;
+  return Number(Word(line.substr(sign + 1), 0));
+}
+
+enum class State {
+  Scanning,
+  FrequencyLine,    // after the frequency heading
+  Environment,      // lines of the antenna environment
+  InputParameters,  // looking for the first source's line
+  PatternHeading,   // between a pattern heading and its first row
+  PatternRows,
+  WireLine,  // the line after the structure table's heading
+};
+
+class Reader {
+ public:
+  Reader(ByteSource& source, const FrequencyBlockHandler& handler)
+      : lines_(source), handler_(handler) {}
+
+  NecReadResult Run() {
+    std::string_view line;
+    while (result_.Problem.empty() && !result_.Stopped && lines_.Next(line)) Take(line);
+    if (result_.Problem.empty() && !result_.Stopped) {
+      if (state_ == State::PatternRows) EndTable(true);
+      if (result_.Problem.empty() && in_block_) HandOver();
+      if (result_.Problem.empty() && !result_.Stopped && result_.BlockCount == 0) {
+        result_.Problem = "no frequency block";
+      }
+    }
+    return result_;
+  }
+
+ private:
+  void Take(std::string_view line) {
+    const std::string_view text = Trimmed(line);
+    switch (state_) {
+      case State::PatternRows:
+        if (AddRow(line)) return;
+        EndTable(!text.empty());
+        if (!result_.Problem.empty()) return;
+        break;
+      case State::FrequencyLine:
+        if (text.empty()) return;
+        state_ = State::Scanning;
+        if (StartsWith(text, "FREQUENCY")) {
+          StartBlock(text);
+          return;
+        }
+        break;
+      case State::Environment:
+        if (TakeEnvironment(text)) return;
+        break;
+      case State::InputParameters:
+        if (TakeInputParameters(line, text)) return;
+        break;
+      case State::PatternHeading:
+        if (text.empty() || !StartsWith(text, "DEGREES")) return;
+        state_ = State::PatternRows;
+        block_.Tables.push_back({block_.Points.size(), 0});
+        return;
+      case State::WireLine:
+        state_ = State::Scanning;
+        TakeWireLine(line);
+        return;
+      case State::Scanning:
+        break;
+    }
+    Scan(line, text);
+  }
+
+  void Scan(std::string_view line, std::string_view text) {
+    if (text.empty()) return;
+    const char first = text.front();
+    if (first == '-') {
+      // Section headings are framed by dashes in both layouts.
+      if (Contains(text, "STRUCTURE SPECIFICATION")) {
+        // Comment cards come before it: they cannot open a block.
+        past_comments_ = true;
+      } else if (past_comments_ && Contains(text, "FREQUENCY") && text.back() == '-') {
+        state_ = State::FrequencyLine;
+      } else if (!in_block_) {
+        return;
+      } else if (Contains(text, "ANTENNA ENVIRONMENT")) {
+        state_ = State::Environment;
+        environment_lines_ = 0;
+        block_.Environment = Surroundings{};
+      } else if (Contains(text, "ANTENNA INPUT PARAMETERS")) {
+        state_ = State::InputParameters;
+      } else if (Contains(text, "RADIATION PATTERNS")) {
+        state_ = State::PatternHeading;
+      } else if (Contains(text, "RADIATED FIELDS NEAR GROUND")) {
+        block_.HasSurfaceWaveTable = true;
+      }
+      return;
+    }
+    if (Contains(text, "DATA CARD") && Contains(text, " RP ")) {
+      TakePatternCard(text);
+    } else if (!seen_wire_header_ && Contains(line, "X1") && Contains(line, "Z1")) {
+      seen_wire_header_ = true;
+      if (!layout_known_) SetLayout(Contains(line, "No:") ? NecLayout::Nec2c : NecLayout::Classic);
+      state_ = State::WireLine;
+    }
+  }
+
+  void SetLayout(NecLayout layout) {
+    result_.Header.Layout = layout;
+    layout_known_ = true;
+  }
+
+  void TakeWireLine(std::string_view line) {
+    const auto z = result_.Header.Layout == NecLayout::Classic
+                       ? ColumnNumber(line, kClassicWireZ1)
+                       : Number(Word(line, kNec2cWireZ1Word));
+    if (z) {
+      result_.Header.FirstWireHeight = *z;
+      result_.Header.HasFirstWire = true;
+    }
+  }
+
+  // "RP  I1  NTH  NPH  XNDA ...": the size of the tables the card asks for.
+  void TakePatternCard(std::string_view text) {
+    const std::string_view rest = text.substr(text.find(" RP ") + 4);
+    const auto mode = Number(Word(rest, 0)), thetas = Number(Word(rest, 1)),
+               phis = Number(Word(rest, 2));
+    expected_rows_ = 0;
+    if (mode && thetas && phis && *thetas >= 1 && *phis >= 1 && *thetas * *phis < 1e12) {
+      expected_rows_ = static_cast<std::size_t>(*thetas) * static_cast<std::size_t>(*phis);
+    }
+  }
+
+  // Surroundings carry over when a block does not print them again.
+  void StartBlock(std::string_view text) {
+    if (in_block_) {
+      HandOver();
+      if (result_.Stopped) return;
+    }
+    if (!layout_known_) SetLayout(Contains(text, "=") ? NecLayout::Classic : NecLayout::Nec2c);
+    const auto mhz = ValueAfterSign(text);
+    if (!mhz) {
+      result_.Problem = "unreadable frequency";
+      return;
+    }
+    // The vectors keep their storage from block to block.
+    block_.FrequencyMhz = *mhz;
+    block_.HasImpedance = false;
+    block_.ResistanceOhms = 0;
+    block_.ReactanceOhms = 0;
+    block_.HasSurfaceWaveTable = false;
+    block_.Points.clear();
+    block_.Tables.clear();
+    in_block_ = true;
+  }
+
+  void HandOver() {
+    in_block_ = false;
+    ++result_.BlockCount;
+    if (!handler_(result_.Header, block_)) result_.Stopped = true;
+  }
+
+  bool TakeEnvironment(std::string_view text) {
+    if (text.empty()) {
+      // Blank lines separate the heading from the lines in the classic layout.
+      if (environment_lines_ == 0) return true;
+      state_ = State::Scanning;
+      return true;
+    }
+    if (text.front() == '-') {
+      state_ = State::Scanning;
+      return false;
+    }
+    Surroundings& e = block_.Environment;
+    if (environment_lines_++ == 0) e.ModelLine = std::string(text);
+    if (Contains(text, "FREE SPACE")) {
+      e.Ground = GroundKind::FreeSpace;
+    } else if (Contains(text, "PERFECT GROUND")) {
+      e.Ground = GroundKind::Perfect;
+    } else if (Contains(text, "FINITE GROUND") || Contains(text, "GROUND SCREEN")) {
+      e.Ground = GroundKind::Finite;
+    } else if (StartsWith(text, "RELATIVE DIELECTRIC CONST") && e.Dielectric == 0) {
+      if (const auto v = ValueAfterSign(text)) e.Dielectric = *v;
+    } else if (StartsWith(text, "CONDUCTIVITY") && e.Conductivity == 0) {
+      if (const auto v = ValueAfterSign(text)) e.Conductivity = *v;
+    }
+    return true;
+  }
+
+  bool TakeInputParameters(std::string_view line, std::string_view text) {
+    if (!text.empty() && text.front() == '-') {
+      state_ = State::Scanning;
+      return false;
+    }
+    if (Contains(text, "(WATTS)")) {
+      source_line_next_ = true;
+      return true;
+    }
+    if (!source_line_next_) return true;
+    source_line_next_ = false;
+    state_ = State::Scanning;
+    if (block_.HasImpedance) return true;  // the first source only
+    std::optional<double> r, x;
+    if (result_.Header.Layout == NecLayout::Classic) {
+      r = ColumnNumber(line, kClassicImpedance[0]);
+      x = ColumnNumber(line, kClassicImpedance[1]);
+    } else {
+      r = Number(Word(line, kNec2cImpedanceWord));
+      x = Number(Word(line, kNec2cImpedanceWord + 1));
+    }
+    if (r && x) {
+      block_.HasImpedance = true;
+      block_.ResistanceOhms = *r;
+      block_.ReactanceOhms = *x;
+    }
+    return true;
+  }
+
+  bool AddRow(std::string_view line) {
+    PatternPoint p;
+    double* const fields[] = {&p.Theta, &p.Phi, &p.VerticalGain, &p.HorizontalGain, &p.TotalGain};
+    const bool classic = result_.Header.Layout == NecLayout::Classic;
+    std::string_view rest = line;
+    for (std::size_t i = 0; i < 5; ++i) {
+      std::optional<double> v;
+      if (classic) {
+        v = ColumnNumber(line, kClassicRow[i]);
+      } else {
+        const std::string_view word = Word(rest, 0);
+        if (word.empty()) return false;
+        rest.remove_prefix(static_cast<std::size_t>(word.data() - rest.data()) + word.size());
+        v = Number(word);
+      }
+      if (!v) return false;
+      *fields[i] = *v;
+    }
+    if (block_.Points.size() >= kMaxPatternPoints) {
+      result_.Problem = "pattern too large";
+      return true;
+    }
+    block_.Points.push_back(p);
+    PatternTable& table = block_.Tables.back();
+    ++table.Count;
+    if (expected_rows_ != 0 && table.Count == expected_rows_) EndTable(false);
+    return true;
+  }
+
+  // A table ends at its expected size; ending before it, or on a line that
+  // is neither a row nor blank when the size is unknown, means it was cut.
+  void EndTable(bool ended_by_other_text) {
+    state_ = State::Scanning;
+    const PatternTable& table = block_.Tables.back();
+    const bool short_of_card = expected_rows_ != 0 && table.Count < expected_rows_;
+    if (short_of_card || table.Count == 0 || (expected_rows_ == 0 && ended_by_other_text)) {
+      result_.Problem = "pattern table cut short";
+    }
+  }
+
+  TextLines lines_;
+  const FrequencyBlockHandler& handler_;
+  NecReadResult result_;
+  FrequencyBlock block_;
+  State state_ = State::Scanning;
+  bool in_block_ = false;
+  bool past_comments_ = false;
+  bool layout_known_ = false;
+  bool seen_wire_header_ = false;
+  bool source_line_next_ = false;
+  int environment_lines_ = 0;
+  std::size_t expected_rows_ = 0;
+};
+
+}  // namespace
+
+NecReadResult ReadNecOutputBlocks(ByteSource& source, const FrequencyBlockHandler& handler) {
+  return Reader(source, handler).Run();
+}
+
+}  // namespace lobemap

@@ -1,0 +1,32 @@
+#pragma once
+// Reads a NEC-2 printout, classic or nec2c's layout (told apart by content),
+// block by block: each frequency block is handed to the caller as soon as it
+// is complete and then forgotten, so memory grows with one block's pattern,
+// not with the file.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "necout/nec_output.h"
+#include "platform/byte_source.h"
+
+namespace lobemap {
+
+// Takes each complete block; returns false to stop the read there.
+using FrequencyBlockHandler = std::function<bool(const NecOutputHeader&, const FrequencyBlock&)>;
+
+struct NecReadResult {
+  NecOutputHeader Header;
+  std::size_t BlockCount = 0;  // blocks handed to the caller
+  bool Stopped = false;        // the caller stopped the read
+  // Why the file cannot be used; empty when it was read to its end (or to
+  // where the caller stopped) without a fault.
+  std::string Problem;
+};
+
+// A pattern larger than this is refused rather than kept in memory.
+inline constexpr std::size_t kMaxPatternPoints = 262144;
+
+NecReadResult ReadNecOutputBlocks(ByteSource& source, const FrequencyBlockHandler& handler);
+
+}  // namespace lobemap

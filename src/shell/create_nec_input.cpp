@@ -1,0 +1,241 @@
+#include "shell/create_nec_input.h"
+
+#include <string>
+
+#include "necin/nec_deck.h"
+#include "shell/ask_text.h"
+#include "shell/deck_preview.h"
+#include "shell/error_sound.h"
+#include "shell/key_hint.h"
+#include "shell/nec_input_answers.h"
+#include "shell/output_file.h"
+#include "shell/program.h"
+#include "shell/screen_frame.h"
+#include "toolkit/field_dialog.h"
+
+namespace lobemap {
+
+namespace {
+
+constexpr int kMaxComments = 15;
+
+enum class Step {
+  Comments,
+  Frequency,
+  Segments,
+  Driven,
+  Kernel,
+  Height,
+  Conductivity,
+  Dielectric,
+  Plane,
+  Material,
+  Done,
+  Abandoned
+};
+
+class Dialogue {
+ public:
+  explicit Dialogue(Program& p) : p_(p), s_(p.settings) {}
+
+  void Run() {
+    Step step = Step::Comments;
+    while (step != Step::Done && step != Step::Abandoned) step = Do(step);
+    if (step == Step::Done) {
+      BuildNecDeck(p_.design, s_, p_.pattern.FrequencyText, p_.state.PlaneLetter, p_.factors,
+                   p_.deck);
+      ShowDeckPreview(p_);
+      p_.state.FileKind = "NEC";
+      AskOutputName(p_, [this] { return DeckFileText(p_.deck); });
+    }
+  }
+
+ private:
+  Step Do(Step step) {
+    switch (step) {
+      case Step::Comments:
+        return Comments();
+      case Step::Frequency:
+        return Frequency();
+      case Step::Segments:
+        return Segments();
+      case Step::Driven:
+        return Driven();
+      case Step::Kernel:
+        return Kernel();
+      case Step::Height:
+        return Height();
+      case Step::Conductivity:
+        return Conductivity();
+      case Step::Dielectric:
+        return Dielectric();
+      case Step::Plane:
+        return Plane();
+      case Step::Material:
+        return Material();
+      default:
+        return step;
+    }
+  }
+
+  // Asks with an empty field; false when the user pressed Esc.
+  bool Ask(const std::string& prompt, std::string_view allowed, int max_length,
+           std::string& answer) {
+    answer.clear();
+    AskText(p_.pc, p_.tk, prompt, allowed, answer, max_length, p_.state.ScreenFore);
+    return answer != std::string(1, kEscapeChar);
+  }
+
+  Step Refuse(Step again) {
+    ErrorSound(p_.pc);
+    return again;
+  }
+
+  Step Comments() {
+    ShowFileName(p_);
+    ResetNecInput(s_, p_.deck, p_.pattern);
+    ShowKeyHint(p_, 1);
+    for (int k = 1;;) {
+      std::string text;
+      if (!CommentWindow(text)) {
+        ShowKeyHint(p_, 2);
+        return Step::Abandoned;
+      }
+      s_.CommentLines(k) = CommentCard(text);
+      const bool last = k == kMaxComments;
+      if (last) ErrorSound(p_.pc);
+      const int answer =
+          p_.tk.ShowAlert(4, last ? "Writing a book?" : "Another?", 9, 25, 11, 55, {"YES", "NO"});
+      p_.state.LastAnswer = answer;
+      ++k;
+      if (answer == 0) return Step::Abandoned;
+      if (answer != 1 || k > kMaxComments) return Step::Frequency;
+    }
+  }
+
+  // One comment line in its dialog window; false on Esc.
+  bool CommentWindow(std::string& text) {
+    Toolkit& tk = p_.tk;
+    tk.OpenWindow(1, 8, 20, 15, 60, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+    tk.SetWindowCursor(2, 4);
+    tk.PrintInWindow(4, "Enter Comment Lines:");
+    tk.DrawWindowFrame(3, 4, 5, 38);
+    tk.OpenEditField(1, "", 4, 5, 0, 0, 33, 50);
+    tk.DrawWindowRule(7);
+    tk.OpenButton(1, 2, "OK", 8, 17, 1);
+    if (!RunFieldAndButtonDialog(tk, 1)) return false;
+    text = tk.EditFieldText(1);
+    tk.CloseWindow(1);
+    return true;
+  }
+
+  Step Frequency() {
+    std::string a;
+    if (!Ask("Frequency (mHz) ?", kNumberChars, 8, a)) return Step::Comments;
+    if (!TakeFrequency(a, s_, p_.pattern)) return Refuse(Step::Frequency);
+    return Step::Segments;
+  }
+
+  Step Segments() {
+    s_.MaxSegments = MaxSegmentsFor(p_.design.ElementCount);
+    std::string a;
+    if (!Ask(SegmentsPrompt(s_.MaxSegments), kNumberChars, 2, a)) return Step::Frequency;
+    switch (TakeSegments(a, s_)) {
+      case SegmentsAnswer::Accepted:
+        return Step::Driven;
+      case SegmentsAnswer::Even:
+        EvenSegmentsMessage();
+        return Step::Segments;
+      case SegmentsAnswer::Refused:
+        break;
+    }
+    return Refuse(Step::Segments);
+  }
+
+  void EvenSegmentsMessage() {
+    ErrorSound(p_.pc);
+    TextScreen& t = p_.pc.Text();
+    p_.pc.HideMouse();
+    t.Locate(12, 21);
+    t.SetColors(p_.state.ScreenAccent, 7);
+    t.Print("  No. of Segments/Ele. Must be ODD integer ");
+    p_.pc.ShowMouse();
+    p_.pc.Delay(2.0);
+    t.SetColors(p_.state.ScreenFore, p_.state.ScreenBack);
+    ClearRow(p_, 12);
+  }
+
+  Step Driven() {
+    std::string a;
+    if (!Ask(DrivenElementPrompt(p_.design.ElementCount), kNumberChars, 2, a)) {
+      return Step::Segments;
+    }
+    if (!TakeDrivenElement(a, p_.design.ElementCount, s_)) return Refuse(Step::Driven);
+    return Step::Kernel;
+  }
+
+  Step Kernel() {
+    std::string a;
+    if (!Ask("Use Extended thin wire kernal ? (Y/N) ", "YyNn", 1, a)) return Step::Driven;
+    if (!TakeKernel(a, s_)) return Refuse(Step::Kernel);
+    return Step::Height;
+  }
+
+  Step Height() {
+    std::string a;
+    if (!Ask("Height (W/L), or <ENTER> for Free Space", kNumberChars, 8, a)) return Step::Driven;
+    if (TakeHeight(a, s_, p_.pattern) == HeightAnswer::FreeSpace) return Step::Plane;
+    return Step::Conductivity;
+  }
+
+  Step Conductivity() {
+    if (p_.pattern.AntennaHeight == 0) return Step::Plane;
+    std::string a;
+    if (!Ask("Conductivity (millimhos/M), or <ENTER> for Perfect Earth", kNumberChars, 8, a)) {
+      return Step::Height;
+    }
+    if (TakeConductivity(a, s_, p_.state.PlaneLetter) == ConductivityAnswer::PerfectGround) {
+      return ToMaterial(Step::Conductivity);
+    }
+    return Step::Dielectric;
+  }
+
+  Step Dielectric() {
+    std::string a;
+    if (!Ask("Dielectric Constant", kNumberChars, 8, a)) return Step::Conductivity;
+    if (!TakeDielectric(a, s_, p_.state.PlaneLetter)) return Refuse(Step::Dielectric);
+    return ToMaterial(Step::Dielectric);
+  }
+
+  Step Plane() {
+    std::string a;
+    if (!Ask("Plane (E/H) ? ", "HhEe", 1, a)) return Step::Height;
+    TakePlane(a, p_.state.PlaneLetter);
+    return ToMaterial(Step::Plane);
+  }
+
+  // Esc at the material prompt goes back to the prompt answered just before.
+  Step ToMaterial(Step from) {
+    before_material_ = from;
+    return Step::Material;
+  }
+
+  Step Material() {
+    std::string a;
+    if (!Ask("Aluminum, Copper, or Perfect Comductors (A/C/P) ?", "ACPacp", 1, a)) {
+      return before_material_;
+    }
+    TakeMaterial(a, s_);
+    return Step::Done;
+  }
+
+  Program& p_;
+  NecInputSettings& s_;
+  Step before_material_ = Step::Plane;
+};
+
+}  // namespace
+
+void CreateNecInput(Program& p) { Dialogue(p).Run(); }
+
+}  // namespace lobemap

@@ -1,0 +1,130 @@
+#include "shell/file_selection.h"
+
+#include <algorithm>
+
+#include "core/run_time_error.h"
+#include "necin/design_file_reader.h"
+#include "necout/count_matching_files.h"
+#include "necout/nec_output_reader.h"
+#include "necout/plot_data_file.h"
+#include "shell/error_alert.h"
+#include "shell/error_messages.h"
+#include "shell/key_hint.h"
+#include "shell/overlay_sequence.h"
+#include "shell/program.h"
+#include "shell/screen_frame.h"
+
+namespace lobemap {
+
+namespace {
+constexpr int kMaxListed = 100;
+constexpr int kListWidth = 14;
+
+enum class ReadResult { Failed, Loaded, ReadAnother, Declined };
+
+int NoFilesAlert(Program& p) {
+  p.pc.Text().SetCursorShape(6, 6);
+  p.pc.Text().SetCursorVisible(true);
+  ShowKeyHint(p, 3);
+  const int answer = p.tk.ShowAlert(4, "No ." + p.state.FileKind + " files could be found.", 10, 10,
+                                    12, 70, {"CHANGE DIRECTORY", "CANCEL"});
+  p.state.LoadStatus = answer;
+  p.state.LastAnswer = answer;
+  return answer;
+}
+
+void ShowWorking(Program& p) {
+  ShowKeyHint(p, 0);
+  TextScreen& t = p.pc.Text();
+  t.Locate(25, 36);
+  t.SetColors(0, p.state.ScreenFore);
+  t.Print("<WORKING>");
+  t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
+}
+
+// Reads the chosen file into the records of its kind.
+ReadResult ReadChosenFile(Program& p, int& slot) {
+  ProgramState& s = p.state;
+  auto source = p.pc.Disk().OpenRead(s.CurrentFileName);
+  if (!source) return ReadResult::Failed;
+  if (s.FileKind == "OUT") {
+    const char pol = s.Polarization.empty() ? 'C' : s.Polarization[0];
+    return ReadNecOutput(*source, pol, p.pattern) ? ReadResult::Loaded : ReadResult::Failed;
+  }
+  if (s.FileKind == "INP") {
+    return ReadDesignFile(*source, p.design) ? ReadResult::Loaded : ReadResult::Failed;
+  }
+  // Plot data: the names chosen in a sequence pile up on rows 2 to 6.
+  TextScreen& t = p.pc.Text();
+  t.Locate(slot + 1, 1);
+  t.Print(s.CurrentFileName);
+  t.NewLine();
+  if (!ReadPlotDataFile(*source, slot, p.pattern)) return ReadResult::Failed;
+  switch (AddOverlayFile(p, slot)) {
+    case OverlayStep::ReadAnother:
+      ++slot;
+      return ReadResult::ReadAnother;
+    case OverlayStep::Finish:
+      FinishOverlays(slot, p.pattern);
+      return ReadResult::Loaded;
+    case OverlayStep::Decline:
+      break;
+  }
+  return ReadResult::Declined;
+}
+}  // namespace
+
+int SelectAndLoadFile(Program& p) {
+  ProgramState& s = p.state;
+  ReturnToMenuScreen(p);
+  s.CurrentDrive.clear();
+  s.CurrentDirectory = p.pc.Disk().CurrentDirectory();
+  const int count = CountMatchingFiles(p.pc.Disk(), s.FileKind);
+  s.LoadStatus = load_status::kNothingRead;
+  if (count == 0) return NoFilesAlert(p);
+
+  int slot = 1;
+  for (;;) {
+    // The directory is listed afresh for every file of a sequence.
+    const auto names = p.pc.Disk().List(s.FileKind);
+    const int listed = static_cast<int>(std::min<std::size_t>(names.size(), kMaxListed));
+    for (auto& entry : s.FileList) entry.clear();
+    for (int i = 1; i <= listed; ++i) s.FileList[i] = names[i - 1];
+    ShowKeyHint(p, 3);
+    const std::vector<std::string> list(s.FileList.begin(), s.FileList.begin() + listed + 1);
+    const int chosen = p.tk.ChooseFromList(list, listed, kListWidth);
+    if (chosen == 0) {
+      s.LoadStatus = load_status::kCancelled;
+      return s.LoadStatus;
+    }
+    s.CurrentFileName = s.FileList[chosen];
+    ShowWorking(p);
+    p.pattern.SlotFileName(slot) = s.CurrentFileName;
+    if (s.FileKind != "OUT" && s.FileKind != "INP" && s.FileKind != "PLD") return s.LoadStatus;
+    ReadResult result = ReadResult::Failed;
+    try {
+      result = ReadChosenFile(p, slot);
+    } catch (const RunTimeError&) {
+      result = ReadResult::Failed;  // a numeric fault while reading is a failed read
+    }
+    switch (result) {
+      case ReadResult::Loaded:
+        s.LoadStatus = load_status::kLoaded;
+        return s.LoadStatus;
+      case ReadResult::Declined:
+        s.LoadStatus = load_status::kDeclined;
+        return s.LoadStatus;
+      case ReadResult::ReadAnother:
+        continue;
+      case ReadResult::Failed:
+        ShowErrorAlert(p, kLoadingErrorMessage);
+        if (s.LastAnswer == 0) {
+          s.LoadStatus = load_status::kCancelled;
+          return s.LoadStatus;
+        }
+        continue;
+    }
+  }
+}
+
+}  // namespace lobemap

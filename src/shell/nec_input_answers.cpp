@@ -1,0 +1,158 @@
+#include "shell/nec_input_answers.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/run_time_error.h"
+
+namespace lobemap {
+
+namespace {
+
+// 299.7929 and the other constants of the dialogue were single precision.
+constexpr double kSpeedOfLight = 299.7929f;
+constexpr double kSegmentBudget = 150.0f;
+constexpr double kMillimhos = 0.001f;
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+std::string WithPoint(std::string_view text) {
+  std::string out(text);
+  if (out.find('.') == std::string::npos) out += ".0";
+  return out;
+}
+
+bool IsWhole(double value) { return std::floor(value) == value; }
+
+}  // namespace
+
+void ResetNecInput(NecInputSettings& settings, NecDeck& deck, PatternSet& patterns) {
+  for (int i = 1; i <= NecInputSettings::kCommentSlots; ++i) settings.CommentLines(i).clear();
+  settings.GroundCard.clear();
+  settings.HeightText.clear();
+  settings.ConductivityText.clear();
+  settings.DielectricText.clear();
+  deck.Reset();
+  patterns.AntennaHeight = 0;
+  patterns.Wavelength = 0;
+}
+
+std::string CommentCard(std::string_view text) {
+  const int half = RoundToInt16(static_cast<double>(text.size()) / 2.0);
+  const int blanks = half < 26 ? 26 - half : 0;
+  return "CM" + std::string(blanks, ' ') + std::string(text);
+}
+
+bool TakeFrequency(std::string_view answer, NecInputSettings& settings, PatternSet& patterns) {
+  patterns.FrequencyText = WithPoint(answer);
+  settings.Frequency = NumericValue(patterns.FrequencyText);
+  if (settings.Frequency == 0) return false;
+  patterns.Wavelength = kSpeedOfLight / settings.Frequency;
+  return true;
+}
+
+std::int16_t MaxSegmentsFor(std::int16_t element_count) {
+  return static_cast<std::int16_t>(std::floor(Divide(kSegmentBudget, element_count)));
+}
+
+std::string SegmentsPrompt(int max_segments) {
+  return "No. of Segments/Ele. (Max =" + NumberText(max_segments, NumberForm::Integer) + ")";
+}
+
+std::string DrivenElementPrompt(int element_count) {
+  return "Element # to be Driven (1-" + TrimLeft(NumberText(element_count, NumberForm::Integer)) +
+         ")";
+}
+
+SegmentsAnswer TakeSegments(std::string_view answer, NecInputSettings& settings) {
+  settings.Segments = NumericValue(answer);
+  if (IsWhole(settings.Segments / 2)) return SegmentsAnswer::Even;
+  if (!IsWhole(settings.Segments)) return SegmentsAnswer::Refused;
+  settings.CentreSegment =
+      TrimLeft(NumberText(std::floor(settings.Segments / 2) + 1, NumberForm::Double));
+  if (settings.Segments > 0 && settings.Segments <= settings.MaxSegments) {
+    return SegmentsAnswer::Accepted;
+  }
+  return SegmentsAnswer::Refused;
+}
+
+bool TakeDrivenElement(std::string_view answer, int element_count, NecInputSettings& settings) {
+  if (answer.empty()) return false;
+  int value = 0;
+  for (char c : answer) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+    if (value > element_count) return false;
+  }
+  if (value < 1) return false;
+  settings.DrivenTag = std::string(answer);
+  return true;
+}
+
+bool TakeKernel(std::string_view answer, NecInputSettings& settings) {
+  if (answer.empty()) return false;
+  settings.KernelCard = Upper(answer) == "Y" ? "EK" : "";
+  return true;
+}
+
+HeightAnswer TakeHeight(std::string_view answer, NecInputSettings& settings, PatternSet& patterns) {
+  const double height = NumericValue(answer);
+  if (height == 0) {
+    settings.HeightText = "0.0";
+    settings.GroundCard.clear();
+    settings.ConductivityText.clear();
+    settings.DielectricText.clear();
+    patterns.AntennaHeight = 0;
+    return HeightAnswer::FreeSpace;
+  }
+  patterns.AntennaHeight = height;
+  settings.HeightText =
+      Trim(NumberText(static_cast<float>(height * patterns.Wavelength), NumberForm::Single));
+  return HeightAnswer::OverGround;
+}
+
+ConductivityAnswer TakeConductivity(std::string_view answer, NecInputSettings& settings,
+                                    std::string& plane_letter) {
+  if (answer.empty()) {
+    settings.ConductivityText.clear();
+    settings.GroundCard = "GN1,0,0,0,";
+    plane_letter = "H";
+    return ConductivityAnswer::PerfectGround;
+  }
+  const float mhos = static_cast<float>(NumericValue(answer) * kMillimhos);
+  settings.ConductivityText = WithPoint(NumberText(mhos, NumberForm::Single));
+  return ConductivityAnswer::FiniteGround;
+}
+
+bool TakeDielectric(std::string_view answer, NecInputSettings& settings,
+                    std::string& plane_letter) {
+  if (answer.empty()) return false;
+  settings.DielectricText = WithPoint(answer);
+  settings.GroundCard = "GN0,0,0,0," + TrimLeft(settings.DielectricText) + "," +
+                        TrimLeft(settings.ConductivityText) + ",";
+  plane_letter = "H";
+  return true;
+}
+
+void TakePlane(std::string_view answer, std::string& plane_letter) {
+  plane_letter = answer.empty() ? std::string("E") : Upper(answer);
+}
+
+void TakeMaterial(std::string_view answer, NecInputSettings& settings) {
+  settings.MaterialLetter = Upper(answer);
+  if (settings.MaterialLetter == "A") {
+    settings.LoadConductivity = "4.310E+07";
+  } else if (settings.MaterialLetter == "C") {
+    settings.LoadConductivity = "5.800E+07";
+  } else {
+    settings.LoadConductivity.clear();
+  }
+}
+
+}  // namespace lobemap

@@ -1,0 +1,154 @@
+#include "shell/ask_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "nec_input_rig.h"
+#include "shell/wait_mouse_release.h"
+
+namespace lobemap {
+namespace {
+
+using testing::NecInRig;
+using testing::RowHas;
+
+const std::string kEsc1(1, kEscapeChar);
+
+std::string Ask(NecInRig& rig, const std::string& prompt, const std::string& allowed,
+                const std::string& initial, int max_length) {
+  std::string answer = initial;
+  AskText(rig.program.pc, rig.program.tk, prompt, allowed, answer, max_length, 15);
+  return answer;
+}
+
+TEST(AskText, EditingKeys) {
+  const struct {
+    const char* what;
+    const char* initial;
+    const char* keys;
+    int max_length;
+    const char* result;
+    int beeps;
+  } cases[] = {
+      {"Enter keeps the offered text", "BEAM", "\n", 8, "BEAM", 0},
+      {"typing replaces the offered text", "BEAM", "X\n", 8, "X", 0},
+      {"a refused first key still empties the field", "BEAM", ".\n", 8, "", 1},
+      {"a refused key changes nothing else", "", "A.B\n", 8, "AB", 1},
+      {"blanks before a moved cursor stay", "", "{R}{R}5\n", 8, "  5", 0},
+      {"insert mode pushes the rest right", "", "ABC{H}X\n", 8, "XABC", 0},
+      {"overwrite mode replaces", "", "ABC{H}{I}X\n", 8, "XBC", 0},
+      {"Backspace removes in insert mode", "", "ABC{B}\n", 8, "AB", 0},
+      {"Backspace blanks in overwrite mode", "", "ABC{L}{I}{B}\n", 8, "A C", 0},
+      {"Backspace at the start does nothing", "", "ABC{H}{B}\n", 8, "ABC", 0},
+      {"Del pulls the rest left", "", "ABC{H}{D}\n", 8, "BC", 0},
+      {"End goes after the text", "", "AB{H}{E}C\n", 8, "ABC", 0},
+      {"End on a blank field goes to the start", "", "{R}{R}{E}X\n", 8, "X", 0},
+      {"Left at the start stays", "", "AB{H}{L}X\n", 8, "XAB", 0},
+      {"Up does nothing", "", "A{U}B\n", 8, "AB", 0},
+      {"a full field keeps the cursor on its last place", "", "123\n", 2, "13", 0},
+      {"the same in overwrite mode", "", "{I}123\n", 2, "13", 0},
+      {"Right stops at the last place", "", "1{R}{R}{R}2\n", 2, "12", 0},
+      {"Tab ends like Enter", "", "AB{T}", 8, "AB", 0},
+      {"Esc gives the Esc text", "BEAM", "A{X}", 8, kEsc1.c_str(), 0},
+  };
+  for (const auto& c : cases) {
+    NecInRig rig;
+    rig.front.Script(c.keys);
+    EXPECT_EQ(Ask(rig, "Name ?", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", c.initial, c.max_length),
+              c.result)
+        << c.what;
+    EXPECT_EQ(rig.front.Beeps(), c.beeps) << c.what;
+    EXPECT_FALSE(rig.front.Pending()) << c.what;
+  }
+}
+
+TEST(AskText, WindowPromptAndFieldPlaces) {
+  NecInRig rig;
+  TextScreen& screen = rig.program.pc.Text();
+  screen.SetColors(15, 1);
+  screen.Clear();
+  // The refused key makes a beep, which shows the screen as it stands.
+  rig.front.Script("x\n");
+  EXPECT_EQ(Ask(rig, "Frequency (mHz) ?", kNumberChars, "14.2", 8), "");
+  ASSERT_EQ(rig.front.at_beep.size(), 1u);
+  const TextScreen& shown = rig.front.at_beep[0];
+  // Window columns 26..56, prompt from 29, field 47..54 in black on bright white.
+  EXPECT_TRUE(RowHas(shown, 12, 29, "Frequency (mHz) ? 14.2    "));
+  EXPECT_EQ(shown.At(12, 25).ch, 179);  // the frame, one column outside
+  EXPECT_EQ(shown.At(12, 57).ch, 179);
+  EXPECT_EQ(shown.At(12, 26).back, 7);
+  EXPECT_EQ(shown.At(12, 56).back, 7);
+  for (int col = 47; col <= 54; ++col) {
+    EXPECT_EQ(shown.At(12, col).fore, 0) << col;
+    EXPECT_EQ(shown.At(12, col).back, 15) << col;
+  }
+  EXPECT_EQ(shown.At(12, 46).back, 7);
+  EXPECT_EQ(shown.At(12, 55).back, 7);
+  // The window is gone afterwards and the screen under it is back.
+  EXPECT_EQ(testing::RowText(screen, 12), std::string(80, ' '));
+  EXPECT_EQ(screen.At(12, 47).back, 1);
+
+  for (const auto& [length, left] : {std::pair{17, 26}, {31, 20}, {38, 16}, {56, 7}, {22, 24}}) {
+    EXPECT_EQ(AskWindowLeft(length), left) << length;
+  }
+}
+
+TEST(AskText, CursorShapeShowsTheMode) {
+  NecInRig rig;
+  rig.front.Script(".{I}.{I}.\n");
+  Ask(rig, "Name ?", "AB", "", 8);
+  ASSERT_EQ(rig.front.at_beep.size(), 3u);
+  const std::pair<int, int> shapes[] = {{6, 6}, {4, 7}, {6, 7}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(rig.front.at_beep[i].CursorStart(), shapes[i].first) << i;
+    EXPECT_EQ(rig.front.at_beep[i].CursorEnd(), shapes[i].second) << i;
+    EXPECT_TRUE(rig.front.at_beep[i].CursorVisible());
+  }
+}
+
+TEST(AskText, ClickOnTheFieldFromTheCursorOnIsEnter) {
+  NecInRig rig;
+  // Field 47..54; after "12" the cursor is on column 49, so clicks on 48 and
+  // 57 miss; after "3" the field reaches from 50 to 57.
+  rig.front.Script("12");
+  rig.front.QueueClick(12, 48);
+  rig.front.QueueClick(12, 57);
+  rig.front.QueueClick(11, 50);
+  rig.front.Script("3");
+  rig.front.QueueClick(12, 57);
+  EXPECT_EQ(Ask(rig, "Frequency (mHz) ?", kNumberChars, "", 8), "123");
+}
+
+TEST(AskText, FieldIsCutAtColumn80) {
+  NecInRig rig;
+  Pc& pc = rig.program.pc;
+  pc.Text().Locate(5, 75);
+  rig.front.Script("1234567\n");
+  EXPECT_EQ(EditLine(pc, kNumberChars, "", 8, false, 15), "12347");
+  EXPECT_TRUE(RowHas(pc.Text(), 5, 76, "12347"));
+}
+
+TEST(WaitMouseRelease, WaitsForTheButtonOnlyWithAMouse) {
+  NecInRig rig;
+  Pc& pc = rig.program.pc;
+  pc.Deliver(InputEvent{InputEvent::Kind::MouseDown, {}, 8, 8, false});
+  rig.front.QueueKey(CharKey('a'));
+  rig.front.QueueClick(3, 3);  // ... the button goes up only at the end of this
+  WaitMouseRelease(pc);
+  EXPECT_FALSE(rig.front.Pending());
+  EXPECT_FALSE(pc.PollMouse().left);
+
+  class NoMouse : public testing::FakeFrontEnd {
+   public:
+    bool HasMouse() const override { return false; }
+  } front;
+  Pc bare(front, Files(rig.Path()));
+  front.QueueClick(3, 3);
+  bare.Deliver(InputEvent{InputEvent::Kind::MouseDown, {}, 8, 8, false});
+  WaitMouseRelease(bare);
+  EXPECT_TRUE(front.Pending());
+}
+
+}  // namespace
+}  // namespace lobemap

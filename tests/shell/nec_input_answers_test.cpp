@@ -1,0 +1,219 @@
+#include "shell/nec_input_answers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/run_time_error.h"
+
+namespace lobemap {
+namespace {
+
+TEST(NecInputAnswers, CommentCardCentresAboutColumn28) {
+  const struct {
+    std::string text;
+    int blanks;
+  } cases[] = {
+      {"TEST RUN1", 22},  // 4.5 rounds to 4
+      {"ABCDE", 24},      // 2.5 rounds to 2
+      {"ABCDEFG", 22},    // 3.5 rounds to 4
+      {"", 26},          {std::string(50, 'X'), 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CommentCard(c.text), "CM" + std::string(c.blanks, ' ') + c.text) << c.text;
+  }
+}
+
+TEST(NecInputAnswers, Frequency) {
+  const struct {
+    const char* answer;
+    bool accepted;
+    const char* text;
+  } cases[] = {
+      {"14", true, "14.0"}, {"14.15", true, "14.15"}, {"-7", true, "-7.0"},
+      {"0", false, "0.0"},  {"", false, ".0"},        {".", false, "."},
+  };
+  for (const auto& c : cases) {
+    NecInputSettings settings;
+    PatternSet patterns;
+    EXPECT_EQ(TakeFrequency(c.answer, settings, patterns), c.accepted) << c.answer;
+    EXPECT_EQ(patterns.FrequencyText, c.text) << c.answer;
+  }
+  NecInputSettings settings;
+  PatternSet patterns;
+  ASSERT_TRUE(TakeFrequency("14.2", settings, patterns));
+  EXPECT_EQ(settings.Frequency, 14.2);
+  // The speed of light the decks were always computed with, not 299.792458.
+  EXPECT_EQ(patterns.Wavelength, 299.79290771484375 / 14.2);
+  EXPECT_NEAR(patterns.Wavelength, 21.1121766, 1e-7);
+}
+
+TEST(NecInputAnswers, MaxSegmentsAndPrompts) {
+  EXPECT_EQ(MaxSegmentsFor(5), 30);
+  EXPECT_EQ(MaxSegmentsFor(7), 21);
+  EXPECT_EQ(MaxSegmentsFor(1), 150);
+  EXPECT_EQ(MaxSegmentsFor(-4), -38);
+  try {
+    MaxSegmentsFor(0);
+    ADD_FAILURE() << "no division by zero";
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.Code(), error::kDivisionByZero);
+  }
+  EXPECT_EQ(SegmentsPrompt(30), "No. of Segments/Ele. (Max = 30)");
+  EXPECT_EQ(DrivenElementPrompt(5), "Element # to be Driven (1-5)");
+  EXPECT_EQ(DrivenElementPrompt(12), "Element # to be Driven (1-12)");
+}
+
+TEST(NecInputAnswers, Segments) {
+  const struct {
+    const char* answer;
+    SegmentsAnswer result;
+    const char* centre;  // checked when accepted
+  } cases[] = {
+      {"11", SegmentsAnswer::Accepted, "6"},  {"1", SegmentsAnswer::Accepted, "1"},
+      {"29", SegmentsAnswer::Accepted, "15"}, {"10", SegmentsAnswer::Even, ""},
+      {"0", SegmentsAnswer::Even, ""},        {"", SegmentsAnswer::Even, ""},
+      {"31", SegmentsAnswer::Refused, ""},    {"-3", SegmentsAnswer::Refused, ""},
+      {"5.5", SegmentsAnswer::Refused, ""},
+  };
+  for (const auto& c : cases) {
+    NecInputSettings settings;
+    settings.MaxSegments = 30;
+    EXPECT_EQ(TakeSegments(c.answer, settings), c.result) << c.answer;
+    if (c.result == SegmentsAnswer::Accepted) {
+      EXPECT_EQ(settings.CentreSegment, c.centre) << c.answer;
+    }
+  }
+}
+
+TEST(NecInputAnswers, DrivenElementMustBeOneOfTheElements) {
+  for (const char* answer : {"1", "3", "03"}) {
+    NecInputSettings settings;
+    EXPECT_TRUE(TakeDrivenElement(answer, 3, settings)) << answer;
+    EXPECT_EQ(settings.DrivenTag, answer);
+  }
+  for (const char* answer : {"", "0", "4", "9", "2.", "-1", " 2", "."}) {
+    NecInputSettings settings;
+    settings.DrivenTag = "2";
+    EXPECT_FALSE(TakeDrivenElement(answer, 3, settings)) << answer;
+    EXPECT_EQ(settings.DrivenTag, "2");
+  }
+  NecInputSettings settings;
+  EXPECT_TRUE(TakeDrivenElement("44", 44, settings));
+  EXPECT_FALSE(TakeDrivenElement("1", 0, settings));
+}
+
+TEST(NecInputAnswers, Kernel) {
+  NecInputSettings settings;
+  EXPECT_TRUE(TakeKernel("y", settings));
+  EXPECT_EQ(settings.KernelCard, "EK");
+  EXPECT_TRUE(TakeKernel("N", settings));
+  EXPECT_EQ(settings.KernelCard, "");
+  EXPECT_TRUE(TakeKernel("Y", settings));
+  EXPECT_FALSE(TakeKernel("", settings));
+  EXPECT_EQ(settings.KernelCard, "EK");
+}
+
+TEST(NecInputAnswers, HeightOverGroundAndInFreeSpace) {
+  NecInputSettings settings;
+  PatternSet patterns;
+  ASSERT_TRUE(TakeFrequency("14.2", settings, patterns));
+  EXPECT_EQ(TakeHeight("0.5", settings, patterns), HeightAnswer::OverGround);
+  EXPECT_EQ(patterns.AntennaHeight, 0.5);
+  EXPECT_EQ(settings.HeightText, "10.55609");
+
+  // A ground chosen on an earlier pass must not reach a free-space deck.
+  std::string plane = "E";
+  ASSERT_EQ(TakeConductivity("5", settings, plane), ConductivityAnswer::FiniteGround);
+  ASSERT_TRUE(TakeDielectric("13", settings, plane));
+  for (const char* answer : {"", "0", ".", "0.000"}) {
+    NecInputSettings again = settings;
+    PatternSet patterns_again = patterns;
+    EXPECT_EQ(TakeHeight(answer, again, patterns_again), HeightAnswer::FreeSpace) << answer;
+    EXPECT_EQ(again.HeightText, "0.0");
+    EXPECT_EQ(again.GroundCard, "");
+    EXPECT_EQ(again.ConductivityText, "");
+    EXPECT_EQ(again.DielectricText, "");
+    EXPECT_EQ(patterns_again.AntennaHeight, 0);
+  }
+}
+
+TEST(NecInputAnswers, Ground) {
+  const struct {
+    const char* conductivity;
+    const char* dielectric;
+    const char* conductivity_text;
+    const char* ground_card;
+  } cases[] = {
+      {"", "", "", "GN1,0,0,0,"},
+      {"5", "13", " .005", "GN0,0,0,0,13.0,.005,"},
+      {"1000", "4.5", " 1.0", "GN0,0,0,0,4.5,1.0,"},
+      {"0.01", "80", " .00001", "GN0,0,0,0,80.0,.00001,"},
+  };
+  for (const auto& c : cases) {
+    NecInputSettings settings;
+    std::string plane = "E";
+    const ConductivityAnswer answer = TakeConductivity(c.conductivity, settings, plane);
+    if (answer == ConductivityAnswer::FiniteGround) {
+      EXPECT_FALSE(TakeDielectric("", settings, plane));
+      EXPECT_EQ(plane, "E");
+      EXPECT_TRUE(TakeDielectric(c.dielectric, settings, plane));
+    } else {
+      EXPECT_EQ(*c.conductivity, '\0');
+    }
+    EXPECT_EQ(settings.ConductivityText, c.conductivity_text) << c.conductivity;
+    EXPECT_EQ(settings.GroundCard, c.ground_card) << c.conductivity;
+    EXPECT_EQ(plane, "H");
+  }
+}
+
+TEST(NecInputAnswers, PlaneAndMaterial) {
+  std::string plane = "H";
+  TakePlane("", plane);
+  EXPECT_EQ(plane, "E");
+  TakePlane("h", plane);
+  EXPECT_EQ(plane, "H");
+
+  NecInputSettings settings;
+  TakeMaterial("a", settings);
+  EXPECT_EQ(settings.MaterialLetter, "A");
+  EXPECT_EQ(settings.LoadConductivity, "4.310E+07");
+  TakeMaterial("C", settings);
+  EXPECT_EQ(settings.LoadConductivity, "5.800E+07");
+  // An earlier choice of metal does not stick.
+  for (const char* answer : {"p", "P", ""}) {
+    TakeMaterial("A", settings);
+    TakeMaterial(answer, settings);
+    EXPECT_EQ(settings.LoadConductivity, "") << answer;
+  }
+}
+
+TEST(NecInputAnswers, ResetStartsAfresh) {
+  NecInputSettings settings;
+  NecDeck deck;
+  PatternSet patterns;
+  settings.CommentLines(16) = "CM x";
+  settings.GroundCard = "GN1,0,0,0,";
+  settings.HeightText = "10.5";
+  settings.ConductivityText = " .005";
+  settings.DielectricText = "13.0";
+  deck.CommentLines(1) = "CM x";
+  deck.WireCards(44) = "GW44";
+  deck.LoadingCard = "LD5";
+  deck.PatternCard = "RP";
+  patterns.FrequencyText = "14.0";
+  patterns.AntennaHeight = 0.5;
+  patterns.Wavelength = 21;
+  ResetNecInput(settings, deck, patterns);
+  EXPECT_EQ(settings.CommentLines(16), "");
+  EXPECT_EQ(settings.GroundCard + settings.HeightText + settings.ConductivityText +
+                settings.DielectricText,
+            "");
+  EXPECT_EQ(deck.CommentLines(1) + deck.WireCards(44) + deck.LoadingCard + deck.PatternCard, "");
+  EXPECT_EQ(patterns.AntennaHeight, 0);
+  EXPECT_EQ(patterns.Wavelength, 0);
+  EXPECT_EQ(patterns.FrequencyText, "14.0");  // kept for a later Save Plot Data
+}
+
+}  // namespace
+}  // namespace lobemap

@@ -1,0 +1,150 @@
+#include "shell/output_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/run_time_error.h"
+#include "nec_input_rig.h"
+
+namespace lobemap {
+namespace {
+
+using testing::NecInRig;
+using testing::RowText;
+
+class OutputFileTest : public ::testing::Test {
+ protected:
+  OutputFileTest() {
+    rig_.program.state.FileKind = "NEC";
+    rig_.program.state.CurrentFileName = "BEAM.INP";
+  }
+
+  // Runs `run` until it returns or waits for input that is not queued.
+  bool RanOut(const std::function<void()>& run) {
+    try {
+      run();
+    } catch (const ProgramExit&) {
+      return true;
+    }
+    return false;
+  }
+
+  void AskName(const std::string& keys, const std::string& bytes = "DECK\r\n") {
+    rig_.front.Script(keys);
+    AskOutputName(rig_.program, [bytes] { return bytes; });
+    EXPECT_FALSE(rig_.front.Pending());
+  }
+
+  // Whether the screen being waited on shows `text` anywhere on rows 2..24.
+  bool Showing(const std::string& text) {
+    for (int row = 2; row <= 24; ++row) {
+      if (RowText(rig_.LastScreen(), row).find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  NecInRig rig_;
+};
+
+TEST_F(OutputFileTest, EnterTakesTheProposedName) {
+  AskName("\n");
+  EXPECT_EQ(rig_.Read("BEAM.NEC"), "DECK\r\n");
+  EXPECT_EQ(rig_.program.state.CurrentDirectory, rig_.Path());
+}
+
+TEST_F(OutputFileTest, PlotDataGoesThroughTheSamePrompt) {
+  rig_.program.state.FileKind = "PLD";
+  rig_.program.state.CurrentFileName = "ANT20.OUT";
+  EXPECT_TRUE(RanOut([&] { AskOutputName(rig_.program, [] { return std::string("x"); }); }));
+  EXPECT_TRUE(Showing("Enter Filename [.PLD]  ANT20    "));
+  rig_.front.Script("\n");
+  AskOutputName(rig_.program, [] { return std::string("  14.200\r\n"); });
+  EXPECT_EQ(rig_.Read("ANT20.PLD"), "  14.200\r\n");
+}
+
+TEST_F(OutputFileTest, EscWritesNothing) {
+  AskName("X{X}");
+  EXPECT_FALSE(rig_.Exists("X.NEC"));
+  EXPECT_FALSE(rig_.Exists("BEAM.NEC"));
+  EXPECT_TRUE(testing::RowHas(rig_.program.pc.Text(), 25, 37, "Hit <ALT>"));
+}
+
+TEST_F(OutputFileTest, AnExistingFileIsReplacedOnlyAfterYes) {
+  rig_.Write("ANT.NEC", "other");
+  rig_.Write("BEAM.NEC", "old");
+  rig_.Write("beam.nec", "same name in other case");
+  EXPECT_TRUE(RanOut([&] { AskName("\n"); }));
+  EXPECT_TRUE(Showing("BEAM.NEC Exists...Overwrite ?"));
+  EXPECT_EQ(rig_.front.ErrorSounds(), 1);
+  EXPECT_EQ(rig_.program.state.FileList[1], "ANT.NEC");
+  EXPECT_EQ(rig_.Read("BEAM.NEC"), "old");
+
+  AskName("\n{T}\n");  // NO
+  EXPECT_EQ(rig_.Read("BEAM.NEC"), "old");
+  AskName("\n{X}");
+  EXPECT_EQ(rig_.Read("BEAM.NEC"), "old");
+  AskName("\n\n");  // YES
+  EXPECT_EQ(rig_.Read("BEAM.NEC"), "DECK\r\n");
+  EXPECT_EQ(rig_.Read("beam.nec"), "same name in other case");
+
+  AskName("NEW\n");  // no question for a new name
+  EXPECT_EQ(rig_.Read("NEW.NEC"), "DECK\r\n");
+}
+
+TEST_F(OutputFileTest, WriteErrorsShowTheirMessage) {
+  const struct {
+    std::optional<FileStatus> status;
+    std::string name;
+    const char* message;
+  } cases[] = {
+      {FileStatus::NoSpace, "A.NEC", "Disk full"},
+      {FileStatus::Permission, "A.NEC", "Path/file access error"},
+      {FileStatus::IoError, "A.NEC", "Disk media error"},
+      {FileStatus::BadName, "A.NEC", "Bad filename"},
+      {FileStatus::NotFound, "A.NEC", "Disk error"},
+      {FileStatus::Other, "A.NEC", "Disk error"},
+      {std::nullopt, ".NEC", "Bad filename"},  // the empty answer
+      {std::nullopt, "  A.NEC", "Bad filename"},
+  };
+  for (const auto& c : cases) {
+    NecInRig rig;
+    rig.program.state.FileKind = "NEC";
+    rig.program.pc.Disk().SimulateWriteFailure(c.status);
+    bool ran_out = false;
+    try {
+      SaveOutputFile(rig.program, c.name, [] { return std::string("DECK"); });
+    } catch (const ProgramExit&) {
+      ran_out = true;
+    }
+    ASSERT_TRUE(ran_out) << c.message;
+    bool shown = false;
+    for (int row = 7; row <= 9; ++row) {
+      shown = shown || RowText(rig.LastScreen(), row).find(std::string("  ") + c.message + " ") !=
+                           std::string::npos;
+    }
+    EXPECT_TRUE(shown) << c.message;
+    EXPECT_EQ(rig.front.ErrorSounds(), 1) << c.message;
+    rig.program.pc.Disk().SimulateWriteFailure(std::nullopt);
+    EXPECT_FALSE(rig.Exists(c.name)) << c.message;
+  }
+}
+
+TEST_F(OutputFileTest, AFailingProducerIsAWriteError) {
+  rig_.front.Script("\n");  // OK in the alert
+  SaveOutputFile(rig_.program, "A.PLD",
+                 []() -> std::string { throw RunTimeError(error::kOverflow); });
+  EXPECT_FALSE(rig_.Exists("A.PLD"));
+  EXPECT_EQ(rig_.front.ErrorSounds(), 1);
+  EXPECT_EQ(rig_.program.state.LastAnswer, 1);
+}
+
+TEST_F(OutputFileTest, AnEmptyAnswerIsABadFilename) {
+  // The refused point empties the offered name.
+  EXPECT_TRUE(RanOut([&] { AskName(".\n"); }));
+  EXPECT_TRUE(Showing("  Bad filename "));
+  EXPECT_FALSE(rig_.Exists(".NEC"));
+}
+
+}  // namespace
+}  // namespace lobemap
