@@ -6,6 +6,7 @@
 #include "cli/pld_command.h"
 #include "cli/render_command.h"
 #include "cli/run_command.h"
+#include "cli/table_command.h"
 #include "plot/plot_setup.h"
 
 namespace lobemap {
@@ -25,6 +26,8 @@ std::string UsageText() {
          "[C.PLD ...]\n"
          "      draw the plot of a NEC output file, or the overlay of two to five plot data\n"
          "      files, into a PNG file (default: polar, mode 12, combined polarization)\n"
+         "  lobemap render --sweep [--mode 12|11|9|10|2] [--z0 OHMS] -o OUT.png FILE.OUT\n"
+         "      draw the sweep chart of a NEC output file of two or more frequencies\n"
          "  lobemap pld FILE.OUT -o NAME.PLD\n"
          "      write the plot data file of a NEC output file\n"
          "  lobemap deck DESIGN.INP --freq MHZ --segments N --driven K [--kernel]\n"
@@ -34,6 +37,10 @@ std::string UsageText() {
          "      write the NEC input deck for a design file; without --height (or with 0)\n"
          "      the antenna is in free space, over ground without --conductivity the\n"
          "      ground is perfect; --sweep runs STEPS frequencies from FROM to TO MHz\n"
+         "  lobemap table FILE.OUT [--z0 OHMS] [--csv | --s1p]\n"
+         "      print the figures of every frequency: impedance, SWR against Z0 (50 ohms),\n"
+         "      gain and its direction, F/B, F/R and both beamwidths; as CSV, or as a\n"
+         "      Touchstone 1-port file of the input reflection\n"
          "  lobemap run DECK.NEC [-o OUT]\n"
          "      run the NEC engine (nec2c, or the program LOBEMAP_NEC names) on a deck and\n"
          "      keep its printout, by default beside the deck as DECK.OUT\n"
@@ -60,6 +67,8 @@ int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostr
       RunPldCommand(rest, files);
     } else if (command == "deck") {
       RunDeckCommand(rest, files);
+    } else if (command == "table") {
+      RunTableCommand(rest, files, out);
     } else if (command == "run") {
       RunRunCommand(rest, files, nec_engine, err);
     } else {

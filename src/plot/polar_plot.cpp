@@ -184,16 +184,20 @@ void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& conte
     auto radius_of = [&](int row) { return PolarRadius(set.MaxGain - set.Gain(slot, row), rs); };
     double prev_r = radius_of(0);
     double prev_angle = set.RowAngle(0);
-    for (int p = 1; p <= PatternSet::kRowBound; ++p) {
+    // The row after the last is empty; like the last, it is not joined to
+    // the curve where it lies on the axis.
+    const int last_row = set.RowCount();
+    for (int p = 1; p <= last_row; ++p) {
       const double r = radius_of(p);
       const double angle = set.RowAngle(p);
+      const bool on_axis = angle == 0 || angle == kPlotPi;
       const double rc = r * std::cos(angle), rsin = r * std::sin(angle) / 2.4;
       if (p % symbol_step == 0 && set.CurveCount > 1) {
         curve_color = m.ColorScreen ? SlotColor(slot) : 1;
         DrawGraphText(canvas, symbol, RoundPixel(320 + rc - 4),
                       RoundPixel((98 - rsin) * vscale + gs));
       }
-      if (angle != 0 && angle != kPlotPi) {
+      if (!on_axis || p < last_row - 1) {
         canvas.Line(RoundPixel(320 + rc), RoundPixel((100 - rsin) * vscale + gs),
                     RoundPixel(320 + prev_r * std::cos(prev_angle)),
                     RoundPixel((100 - prev_r * std::sin(prev_angle) / 2.4) * vscale + gs),

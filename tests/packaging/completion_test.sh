@@ -27,7 +27,7 @@ check() {
     fi
 }
 
-check "--help --home --play --version deck info pld render" lobemap ""
+check "--help --home --play --version deck info pld render table" lobemap ""
 check "render" lobemap r
 check "--play" lobemap --home ""
 check "" lobemap --home --play notes.txt ""
@@ -36,7 +36,11 @@ check "Y3REAL.OUT sub y5.out" lobemap info ""
 check "--pol" lobemap info --p
 check "C H V" lobemap info --pol ""
 check "A.PLD B.pld Y3REAL.OUT sub y5.out" lobemap render ""
-check "--mode --pol --polar --rect -o" lobemap render -
+check "--mode --pol --polar --rect --sweep --z0 -o" lobemap render -
+check "Y3REAL.OUT sub y5.out" lobemap table ""
+check "--csv --s1p --z0" lobemap table Y3REAL.OUT -
+check "" lobemap table --z0 ""
+check "A.PLD B.pld Y3REAL.OUT sub y5.out" lobemap render --sweep ""
 check "10 11 12 2 9" lobemap render --mode ""
 check "pic.png sub" lobemap render -o ""
 check "Y3REAL.OUT" lobemap render --rect -o x.png Y3
@@ -47,6 +51,7 @@ check "--comment --conductivity" lobemap deck YAGI3.INP --c
 check "A C P" lobemap deck YAGI3.INP --material ""
 check "E H" lobemap deck YAGI3.INP --height 0 --plane ""
 check "" lobemap deck YAGI3.INP --freq ""
+check "" lobemap deck YAGI3.INP --sweep ""
 check "OLD.NEC sub" lobemap deck YAGI3.INP --freq 14.2 -o ""
 
 complete -p lobemap >/dev/null || { echo "FAIL: no completion registered for lobemap"; failures=$((failures + 1)); }

@@ -23,5 +23,7 @@ for option in $options; do
     grep -qF -- "${option//-/\\-}" "$manual" || fail "option '$option' missing in $manual"
     grep -qE -- "(^|[ \"])$option([ \")]|$)" "$completion" || fail "option '$option' missing in $completion"
 done
-((failures == 0)) || echo "(new commands and options belong in the manual page and the completion)"
+((failures == 0)) ||
+    echo "(a new command needs a .SY synopsis and an entry in COMMANDS of $manual, a new option" \
+        "its entry there; both belong in the word lists of $completion)"
 exit $((failures > 0))
