@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/terminal_text.h"
 #include "platform/files.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
@@ -41,22 +42,25 @@ int RunInteractive(bool in_home, const std::string& nec_engine) {
 int RunScript(const char* path, bool in_home, const std::string& nec_engine) {
   const auto text = lobemap::ReadWholeFile(path);
   if (!text) {
-    std::fprintf(stderr, "lobemap: %s: cannot read the key script\n", path);
+    std::fprintf(stderr, "lobemap: %s: cannot read the key script\n",
+                 lobemap::TerminalText(path).c_str());
     return 2;
   }
   std::vector<lobemap::ScriptCommand> script;
   try {
     script = lobemap::ParseKeyScript(*text);
   } catch (const lobemap::ScriptError& e) {
-    std::fprintf(stderr, "lobemap: %s: %s\n", path, e.what());
+    std::fprintf(stderr, "lobemap: %s: %s\n", lobemap::TerminalText(path).c_str(),
+                 lobemap::TerminalText(e.what()).c_str());
     return 2;
   }
   const std::string directory = lobemap::ProcessDirectory();
   lobemap::HeadlessFrontEnd front_end(std::move(script), directory);
   lobemap::Pc pc(front_end, StartFiles(in_home), lobemap::AdapterFromEnvironment(lobemap::kVga));
   const int status = lobemap::Main(pc, nec_engine);
-  for (const auto& problem : front_end.Problems())
-    std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
+  for (const auto& problem : front_end.Problems()) {
+    std::fprintf(stderr, "lobemap: %s\n", lobemap::TerminalText(problem).c_str());
+  }
   return front_end.Problems().empty() ? status : 1;
 }
 

@@ -7,6 +7,8 @@
 #include "cli/render_command.h"
 #include "cli/run_command.h"
 #include "cli/table_command.h"
+#include "cli/terminal_text.h"
+#include "core/run_time_error.h"
 #include "plot/plot_setup.h"
 
 namespace lobemap {
@@ -77,8 +79,12 @@ int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostr
     out.flush();
     return 0;
   } catch (const CliError& e) {
-    err << "lobemap: " << e.message << '\n';
+    err << "lobemap: " << TerminalText(e.message) << '\n';
     return e.status;
+  } catch (const RunTimeError& e) {
+    // Every command turns its own errors into messages; this is the last net.
+    err << "lobemap: " << TerminalText(args[0]) << ": " << e.what() << '\n';
+    return CliError::kFile;
   }
 }
 

@@ -1,11 +1,15 @@
 #include "shell/file_selection.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/run_time_error.h"
 #include "necin/design_file_reader.h"
 #include "necout/count_matching_files.h"
+#include "necout/figures.h"
 #include "necout/nec_output_reader.h"
+#include "necout/nec_output_stream.h"
 #include "necout/plot_data_file.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
@@ -42,6 +46,18 @@ void ShowWorking(Program& p) {
   t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
 }
 
+// The figures of the frequency the plot shows, for the figures box.
+std::optional<Figures> FiguresOfFirstBlock(Program& p, const std::string& name) {
+  auto source = p.pc.Disk().OpenRead(name);
+  if (!source) return std::nullopt;
+  std::optional<Figures> figures;
+  ReadNecOutputBlocks(*source, [&](const NecOutputHeader&, const FrequencyBlock& block) {
+    figures = ComputeFigures(block, kDefaultZ0Ohms);
+    return false;
+  });
+  return figures;
+}
+
 // Reads the chosen file into the records of its kind.
 ReadResult ReadChosenFile(Program& p, int& slot) {
   ProgramState& s = p.state;
@@ -49,7 +65,9 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
   if (!source) return ReadResult::Failed;
   if (s.FileKind == "OUT") {
     const char pol = s.Polarization.empty() ? 'C' : s.Polarization[0];
-    return ReadNecOutput(*source, pol, p.pattern) ? ReadResult::Loaded : ReadResult::Failed;
+    if (!ReadNecOutput(*source, pol, p.pattern)) return ReadResult::Failed;
+    s.PlotFigures = FiguresOfFirstBlock(p, s.CurrentFileName);
+    return ReadResult::Loaded;
   }
   if (s.FileKind == "INP") {
     return ReadDesignFile(*source, p.design) ? ReadResult::Loaded : ReadResult::Failed;

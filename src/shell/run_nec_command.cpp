@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "shell/output_file.h"
 #include "necout/nec_output_reader.h"
 #include "necout/nec_pattern_check.h"
 #include "platform/nec_engine.h"
@@ -11,6 +10,7 @@
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
 #include "shell/key_hint.h"
+#include "shell/output_file.h"
 #include "shell/program.h"
 
 namespace lobemap {
@@ -36,7 +36,13 @@ void ShowRunStatus(Program& p, int seconds) {
   t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
 }
 
+// The engine's words go into an alert as one line of plain characters ("|"
+// would start a new line of the alert).
 void ShowFailure(Program& p, std::string message) {
+  for (char& c : message) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127 || c == '|') c = '?';
+  }
   if (message.size() > kLongestMessage) message = message.substr(0, kLongestMessage - 3) + "...";
   ShowErrorAlert(p, message);
 }
@@ -77,6 +83,7 @@ void PlotPrintout(Program& p, const std::string& name) {
   auto source = p.pc.Disk().OpenRead(name);
   const char pol = s.Polarization.empty() ? 'C' : s.Polarization[0];
   if (!source || !ReadNecOutput(*source, pol, p.pattern)) {
+    s.CurrentFileName.clear();
     ShowErrorAlert(p, kLoadingErrorMessage);
     return;
   }

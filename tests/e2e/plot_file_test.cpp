@@ -7,9 +7,12 @@
 #include <cmath>
 #include <string>
 
-#include "platform/canvas.h"
-#include "plot/graph_text.h"
+#include "necout/figures.h"
 #include "necout/nec_fixture.h"
+#include "necout/nec_output_stream.h"
+#include "platform/canvas.h"
+#include "plot/figures_box.h"
+#include "plot/graph_text.h"
 #include "support/e2e_session.h"
 #include "support/screen_checks.h"
 
@@ -18,7 +21,8 @@ namespace {
 
 // Keys that pick a file in the list of VERT.OUT, Y3FREEH.OUT, Y3REAL.OUT and
 // Y5AZ15.OUT (a letter goes to the next name starting with it).
-const std::string kY3freeh = "key Y\n", kY3real = "key Y\nkey Y\n", kY5az15 = "key Y\nkey Y\nkey Y\n";
+const std::string kY3freeh = "key Y\n", kY3real = "key Y\nkey Y\n",
+                  kY5az15 = "key Y\nkey Y\nkey Y\n";
 
 class PlotFileTest : public ::testing::Test {
  protected:
@@ -88,8 +92,8 @@ TEST_F(PlotFileTest, PolarPlotOfAnHPlaneFileOverGround) {
     const double depth = std::min(11.98 - gain, 50.0);
     const double r = outer / std::pow(static_cast<double>(1.8f), depth / 10);
     const double a = (180 - row) / 57.29577951;
-    EXPECT_TRUE(ColourNear(plot, 320 + r * std::cos(a), (100 - r * std::sin(a) / 2.4) * 2.4 + 120,
-                           kYellow))
+    EXPECT_TRUE(
+        ColourNear(plot, 320 + r * std::cos(a), (100 - r * std::sin(a) / 2.4) * 2.4 + 120, kYellow))
         << "row " << row << ", " << gain << " dB";
   }
   // Ground line across the half circle, in the grid colour.
@@ -124,9 +128,9 @@ TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
     EXPECT_EQ(right - left, 400) << "mode " << c.mode;
     EXPECT_NEAR(bottom - top, c.circle_height, 1) << "mode " << c.mode;
     EXPECT_TRUE(LabelAt(plot, c.mode, "AT ELEVATION  15.0 DEG", 614 - 22 * 8, 8));
-    EXPECT_TRUE(LabelAt(plot, c.mode, "270", 308,
-                        static_cast<int>(std::nearbyint(c.height / 200.0 * 186 -
-                                                        (c.mode == 12 ? 3 : 1.5)))));
+    EXPECT_TRUE(LabelAt(
+        plot, c.mode, "270", 308,
+        static_cast<int>(std::nearbyint(c.height / 200.0 * 186 - (c.mode == 12 ? 3 : 1.5)))));
   }
   // Mode 2: one lit tone; the circle is measured along column 320 between the
   // "90" label above it and the "270" label below it.
@@ -143,11 +147,12 @@ TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
 
 TEST_F(PlotFileTest, PlotKeysAndTheWayBack) {
   const auto r = RunSession(
-      "key F7\n" + kY3real + "key Enter\nkey p\nscreen png polar.png\n"
-      "key Esc\nscreen text menu.txt\nkey Alt+L\nkey R\nscreen png rect.png\nkey S\n"
-      "screen png rect90.png\nkey Z\nscreen png z1.png\nkey S\nscreen png zs.png\nkey Z\n"
-      "screen png z2.png\nkey S\nscreen png back.png\nclick 5 5\nscreen text menu2.txt\n"
-      "key Alt+F\nscreen colors files.col\nscreen text files.txt\n",
+      "key F7\n" + kY3real +
+          "key Enter\nkey p\nscreen png polar.png\n"
+          "key Esc\nscreen text menu.txt\nkey Alt+L\nkey R\nscreen png rect.png\nkey S\n"
+          "screen png rect90.png\nkey Z\nscreen png z1.png\nkey S\nscreen png zs.png\nkey Z\n"
+          "screen png z2.png\nkey S\nscreen png back.png\nclick 5 5\nscreen text menu2.txt\n"
+          "key Alt+F\nscreen colors files.col\nscreen text files.txt\n",
       dir_);
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(dir_.Exists("LOBE0001.PNG")) << "P writes a hard copy";
@@ -186,12 +191,51 @@ TEST_F(PlotFileTest, PlotKeysAndTheWayBack) {
   EXPECT_NE(ReadTextDump(dir_, "files.col")[save_row].substr(2 * 5, 2), "78") << "no longer grey";
 }
 
+TEST_F(PlotFileTest, FShowsTheFiguresOfThePlottedFrequency) {
+  // Y3REAL.OUT: 18.39+j1.60 ohms (SWR 2.72 against 50), an elevation cut at
+  // phi 0 whose maximum of 11.98 dBi lies at 26 degrees.
+  Figures figures;
+  const std::string text = dir_.Read("Y3REAL.OUT");
+  MemorySource source(text);
+  ReadNecOutputBlocks(source, [&](const NecOutputHeader&, const FrequencyBlock& block) {
+    figures = ComputeFigures(block, 50);
+    return false;
+  });
+  const std::vector<std::string> lines = FiguresBoxLines(figures);
+  ASSERT_EQ(lines[0], "GAIN 11.98 DBI");
+  ASSERT_EQ(lines[1], "AT EL 26.0 AZ 0.0");
+  ASSERT_EQ(lines[4], "SWR 2.72 (50 OHMS)");
+
+  // F shows it, a second F hides it; P prints it while shown.
+  RunSession("key F7\n" + kY3real + "key Enter\nkey F\nkey P\nkey f\nscreen png hidden.png\n", dir_,
+             SessionOptions{});
+  const BoxArea polar = FiguresBoxArea(12, 1, lines);
+  const Image printed = ReadPngFile(dir_.File("LOBE0001.PNG"));
+  const Image hidden = ReadPngFile(dir_.File("hidden.png"));
+  for (int i : {0, 1, 4}) {
+    const int y = polar.Row + 3 + 8 * i;
+    EXPECT_TRUE(LabelAt(printed, 12, lines[static_cast<std::size_t>(i)], polar.Col + 3, y)) << i;
+    EXPECT_FALSE(LabelAt(hidden, 12, lines[static_cast<std::size_t>(i)], polar.Col + 3, y)) << i;
+  }
+  EXPECT_TRUE(LabelAt(printed, 12, "DIELECTRIC CONSTANT  13", 0, 24));
+
+  // The rectangular plot shows it above its impedance line.
+  RunSession("key Alt+L\nkey R\nkey F7\n" + kY3real + "key Enter\nkey F\nscreen png rect.png\n",
+             dir_, SessionOptions{});
+  const BoxArea rect = FiguresBoxArea(12, 2, lines);
+  const Image shown = ReadPngFile(dir_.File("rect.png"));
+  EXPECT_TRUE(LabelAt(shown, 12, lines[0], rect.Col + 3, rect.Row + 3));
+  EXPECT_TRUE(LabelAt(shown, 12, lines[4], rect.Col + 3, rect.Row + 35));
+  EXPECT_TRUE(LabelAt(shown, 12, "IMPEDANCE =  18.39+j1.60 OHMS", 208, 423));
+}
+
 TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {
   TempDirectory empty;
-  RunSession("key F7\nscreen text alert.txt\nkey Enter\nscreen text chdir.txt\nkey Esc\n"
-             "key F7\nkey Tab\nkey Enter\nscreen text cancel.txt\nkey F7\nkey Esc\n"
-             "screen text esc.txt\n",
-             empty);
+  RunSession(
+      "key F7\nscreen text alert.txt\nkey Enter\nscreen text chdir.txt\nkey Esc\n"
+      "key F7\nkey Tab\nkey Enter\nscreen text cancel.txt\nkey F7\nkey Esc\n"
+      "screen text esc.txt\n",
+      empty);
   EXPECT_TRUE(Shows(ReadTextDump(empty, "alert.txt"), "No .OUT files could be found."));
   EXPECT_TRUE(Shows(ReadTextDump(empty, "chdir.txt"), "Change DIR"))
       << "CHANGE DIRECTORY opens the dialog";
@@ -204,9 +248,10 @@ TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {
 
 TEST_F(PlotFileTest, FileThatIsNotNecOutputGivesLoadingError) {
   dir_.Write("AAA.OUT", "This is a letter, not NEC output.\r\n");
-  const auto r = RunSession("key F7\nkey Enter\nscreen text error.txt\nkey Enter\n"
-                            "screen text list.txt\nkey Enter\nkey Esc\nscreen text menu.txt\n",
-                            dir_);
+  const auto r = RunSession(
+      "key F7\nkey Enter\nscreen text error.txt\nkey Enter\n"
+      "screen text list.txt\nkey Enter\nkey Esc\nscreen text menu.txt\n",
+      dir_);
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "error.txt"), "  Loading error"));
   EXPECT_FALSE(r.tones.empty()) << "the error sound";
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "list.txt"), "AAA.OUT")) << "OK shows the list again";
@@ -223,9 +268,10 @@ TEST_F(PlotFileTest, ChangeDirectoryDialog) {
       "key F6\nscreen text dialog.txt\ntype /missing\nkey Enter\n"
       "screen text error.txt\nkey Enter\nscreen text again.txt\nkey Esc\nscreen text esc.txt\n"
       // The next dialog opens with the refused entry.
-      "key F6\ntype /../../" + other.Path().substr(other.Path().rfind('/') + 1) +
-      "\nkey Enter\nscreen text moved.txt\nkey F7\n"
-      "screen text list.txt\n",
+      "key F6\ntype /../../" +
+          other.Path().substr(other.Path().rfind('/') + 1) +
+          "\nkey Enter\nscreen text moved.txt\nkey F7\n"
+          "screen text list.txt\n",
       dir_);
   auto shows = [&](const char* name, const std::string& what) {
     return Shows(ReadTextDump(dir_, name), what);

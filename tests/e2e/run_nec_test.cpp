@@ -147,6 +147,7 @@ TEST_F(RunNecTest, FailuresAreShownInAnAlertAndLeaveNothing) {
            Case{"printf 'RUN\\n  GEOMETRY DATA CARD ERROR\\n' > \"$4\"; exit 255\n", true,
                 "engine: GEOMETRY DATA CARD ERROR"},
            Case{"exit 7\n", true, "engine failed (exit status 7)"},
+           Case{"printf 'BAD|CARD\\033[2J\\n' >&2; exit 1\n", true, "engine: BAD?CARD?[2J"},
            Case{"exit 0\n", true, "engine wrote no radiation pattern"},
            Case{"echo 'no pattern' > \"$4\"\n", true, "engine wrote no radiation pattern"},
        }) {
@@ -165,6 +166,16 @@ TEST_F(RunNecTest, FailuresAreShownInAnAlertAndLeaveNothing) {
     EXPECT_EQ(Listing(dir), (std::vector<std::string>{"D.NEC", "alert.txt", "back.txt"}))
         << c.engine << ": nothing half written";
   }
+}
+
+TEST_F(RunNecTest, AFailedRunKeepsWhatWasPlottedBefore) {
+  dir_.CopyFixture("nec2/Y3REAL.OUT");
+  dir_.Write("D.NEC", "EN\r\n");
+  const std::string engine = WriteFakeEngine(engines_, "engine", "exit 1\n");
+  Run(engine, std::string("key F7\nkey Enter\nkey Esc\n") + kPick + kAwait +
+                  "key Enter\nscreen text after.txt\nkey F5\nkey Enter\n");
+  EXPECT_NE(ReadTextDump(dir_, "after.txt")[0].find("File: Y3REAL.OUT"), std::string::npos);
+  EXPECT_TRUE(dir_.Exists("Y3REAL.PLD")) << "Save Plot Data still saves the earlier plot";
 }
 
 }  // namespace
