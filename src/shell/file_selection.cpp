@@ -13,6 +13,7 @@
 #include "necout/plot_data_file.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
+#include "shell/error_sound.h"
 #include "shell/key_hint.h"
 #include "shell/overlay_sequence.h"
 #include "shell/program.h"
@@ -21,10 +22,14 @@
 namespace lobemap {
 
 namespace {
-constexpr int kMaxListed = 100;
+constexpr std::size_t kMaxListed = 100;
 constexpr int kListWidth = 14;
 
 enum class ReadResult { Failed, Loaded, ReadAnother, Declined };
+
+std::string CutListNote(std::size_t not_listed) {
+  return "... " + std::to_string(not_listed) + " more not listed";
+}
 
 int NoFilesAlert(Program& p) {
   p.pc.Text().SetCursorShape(6, 6);
@@ -105,15 +110,22 @@ int SelectAndLoadFile(Program& p) {
   for (;;) {
     // The directory is listed afresh for every file of a sequence.
     const auto names = p.pc.Disk().List(s.FileKind);
-    const int listed = static_cast<int>(std::min<std::size_t>(names.size(), kMaxListed));
+    // A list that cannot hold every name gives its last line to saying so.
+    const bool cut = names.size() > kMaxListed;
+    const int listed = static_cast<int>(cut ? kMaxListed - 1 : names.size());
     for (auto& entry : s.FileList) entry.clear();
     for (int i = 1; i <= listed; ++i) s.FileList[i] = names[i - 1];
     ShowKeyHint(p, 3);
-    const std::vector<std::string> list(s.FileList.begin(), s.FileList.begin() + listed + 1);
-    const int chosen = p.tk.ChooseFromList(list, listed, kListWidth);
+    std::vector<std::string> list(s.FileList.begin(), s.FileList.begin() + listed + 1);
+    if (cut) list.push_back(CutListNote(names.size() - static_cast<std::size_t>(listed)));
+    const int chosen = p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth);
     if (chosen == 0) {
       s.LoadStatus = load_status::kCancelled;
       return s.LoadStatus;
+    }
+    if (chosen > listed) {  // the note is no file
+      ErrorSound(p.pc);
+      continue;
     }
     s.CurrentFileName = s.FileList[chosen];
     ShowWorking(p);

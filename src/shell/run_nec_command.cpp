@@ -65,11 +65,11 @@ bool WaitForEngine(Program& p, NecEngineRun& run) {
       shown = seconds;
       ShowRunStatus(p, seconds);
     }
-    if (const auto key = p.pc.ReadKey(); key && key->ch == kEscapeChar) {
+    const Event e = p.pc.NextEventDuring(run.Process());
+    if (e.kind == Event::Kind::Key && e.key.ch == kEscapeChar) {
       run.Cancel();
       return false;
     }
-    p.pc.IdleDuring(run.Process());
   }
   return true;
 }

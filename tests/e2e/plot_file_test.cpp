@@ -102,13 +102,27 @@ TEST_F(PlotFileTest, PolarPlotOfAnHPlaneFileOverGround) {
 }
 
 TEST_F(PlotFileTest, FreeSpaceAndGroundLabelsFollowTheFile) {
-  // Y3FREEH: elevation cut in free space, maximum off the axis.
-  const Image free_space = PlotOf("key Y\n");
-  EXPECT_TRUE(LabelAt(free_space, 12, " FREE SPACE", 526, 16));
-  EXPECT_TRUE(LabelAt(free_space, 12, "90", 312, 31)) << "full-circle label row without ground";
-  // VERT: over perfect ground, maximum on the horizon.
-  const Image vertical = PlotOf("key V\n");
-  EXPECT_TRUE(LabelAt(vertical, 12, "OVER GROUND", 526, 16));
+  // The scale follows the half circle of an elevation cut: Y3FREEH is one in
+  // free space, Y3FREEE an azimuth cut in free space turned into one with the
+  // Plane menu. The list: VERT, Y3FREEE, Y3FREEH, Y3REAL, Y5AZ15.
+  dir_.CopyFixture("nec2/Y3FREEE.OUT");
+  const std::string as_h_plane = "key Esc\nkey Alt+A\nkey H\nkey Alt+L\nkey P\n";
+  struct Case {
+    const char* what;
+    std::string keys, after;
+    const char* ground;
+  };
+  for (const Case& c : {Case{"Y3FREEH", "key Y\nkey Y\n", "", " FREE SPACE"},
+                        Case{"VERT", "key V\n", "", "OVER GROUND"},
+                        Case{"Y3FREEE as H-plane", "key Y\n", as_h_plane, " FREE SPACE"}}) {
+    RunSession("key F7\n" + c.keys + "key Enter\n" + c.after + "screen png plot.png\n", dir_);
+    const Image plot = ReadPngFile(dir_.File("plot.png"));
+    EXPECT_TRUE(LabelAt(plot, 12, c.ground, 526, 16)) << c.what;
+    EXPECT_TRUE(LabelAt(plot, 12, "90", 312, 79)) << c.what;
+    EXPECT_TRUE(LabelAt(plot, 12, "180", 12, 357)) << c.what;
+    EXPECT_TRUE(LabelAt(plot, 12, "-3", 532, 365)) << c.what;
+    EXPECT_TRUE(LabelAt(plot, 12, "-20", 388, 365)) << c.what;
+  }
 }
 
 TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
@@ -243,6 +257,41 @@ TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {
     const auto s = ReadTextDump(empty, name);
     for (const auto& l : s) EXPECT_EQ(l.find("could be found"), std::string::npos) << name;
     EXPECT_NE(s[24].find("Hit <ALT>"), std::string::npos) << name;
+  }
+}
+
+TEST_F(PlotFileTest, AListOfMoreThanAHundredFilesSaysItWasCut) {
+  struct Case {
+    int files;
+    const char* last_name;  // the last name listed
+    const char* unlisted;   // the first name not listed
+    const char* note;
+  };
+  for (const Case& c : {Case{100, "F100.OUT", "F101.OUT", nullptr},
+                        Case{150, "F099.OUT", "F100.OUT", "... 51 more not listed"}}) {
+    TempDirectory many;
+    for (int i = 1; i <= c.files; ++i) {
+      const std::string n = std::to_string(i);
+      many.Write("F" + std::string(3 - n.size(), '0') + n + ".OUT", "");
+    }
+    // End goes to the last line; Enter on the note neither reads nor leaves the list.
+    const auto r = RunSession(
+        "key F7\nkey End\nscreen text end.txt\nkey Up\nkey Down\nkey Enter\n"
+        "screen text after.txt\nkey Esc\n",
+        many);
+    const auto end = ReadTextDump(many, "end.txt");
+    EXPECT_TRUE(Shows(end, c.last_name)) << c.files;
+    EXPECT_FALSE(Shows(end, c.unlisted)) << c.files;
+    const auto after = ReadTextDump(many, "after.txt");
+    if (c.note) {
+      EXPECT_TRUE(Shows(end, c.note));
+      EXPECT_TRUE(Shows(after, "F001.OUT")) << "the list is shown again";
+      EXPECT_FALSE(Shows(after, "Loading error"));
+      EXPECT_FALSE(r.tones.empty()) << "no error sound";
+    } else {
+      EXPECT_FALSE(Shows(end, "more not listed"));
+      EXPECT_TRUE(Shows(after, "Loading error")) << "F100.OUT is empty, so it fails to load";
+    }
   }
 }
 
