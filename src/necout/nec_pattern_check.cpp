@@ -1,14 +1,12 @@
 #include "necout/nec_pattern_check.h"
 
-#include "necout/nec_output_reader.h"
-#include "necout/pattern_set.h"
+#include "necout/nec_file.h"
 
 namespace lobemap {
 
 bool HoldsNecPattern(ByteSource& source) {
-  PatternSet scratch;
-  scratch.MaxGain = -99;
-  return ReadNecOutput(source, 'C', scratch);
+  const NecFile file = ReadNecFile(source, {});
+  return file.Problem.empty() && !file.Block.Points.empty();
 }
 
 }  // namespace lobemap

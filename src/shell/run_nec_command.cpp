@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "necout/nec_output_reader.h"
 #include "necout/nec_pattern_check.h"
 #include "platform/nec_engine.h"
 #include "shell/commands.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
+#include "shell/file_selection.h"
 #include "shell/key_hint.h"
 #include "shell/output_file.h"
 #include "shell/program.h"
@@ -80,14 +80,11 @@ void PlotPrintout(Program& p, const std::string& name) {
   s.FileKind = "OUT";
   s.CurrentFileName = name;
   p.pattern.SlotFileName(1) = name;
-  auto source = p.pc.Disk().OpenRead(name);
-  const char pol = s.Polarization.empty() ? 'C' : s.Polarization[0];
-  if (!source || !ReadNecOutput(*source, pol, p.pattern)) {
+  if (!LoadNecOutputFile(p)) {
     s.CurrentFileName.clear();
-    ShowErrorAlert(p, kLoadingErrorMessage);
     return;
   }
-  s.LoadStatus = 9;
+  s.LoadStatus = load_status::kLoaded;
   ShowPlotCommand(p);
 }
 }  // namespace

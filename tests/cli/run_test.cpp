@@ -41,6 +41,26 @@ TEST_F(RunCommand, KeepsThePrintoutBesideTheDeckWhateverItsName) {
   EXPECT_EQ(Listing(), (std::vector<std::string>{"my deck;$(x)`y`.NEC", "my deck;$(x)`y`.OUT"}));
 }
 
+// nec2c itself, on one frequency and on a sweep, chained with info and table.
+TEST_F(RunCommand, Nec2cOnOneFrequencyAndOnASweep) {
+  Copy({"nec2/Y3REAL.NEC", "real/DIPSWEEP.NEC"});
+  for (const char* deck : {"Y3REAL.NEC", "DIPSWEEP.NEC"}) {
+    const CliRun run = Run({"run", deck});
+    ASSERT_EQ(run.status, 0) << deck << ": " << run.err;
+    EXPECT_EQ(run.out + run.err, "");
+  }
+  const CliRun info = Run({"info", "Y3REAL.OUT"});
+  EXPECT_NE(info.out.find("14.200 MHZ\nNORMALIZED AT  11.98 DBI\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("IMPEDANCE =  18.39+j1.60 OHMS"), std::string::npos) << info.out;
+  const CliRun table = Run({"table", "DIPSWEEP.OUT"});
+  ASSERT_EQ(table.status, 0) << table.err;
+  for (const char* row : {"    14.000     64.35    -65.70", "    14.200     66.21    -45.56",
+                          "    14.400     68.13    -25.42"})
+    EXPECT_NE(table.out.find(row), std::string::npos) << table.out;
+  EXPECT_EQ(Listing(),
+            (std::vector<std::string>{"DIPSWEEP.NEC", "DIPSWEEP.OUT", "Y3REAL.NEC", "Y3REAL.OUT"}));
+}
+
 TEST_F(RunCommand, OutputWhereTheUserSays) {
   const std::string engine = WriteFakeEngine(engines_, "engine", PrintsFixture("nec2/Y5AZ15.OUT"));
   std::filesystem::create_directories(dir_.File("decks"));

@@ -83,6 +83,24 @@ TEST_F(RunNecTest, F9RunsTheDeckAndPlotsThePrintoutAsF7Would) {
       << "the plot F7 shows of the printout";
 }
 
+// nec2c itself: one frequency is plotted at once; a sweep offers its
+// frequencies as F7 does.
+TEST_F(RunNecTest, Nec2cOnOneFrequencyAndOnASweep) {
+  dir_.CopyFixture("nec2/Y3REAL.NEC");
+  dir_.CopyFixture("real/DIPSWEEP.NEC");
+  // Listed as DIPSWEEP.NEC, Y3REAL.NEC.
+  Run("nec2c", std::string("key F9\n") + PickKeys(2) + kAwait +
+                   "screen png f9.png\nkey Esc\nkey F7\n" + PickKeys(2) +
+                   "screen png f7.png\nkey Esc\nkey F9\nkey Enter\n" + kAwait +
+                   "screen text sweep.txt\n");
+  ASSERT_TRUE(dir_.Exists("Y3REAL.OUT"));
+  EXPECT_EQ(ReadPngFile(dir_.File("f9.png")).rgb, ReadPngFile(dir_.File("f7.png")).rgb);
+  ASSERT_TRUE(dir_.Exists("DIPSWEEP.OUT"));
+  const auto sweep = ReadTextDump(dir_, "sweep.txt");
+  for (const char* f : {"14.000 MHz", "14.200 MHz", "14.400 MHz"})
+    EXPECT_TRUE(Shows(sweep, f)) << f;
+}
+
 TEST_F(RunNecTest, AnExistingPrintoutIsReplacedOnlyWhenTheUserSaysYes) {
   dir_.Write("D.NEC", "EN\r\n");
   dir_.Write("D.OUT", "older\r\n");
