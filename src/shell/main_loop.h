@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/nec_engine.h"
+#include "toolkit/toolkit.h"
 
 namespace lobemap {
 struct Program;
@@ -11,8 +12,8 @@ class Pc;
 // `nec_engine` is the program Run NEC Input File starts.
 int Main(Pc& pc, const std::string& nec_engine = kDefaultNecEngine);
 
-// Runs the pending menu choice, then brings back the menu screen.
-void DispatchMenuChoice(Program& p);
+// Runs a menu choice, then brings back the menu screen.
+void DispatchMenuChoice(Program& p, MenuChoice choice);
 // The return-to-menu step that ends every command.
 void ReturnFromCommand(Program& p);
 // "Quit?": YES ends the program.

@@ -56,7 +56,7 @@ int SecondsSince(Pc& pc, double start) {
 
 // Waits for the engine, showing the time; false when Esc stopped it.
 bool WaitForEngine(Program& p, NecEngineRun& run) {
-  ShowKeyHint(p, 0);
+  ShowKeyHint(p, KeyHint::kBlank);
   const double start = p.pc.Timer();
   int shown = -1;
   while (!run.Finished()) {
@@ -84,7 +84,7 @@ void PlotPrintout(Program& p, const std::string& name) {
     s.CurrentFileName.clear();
     return;
   }
-  s.LoadStatus = load_status::kLoaded;
+  s.LoadStatus = LoadStatus::kLoaded;
   ShowPlotCommand(p);
 }
 }  // namespace
