@@ -39,7 +39,7 @@ void RunRunCommand(const std::vector<std::string>& args, const Files& files,
   OpenInput(files, deck_name);  // refuses a deck that cannot be read
   const std::string output_name = a.Value("-o").value_or(NecOutputNameFor(deck_name));
 
-  NecEngineRun run(engine, files.Resolve(deck_name), files.Resolve(output_name));
+  NecEngineRun run(engine, PathFrom(files, deck_name), PathFrom(files, output_name));
   if (run.Start() == EngineStart::OutputNotWritable)
     throw FileError(output_name, WriteFailure(run.OutputStatus()));
   if (run.Start() != EngineStart::Started) throw CliError{CliError::kFile, run.FailureText()};

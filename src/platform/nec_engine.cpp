@@ -75,6 +75,11 @@ std::string NecEngineFromEnvironment(const std::string& start_directory) {
   return engine;
 }
 
+std::string PathFrom(const Files& files, const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  return files.CurrentDirectory() + "/" + path;
+}
+
 std::string NecOutputNameFor(const std::string& deck) {
   const std::size_t slash = deck.rfind('/');
   const std::size_t name = slash == std::string::npos ? 0 : slash + 1;

@@ -22,6 +22,10 @@ std::string NecEngineFromEnvironment(const std::string& start_directory);
 // The output file of a deck: its name with the extension ".OUT" in place of its own.
 std::string NecOutputNameFor(const std::string& deck);
 
+// The absolute path of `path` taken from the current directory of `files`
+// (the engine runs elsewhere, so it gets absolute paths).
+std::string PathFrom(const Files& files, const std::string& path);
+
 enum class EngineStart { Started, NotFound, NotExecutable, Failed, OutputNotWritable };
 
 class NecEngineRun {
