@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,13 +17,14 @@
 #include "platform/sdl/sdl_front_end.h"
 #include "shell/main_loop.h"
 #include "support/virtual_display.h"
+#include "toolkit/modal_loop.h"
 
 namespace {
 
 using lobemap::Pc;
 using lobemap::SdlFrontEnd;
 
-constexpr double kSettleSeconds = 1.0;   // start-up is not idling
+constexpr double kSettleSeconds = 1.0;  // start-up is not idling
 constexpr double kMeasureSeconds = 2.0;
 
 using lobemap::testing::VirtualDisplay;
@@ -30,7 +32,9 @@ using lobemap::testing::VirtualDisplay;
 double CpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -76,8 +80,8 @@ void BM_IdleAtTheMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleAtTheMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A plot waiting for Esc or a click: the graphics screen shown, keyboard and
-// mouse polled in a loop the way the plots do.
+// A plot waiting for Esc or a click: the graphics screen shown, and the
+// modal loop every wait of the program runs.
 void BM_IdleOnAPlot(benchmark::State& state) {
   VirtualDisplay display;
   auto front = OpenWindow(state);
@@ -87,11 +91,11 @@ void BM_IdleOnAPlot(benchmark::State& state) {
   pc.Graphics().Circle(320, 240, 200, 14);
   pc.Graphics().StyledLine(120, 240, 520, 240, 11, 0xAAAA);
   auto wait = [&pc](double seconds) {
-    for (const double end = WallSeconds() + seconds; WallSeconds() < end;) {
-      if (pc.ReadKey()) continue;
-      pc.PollMouse();
-      pc.Idle();
-    }
+    const double end = WallSeconds() + seconds;
+    lobemap::RunModal(pc, [end](const lobemap::UserInput& in) -> std::optional<bool> {
+      if (in.kind == lobemap::UserInput::Kind::Press) return true;
+      return WallSeconds() >= end ? std::optional(true) : std::nullopt;
+    });
   };
   wait(kSettleSeconds);
   double percent = 0;

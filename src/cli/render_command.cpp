@@ -43,7 +43,11 @@ void RenderSweepChart(const Arguments& a, const Files& files, const DateTime& no
   const std::vector<Figures> sweep = ReadSweepFigures(files, input, z0);
   if (sweep.size() < 2) throw FileError(input, "holds one frequency; a sweep chart needs two");
   Canvas canvas(mode);
-  DrawSweepChartOnto(canvas, sweep, {BaseName(input), now});
+  try {
+    DrawSweepChartOnto(canvas, sweep, {BaseName(input), now});
+  } catch (const RunTimeError& e) {
+    throw FileError(input, std::string("the sweep cannot be drawn (") + e.what() + ")");
+  }
   WriteCanvas(files, output, canvas);
 }
 

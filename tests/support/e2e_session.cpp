@@ -74,13 +74,14 @@ class RecordingFrontEnd final : public FrontEnd {
 SessionResult RunSession(const std::string& script, const TempDirectory& dir,
                          const SessionOptions& options) {
   SessionResult result;
-  HeadlessFrontEnd headless(ParseKeyScript(script), dir.Path(), options.wall_time);
+  HeadlessFrontEnd headless(KeyScriptFromText(script), dir.Path(), options.wall_time);
   RecordingFrontEnd front_end(headless, result.pause_screens);
   Pc pc(front_end, Files(dir.Path()), options.adapter);
   if (options.prepare) options.prepare(pc);
   result.status = Main(pc);
   result.tones = headless.Tones();
   result.problems = headless.Problems();
+  if (const auto& fault = headless.ScriptFault()) result.problems.push_back(fault->what());
   return result;
 }
 
@@ -93,7 +94,8 @@ std::vector<std::string> ReadTextDump(const TempDirectory& dir, const std::strin
 }
 
 std::string ReadFixtureFile(const std::string& relative) {
-  std::ifstream in(fs::path(LOBEMAP_SOURCE_DIR) / "tests" / "fixtures" / relative, std::ios::binary);
+  std::ifstream in(fs::path(LOBEMAP_SOURCE_DIR) / "tests" / "fixtures" / relative,
+                   std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
