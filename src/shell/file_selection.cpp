@@ -7,10 +7,12 @@
 #include "core/run_time_error.h"
 #include "necin/design_file_reader.h"
 #include "necout/count_matching_files.h"
+#include "necout/cut_pattern_set.h"
 #include "necout/figures.h"
-#include "necout/nec_output_reader.h"
-#include "necout/nec_output_stream.h"
+#include "necout/nec_file.h"
+#include "necout/nec_pattern.h"
 #include "necout/plot_data_file.h"
+#include "necout/sweep_figures.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
 #include "shell/error_sound.h"
@@ -18,6 +20,7 @@
 #include "shell/overlay_sequence.h"
 #include "shell/program.h"
 #include "shell/screen_frame.h"
+#include "shell/show_plot.h"
 
 namespace lobemap {
 
@@ -25,7 +28,7 @@ namespace {
 constexpr std::size_t kMaxListed = 100;
 constexpr int kListWidth = 14;
 
-enum class ReadResult { Failed, Loaded, ReadAnother, Declined };
+enum class ReadResult { Failed, Loaded, ReadAnother, Declined, BackToList };
 
 std::string CutListNote(std::size_t not_listed) {
   return "... " + std::to_string(not_listed) + " more not listed";
@@ -51,16 +54,64 @@ void ShowWorking(Program& p) {
   t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
 }
 
-// The figures of the frequency the plot shows, for the figures box.
-std::optional<Figures> FiguresOfFirstBlock(Program& p, const std::string& name) {
-  auto source = p.pc.Disk().OpenRead(name);
-  if (!source) return std::nullopt;
-  std::optional<Figures> figures;
-  ReadNecOutputBlocks(*source, [&](const NecOutputHeader&, const FrequencyBlock& block) {
-    figures = ComputeFigures(block, kDefaultZ0Ohms);
-    return false;
-  });
-  return figures;
+constexpr const char* kSweepChartEntry = "Sweep chart";
+
+// "14.200 MHz   18.39+j1.60 ohms" for each frequency, from entry 1 on.
+std::vector<std::string> FrequencyEntries(const std::vector<NecFrequency>& frequencies) {
+  std::vector<std::string> entries(1);
+  for (const NecFrequency& f : frequencies) {
+    std::string entry = FrequencyDigits(f.FrequencyMhz) + " MHz";
+    if (f.HasImpedance) entry += "  " + ImpedanceText(f.ResistanceOhms, f.ReactanceOhms) + " ohms";
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+// The sweep chart of the chosen file; false when the file cannot be read
+// again.
+bool ShowChartOfFile(Program& p) {
+  auto source = p.pc.Disk().OpenRead(p.state.CurrentFileName);
+  if (!source) return false;
+  const SweepFigures read = FiguresOfEveryBlock(*source, kDefaultZ0Ohms);
+  if (!read.Problem.empty()) return false;
+  ShowSweepChart(p.pc, read.Sweep, p.state.CurrentFileName, p.state.GraphicsMode);
+  ReturnToMenuScreen(p);
+  return true;
+}
+
+// A file of several frequencies asks which one to plot, its sweep chart
+// offered first where there are graphics; Esc goes back to the file list,
+// and from the chart back to this list.
+ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
+  ProgramState& s = p.state;
+  const char pol = s.Polarization.empty() ? 'C' : s.Polarization[0];
+  NecFile file = ReadNecFile(source, {});
+  if (!file.Problem.empty()) return ReadResult::Failed;
+  if (file.Frequencies.size() > 1) {
+    const bool chart = s.GraphicsMode != 0;
+    std::vector<std::string> entries = FrequencyEntries(file.Frequencies);
+    if (chart) entries.insert(entries.begin() + 1, kSweepChartEntry);
+    const int count = static_cast<int>(entries.size()) - 1;
+    int chosen = 0;
+    for (;;) {
+      chosen = p.tk.ChooseFromList(entries, count, 0);
+      if (chosen == 0) return ReadResult::BackToList;
+      ShowWorking(p);
+      if (!chart || chosen > 1) break;
+      if (!ShowChartOfFile(p)) return ReadResult::Failed;
+    }
+    const int frequency = chart ? chosen - 1 : chosen;
+    if (frequency > 1) {
+      auto again = p.pc.Disk().OpenRead(s.CurrentFileName);
+      if (!again) return ReadResult::Failed;
+      file = ReadNecFile(*again, {static_cast<std::size_t>(frequency - 1), std::nullopt});
+      if (!file.Problem.empty()) return ReadResult::Failed;
+    }
+  }
+  if (!PlotNecBlock(file, pol, std::nullopt, p.nec, p.pattern).empty()) return ReadResult::Failed;
+  // The figures of the frequency the plot shows, for the figures box.
+  s.PlotFigures = ComputeFigures(file.Block, kDefaultZ0Ohms);
+  return ReadResult::Loaded;
 }
 
 // Reads the chosen file into the records of its kind.
@@ -68,12 +119,7 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
   ProgramState& s = p.state;
   auto source = p.pc.Disk().OpenRead(s.CurrentFileName);
   if (!source) return ReadResult::Failed;
-  if (s.FileKind == "OUT") {
-    const char pol = s.Polarization.empty() ? 'C' : s.Polarization[0];
-    if (!ReadNecOutput(*source, pol, p.pattern)) return ReadResult::Failed;
-    s.PlotFigures = FiguresOfFirstBlock(p, s.CurrentFileName);
-    return ReadResult::Loaded;
-  }
+  if (s.FileKind == "OUT") return ReadNecOutputFile(p, *source);
   if (s.FileKind == "INP") {
     return ReadDesignFile(*source, p.design) ? ReadResult::Loaded : ReadResult::Failed;
   }
@@ -145,6 +191,7 @@ int SelectAndLoadFile(Program& p) {
         s.LoadStatus = load_status::kDeclined;
         return s.LoadStatus;
       case ReadResult::ReadAnother:
+      case ReadResult::BackToList:
         continue;
       case ReadResult::Failed:
         ShowErrorAlert(p, kLoadingErrorMessage);

@@ -91,11 +91,9 @@ void ShowSweepChart(Pc& pc, const std::vector<Figures>& sweep, const std::string
   BlankTextScreen(pc);
   EnterGraphics(pc, graphics_mode);
   DrawSweepChartOnto(pc.Graphics(), sweep, {file_name, pc.Now()});
-  for (;;) {
-    const int key = NextPlotKey(pc);
-    if (key < 0) break;
+  WaitOnPlot(pc, [&](int key) {
     if (key == 'P') pc.HardCopy();
-  }
+  });
   pc.SetScreenMode(0);
 }
 
