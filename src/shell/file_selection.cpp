@@ -34,19 +34,21 @@ std::string CutListNote(std::size_t not_listed) {
   return "... " + std::to_string(not_listed) + " more not listed";
 }
 
-int NoFilesAlert(Program& p) {
+// The answer is the status: CHANGE DIRECTORY is 1, CANCEL (or Esc) 2.
+LoadStatus NoFilesAlert(Program& p) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
-  ShowKeyHint(p, 3);
-  const int answer = p.tk.ShowAlert(4, "No ." + p.state.FileKind + " files could be found.", 10, 10,
-                                    12, 70, {"CHANGE DIRECTORY", "CANCEL"});
-  p.state.LoadStatus = answer;
+  ShowKeyHint(p, KeyHint::kUseTab);
+  const int answer =
+      p.tk.ShowAlert(AlertStyle::kCentred, "No ." + p.state.FileKind + " files could be found.",
+                     {10, 10, 12, 70}, {"CHANGE DIRECTORY", "CANCEL"});
+  p.state.LoadStatus = static_cast<LoadStatus>(answer);
   p.state.LastAnswer = answer;
-  return answer;
+  return p.state.LoadStatus;
 }
 
 void ShowWorking(Program& p) {
-  ShowKeyHint(p, 0);
+  ShowKeyHint(p, KeyHint::kBlank);
   TextScreen& t = p.pc.Text();
   t.Locate(25, 36);
   t.SetColors(0, p.state.ScreenFore);
@@ -143,13 +145,13 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
 }
 }  // namespace
 
-int SelectAndLoadFile(Program& p) {
+LoadStatus SelectAndLoadFile(Program& p) {
   ProgramState& s = p.state;
   ReturnToMenuScreen(p);
   s.CurrentDrive.clear();
   s.CurrentDirectory = p.pc.Disk().CurrentDirectory();
   const int count = CountMatchingFiles(p.pc.Disk(), s.FileKind);
-  s.LoadStatus = load_status::kNothingRead;
+  s.LoadStatus = LoadStatus::kNothingRead;
   if (count == 0) return NoFilesAlert(p);
 
   int slot = 1;
@@ -161,12 +163,12 @@ int SelectAndLoadFile(Program& p) {
     const int listed = static_cast<int>(cut ? kMaxListed - 1 : names.size());
     for (auto& entry : s.FileList) entry.clear();
     for (int i = 1; i <= listed; ++i) s.FileList[i] = names[i - 1];
-    ShowKeyHint(p, 3);
+    ShowKeyHint(p, KeyHint::kUseTab);
     std::vector<std::string> list(s.FileList.begin(), s.FileList.begin() + listed + 1);
     if (cut) list.push_back(CutListNote(names.size() - static_cast<std::size_t>(listed)));
     const int chosen = p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth);
     if (chosen == 0) {
-      s.LoadStatus = load_status::kCancelled;
+      s.LoadStatus = LoadStatus::kCancelled;
       return s.LoadStatus;
     }
     if (chosen > listed) {  // the note is no file
@@ -185,10 +187,10 @@ int SelectAndLoadFile(Program& p) {
     }
     switch (result) {
       case ReadResult::Loaded:
-        s.LoadStatus = load_status::kLoaded;
+        s.LoadStatus = LoadStatus::kLoaded;
         return s.LoadStatus;
       case ReadResult::Declined:
-        s.LoadStatus = load_status::kDeclined;
+        s.LoadStatus = LoadStatus::kDeclined;
         return s.LoadStatus;
       case ReadResult::ReadAnother:
       case ReadResult::BackToList:
@@ -196,7 +198,7 @@ int SelectAndLoadFile(Program& p) {
       case ReadResult::Failed:
         ShowErrorAlert(p, kLoadingErrorMessage);
         if (s.LastAnswer == 0) {
-          s.LoadStatus = load_status::kCancelled;
+          s.LoadStatus = LoadStatus::kCancelled;
           return s.LoadStatus;
         }
         continue;

@@ -1,4 +1,6 @@
 #pragma once
+#include "toolkit/toolkit.h"
+
 namespace lobemap {
 struct Program;
 class Pc;
@@ -6,8 +8,8 @@ class Pc;
 // Start-up and the main loop; returns the exit status when the program ends.
 int Main(Pc& pc);
 
-// Runs the pending menu choice, then brings back the menu screen.
-void DispatchMenuChoice(Program& p);
+// Runs a menu choice, then brings back the menu screen.
+void DispatchMenuChoice(Program& p, MenuChoice choice);
 // The return-to-menu step that ends every command.
 void ReturnFromCommand(Program& p);
 // "Quit?": YES ends the program.
