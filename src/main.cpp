@@ -21,7 +21,7 @@ namespace {
 // The desktop entry starts the program with --home: launchers give it no
 // directory of its own. A home that cannot be entered leaves it where it is.
 lobemap::Files StartFiles(bool in_home) {
-  lobemap::Files files(lobemap::ProcessDirectory());
+  lobemap::Files files;
   if (in_home) files.ChangeDirectory("~");
   return files;
 }
@@ -39,14 +39,14 @@ int RunInteractive(bool in_home) {
 }
 
 int RunScript(const char* path, bool in_home) {
-  const std::string directory = lobemap::ProcessDirectory();
   auto source = lobemap::OpenKeyScript(path);
   if (!source) {
     std::fprintf(stderr, "lobemap: %s: cannot read the key script\n",
                  lobemap::TerminalText(path).c_str());
     return 2;
   }
-  lobemap::HeadlessFrontEnd front_end(lobemap::KeyScriptReader(std::move(source)), directory);
+  lobemap::HeadlessFrontEnd front_end(lobemap::KeyScriptReader(std::move(source)),
+                                      lobemap::Files());
   lobemap::Pc pc(front_end, StartFiles(in_home), lobemap::AdapterFromEnvironment(lobemap::kVga));
   const int status = lobemap::Main(pc);
   if (const auto& fault = front_end.ScriptFault()) {
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lobemap: --home goes with the interactive program only\n");
     return 2;
   }
-  lobemap::Files files(lobemap::ProcessDirectory());
+  lobemap::Files files;
   return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
                                  std::cerr, lobemap::CurrentDateTime());
 }
