@@ -10,7 +10,7 @@ namespace lobemap {
 void ShowErrorAlert(Program& p, const std::string& message) {
   ErrorSound(p.pc);
   const std::string text = "  " + message + " |";
-  const int h = static_cast<int>(std::nearbyint(text.size() / 2.0));
+  const int h = static_cast<int>(std::nearbyint(static_cast<double>(text.size()) / 2.0));
   p.state.LastAnswer = p.tk.ShowAlert(1, text, 7, 39 - h, 9, 41 + h);
 }
 
