@@ -88,10 +88,6 @@ void DispatchMenuChoice(Program& p) {
     p.state.HelpContext = 1;
     p.state.LastAnswer = 0;
     ReturnFromCommand(p);
-  } catch (const std::exception&) {
-    p.state.HelpContext = 1;
-    p.state.LastAnswer = 0;
-    ReturnFromCommand(p);
   }
 }
 
@@ -127,8 +123,8 @@ void StartUp(Program& p) {
   p.pc.ShowMouse();
 }
 
-int Main(Pc& pc) {
-  Program p(pc);
+int Main(Pc& pc, const Configuration& config) {
+  Program p(pc, config);
   try {
     StartUp(p);
     for (;;) {
@@ -143,6 +139,15 @@ int Main(Pc& pc) {
     }
   } catch (const ProgramExit& e) {
     return e.status;
+  } catch (...) {
+    // Anything but the program's own errors is a fault: the program cannot go
+    // on, but it still says goodbye before the fault is reported.
+    const std::exception_ptr fault = std::current_exception();
+    try {
+      FarewellScreen(p);
+    } catch (...) {
+    }
+    std::rethrow_exception(fault);
   }
 }
 
