@@ -22,7 +22,7 @@ namespace {
 using lobemap::Pc;
 using lobemap::SdlFrontEnd;
 
-constexpr double kSettleSeconds = 1.0;   // start-up is not idling
+constexpr double kSettleSeconds = 1.0;  // start-up is not idling
 constexpr double kMeasureSeconds = 2.0;
 
 using lobemap::testing::VirtualDisplay;
@@ -30,7 +30,9 @@ using lobemap::testing::VirtualDisplay;
 double CpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -69,7 +71,7 @@ void BM_IdleAtTheMenu(benchmark::State& state) {
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
     });
-    lobemap::Main(pc);
+    lobemap::Main(pc, lobemap::Configuration{});
     watcher.join();
   }
   Report(state, percent);

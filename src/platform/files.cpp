@@ -86,13 +86,13 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-Files::Files(std::string directory) : current_(Normalize(directory)) {}
+Files::Files(std::string directory, std::string home)
+    : current_(Normalize(directory)), home_(std::move(home)) {}
 
 std::string Files::Resolve(std::string_view path) const {
   std::string p(path);
   if (!p.empty() && p[0] == '~') {
-    const char* home = std::getenv("HOME");
-    if (p.size() == 1 || p[1] == '/') p = std::string(home ? home : "/") + p.substr(1);
+    if (p.size() == 1 || p[1] == '/') p = home_ + p.substr(1);
   }
   if (p.empty() || p[0] != '/') p = current_ + "/" + p;
   return Normalize(p);
@@ -101,7 +101,7 @@ std::string Files::Resolve(std::string_view path) const {
 FileStatus Files::ChangeDirectory(std::string_view path) {
   if (path.empty()) return FileStatus::NotFound;
   const std::string target = Resolve(path);
-  struct stat st{};
+  struct stat st {};
   if (::stat(target.c_str(), &st) != 0) return StatusOf(errno);
   if (!S_ISDIR(st.st_mode)) return FileStatus::NotFound;
   if (::access(target.c_str(), X_OK) != 0) return StatusOf(errno);
@@ -118,7 +118,7 @@ std::vector<std::string> Files::List(std::string_view extension) const {
     if (name.empty() || name[0] == '.') continue;
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos || !EqualNoCase(name.substr(dot + 1), extension)) continue;
-    struct stat st{};
+    struct stat st {};
     if (::stat((current_ + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     names.push_back(name);
   }
@@ -129,7 +129,7 @@ std::vector<std::string> Files::List(std::string_view extension) const {
 
 std::unique_ptr<ByteSource> Files::OpenRead(std::string_view path) const {
   const std::string full = Resolve(path);
-  struct stat st{};
+  struct stat st {};
   if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
   std::FILE* f = std::fopen(full.c_str(), "rb");
   if (f == nullptr) return nullptr;
@@ -137,7 +137,7 @@ std::unique_ptr<ByteSource> Files::OpenRead(std::string_view path) const {
 }
 
 bool Files::Exists(std::string_view path) const {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(Resolve(path).c_str(), &st) == 0;
 }
 

@@ -18,8 +18,9 @@ enum class FileStatus { Ok, NotFound, Permission, IoError, NoSpace, BadName, Oth
 
 class Files {
  public:
-  // Starts in `directory` (an absolute path).
-  explicit Files(std::string directory);
+  // Starts in `directory` (an absolute path); `home` is what a leading "~"
+  // stands for.
+  explicit Files(std::string directory, std::string home = "/");
 
   const std::string& CurrentDirectory() const { return current_; }
   // Changes the current directory; a leading "~" stands for the home directory.
@@ -50,6 +51,7 @@ class Files {
 
  private:
   std::string current_;
+  std::string home_;
   std::optional<FileStatus> write_failure_;
 };
 

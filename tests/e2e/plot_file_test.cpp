@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "necout/nec_fixture.h"
 #include "platform/canvas.h"
 #include "plot/graph_text.h"
-#include "necout/nec_fixture.h"
 #include "support/e2e_session.h"
 #include "support/screen_checks.h"
 
@@ -18,17 +18,15 @@ namespace {
 
 // Keys that pick a file in the list of VERT.OUT, Y3FREEH.OUT, Y3REAL.OUT and
 // Y5AZ15.OUT (a letter goes to the next name starting with it).
-const std::string kY3freeh = "key Y\n", kY3real = "key Y\nkey Y\n", kY5az15 = "key Y\nkey Y\nkey Y\n";
+const std::string kY3freeh = "key Y\n", kY3real = "key Y\nkey Y\n",
+                  kY5az15 = "key Y\nkey Y\nkey Y\n";
 
 class PlotFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // 2023-11-14 22:13:20 UTC on every plot.
-    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     for (const char* f : {"Y3REAL.OUT", "Y3FREEH.OUT", "Y5AZ15.OUT", "VERT.OUT"})
       dir_.CopyFixture(std::string("nec2/") + f);
   }
-  void TearDown() override { ::unsetenv("SOURCE_DATE_EPOCH"); }
 
   // Plots `file` (chosen by typing its first letters in the list) and dumps
   // the graphics screen as plot.png.
@@ -88,8 +86,8 @@ TEST_F(PlotFileTest, PolarPlotOfAnHPlaneFileOverGround) {
     const double depth = std::min(11.98 - gain, 50.0);
     const double r = outer / std::pow(static_cast<double>(1.8f), depth / 10);
     const double a = (180 - row) / 57.29577951;
-    EXPECT_TRUE(ColourNear(plot, 320 + r * std::cos(a), (100 - r * std::sin(a) / 2.4) * 2.4 + 120,
-                           kYellow))
+    EXPECT_TRUE(
+        ColourNear(plot, 320 + r * std::cos(a), (100 - r * std::sin(a) / 2.4) * 2.4 + 120, kYellow))
         << "row " << row << ", " << gain << " dB";
   }
   // Ground line across the half circle, in the grid colour.
@@ -124,9 +122,9 @@ TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
     EXPECT_EQ(right - left, 400) << "mode " << c.mode;
     EXPECT_NEAR(bottom - top, c.circle_height, 1) << "mode " << c.mode;
     EXPECT_TRUE(LabelAt(plot, c.mode, "AT ELEVATION  15.0 DEG", 614 - 22 * 8, 8));
-    EXPECT_TRUE(LabelAt(plot, c.mode, "270", 308,
-                        static_cast<int>(std::nearbyint(c.height / 200.0 * 186 -
-                                                        (c.mode == 12 ? 3 : 1.5)))));
+    EXPECT_TRUE(LabelAt(
+        plot, c.mode, "270", 308,
+        static_cast<int>(std::nearbyint(c.height / 200.0 * 186 - (c.mode == 12 ? 3 : 1.5)))));
   }
   // Mode 2: one lit tone; the circle is measured along column 320 between the
   // "90" label above it and the "270" label below it.
@@ -143,11 +141,12 @@ TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
 
 TEST_F(PlotFileTest, PlotKeysAndTheWayBack) {
   const auto r = RunSession(
-      "key F7\n" + kY3real + "key Enter\nkey p\nscreen png polar.png\n"
-      "key Esc\nscreen text menu.txt\nkey Alt+L\nkey R\nscreen png rect.png\nkey S\n"
-      "screen png rect90.png\nkey Z\nscreen png z1.png\nkey S\nscreen png zs.png\nkey Z\n"
-      "screen png z2.png\nkey S\nscreen png back.png\nclick 5 5\nscreen text menu2.txt\n"
-      "key Alt+F\nscreen colors files.col\nscreen text files.txt\n",
+      "key F7\n" + kY3real +
+          "key Enter\nkey p\nscreen png polar.png\n"
+          "key Esc\nscreen text menu.txt\nkey Alt+L\nkey R\nscreen png rect.png\nkey S\n"
+          "screen png rect90.png\nkey Z\nscreen png z1.png\nkey S\nscreen png zs.png\nkey Z\n"
+          "screen png z2.png\nkey S\nscreen png back.png\nclick 5 5\nscreen text menu2.txt\n"
+          "key Alt+F\nscreen colors files.col\nscreen text files.txt\n",
       dir_);
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(dir_.Exists("LOBE0001.PNG")) << "P writes a hard copy";
@@ -188,10 +187,11 @@ TEST_F(PlotFileTest, PlotKeysAndTheWayBack) {
 
 TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {
   TempDirectory empty;
-  RunSession("key F7\nscreen text alert.txt\nkey Enter\nscreen text chdir.txt\nkey Esc\n"
-             "key F7\nkey Tab\nkey Enter\nscreen text cancel.txt\nkey F7\nkey Esc\n"
-             "screen text esc.txt\n",
-             empty);
+  RunSession(
+      "key F7\nscreen text alert.txt\nkey Enter\nscreen text chdir.txt\nkey Esc\n"
+      "key F7\nkey Tab\nkey Enter\nscreen text cancel.txt\nkey F7\nkey Esc\n"
+      "screen text esc.txt\n",
+      empty);
   EXPECT_TRUE(Shows(ReadTextDump(empty, "alert.txt"), "No .OUT files could be found."));
   EXPECT_TRUE(Shows(ReadTextDump(empty, "chdir.txt"), "Change DIR"))
       << "CHANGE DIRECTORY opens the dialog";
@@ -204,9 +204,10 @@ TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {
 
 TEST_F(PlotFileTest, FileThatIsNotNecOutputGivesLoadingError) {
   dir_.Write("AAA.OUT", "This is a letter, not NEC output.\r\n");
-  const auto r = RunSession("key F7\nkey Enter\nscreen text error.txt\nkey Enter\n"
-                            "screen text list.txt\nkey Enter\nkey Esc\nscreen text menu.txt\n",
-                            dir_);
+  const auto r = RunSession(
+      "key F7\nkey Enter\nscreen text error.txt\nkey Enter\n"
+      "screen text list.txt\nkey Enter\nkey Esc\nscreen text menu.txt\n",
+      dir_);
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "error.txt"), "  Loading error"));
   EXPECT_FALSE(r.tones.empty()) << "the error sound";
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "list.txt"), "AAA.OUT")) << "OK shows the list again";
@@ -223,9 +224,10 @@ TEST_F(PlotFileTest, ChangeDirectoryDialog) {
       "key F6\nscreen text dialog.txt\ntype /missing\nkey Enter\n"
       "screen text error.txt\nkey Enter\nscreen text again.txt\nkey Esc\nscreen text esc.txt\n"
       // The next dialog opens with the refused entry.
-      "key F6\ntype /../../" + other.Path().substr(other.Path().rfind('/') + 1) +
-      "\nkey Enter\nscreen text moved.txt\nkey F7\n"
-      "screen text list.txt\n",
+      "key F6\ntype /../../" +
+          other.Path().substr(other.Path().rfind('/') + 1) +
+          "\nkey Enter\nscreen text moved.txt\nkey F7\n"
+          "screen text list.txt\n",
       dir_);
   auto shows = [&](const char* name, const std::string& what) {
     return Shows(ReadTextDump(dir_, name), what);

@@ -76,9 +76,12 @@ SessionResult RunSession(const std::string& script, const TempDirectory& dir,
   SessionResult result;
   HeadlessFrontEnd headless(ParseKeyScript(script), dir.Path(), options.wall_time);
   RecordingFrontEnd front_end(headless, result.pause_screens);
-  Pc pc(front_end, Files(dir.Path()), options.adapter);
+  Configuration config;
+  config.Adapter = options.adapter;
+  config.SourceDateEpoch = options.source_date_epoch;
+  Pc pc(front_end, Files(dir.Path()), config.Adapter, config.SourceDateEpoch);
   if (options.prepare) options.prepare(pc);
-  result.status = Main(pc);
+  result.status = Main(pc, config);
   result.tones = headless.Tones();
   result.problems = headless.Problems();
   return result;
@@ -93,7 +96,8 @@ std::vector<std::string> ReadTextDump(const TempDirectory& dir, const std::strin
 }
 
 std::string ReadFixtureFile(const std::string& relative) {
-  std::ifstream in(fs::path(LOBEMAP_SOURCE_DIR) / "tests" / "fixtures" / relative, std::ios::binary);
+  std::ifstream in(fs::path(LOBEMAP_SOURCE_DIR) / "tests" / "fixtures" / relative,
+                   std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
