@@ -1,36 +1,41 @@
-// Picks the front end from the command line and runs the program on it, or
-// runs one of the commands that work without a screen.
+// Reads the configuration, picks the front end from the command line and runs
+// the program on it, or runs one of the commands that work without a screen.
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/command_line.h"
+#include "platform/configuration.h"
 #include "platform/files.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
 #include "platform/pc.h"
-#include "platform/sdl/sdl_front_end.h"
+#include "platform/window.h"
 #include "shell/main_loop.h"
 
 namespace {
 
-int RunInteractive() {
+// The status of a run that ended in a fault of the program itself.
+constexpr int kFaultStatus = 70;
+
+int RunInteractive(const lobemap::Configuration& config) {
   std::string error;
-  auto front_end = lobemap::SdlFrontEnd::Create(&error);
+  const auto front_end = lobemap::OpenWindow(&error);
   if (!front_end) {
     std::fprintf(stderr, "lobemap: cannot open a window (%s); run it on a graphical display\n",
                  error.c_str());
     return 1;
   }
-  lobemap::Pc pc(*front_end, lobemap::Files(lobemap::ProcessDirectory()),
-                 lobemap::AdapterFromEnvironment(lobemap::kVga));
-  return lobemap::Main(pc);
+  lobemap::Pc pc(*front_end, lobemap::Files(lobemap::ProcessDirectory(), config.Home),
+                 config.Adapter, config.SourceDateEpoch);
+  return lobemap::Main(pc, config);
 }
 
-int RunScript(const char* path) {
+int RunScript(const char* path, const lobemap::Configuration& config) {
   const auto text = lobemap::ReadWholeFile(path);
   if (!text) {
     std::fprintf(stderr, "lobemap: %s: cannot read the key script\n", path);
@@ -45,19 +50,35 @@ int RunScript(const char* path) {
   }
   const std::string directory = lobemap::ProcessDirectory();
   lobemap::HeadlessFrontEnd front_end(std::move(script), directory);
-  lobemap::Pc pc(front_end, lobemap::Files(directory),
-                 lobemap::AdapterFromEnvironment(lobemap::kVga));
-  const int status = lobemap::Main(pc);
-  for (const auto& problem : front_end.Problems()) std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
+  lobemap::Pc pc(front_end, lobemap::Files(directory, config.Home), config.Adapter,
+                 config.SourceDateEpoch);
+  const int status = lobemap::Main(pc, config);
+  for (const auto& problem : front_end.Problems()) {
+    std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
+  }
   return front_end.Problems().empty() ? status : 1;
+}
+
+int Run(int argc, char** argv, const lobemap::Configuration& config) {
+  if (argc == 1) return RunInteractive(config);
+  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2], config);
+  lobemap::Files files(lobemap::ProcessDirectory(), config.Home);
+  return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
+                                 std::cerr, lobemap::CurrentDateTime(config.SourceDateEpoch));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 1) return RunInteractive();
-  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2]);
-  lobemap::Files files(lobemap::ProcessDirectory());
-  return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
-                                 std::cerr, lobemap::CurrentDateTime());
+  const lobemap::Configuration config = lobemap::ReadConfiguration();
+  // The program's own errors are handled where they happen; whatever arrives
+  // here is a fault of the program.
+  try {
+    return Run(argc, argv, config);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lobemap: internal fault: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "lobemap: internal fault\n");
+  }
+  return kFaultStatus;
 }
