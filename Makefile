@@ -2,7 +2,10 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build run examples test test-normal test-asan test-fuzz bench clean
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: all setup build run examples install deb test test-normal test-asan test-fuzz bench clean
 
 all: build
 
@@ -17,6 +20,19 @@ run: setup
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
 	cmake --build build --target lobemap -j $(JOBS)
 	cd examples && ../build/lobemap
+
+# The program, its manual page, desktop entry, icons, completion, README and
+# examples under $(DESTDIR)$(PREFIX).
+install: setup
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	cmake --build build --target lobemap_installable -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+# The Debian package, build/lobemap_VERSION_ARCH.deb.
+deb: setup
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	cmake --build build --target lobemap_installable -j $(JOBS)
+	cd build && cpack -G DEB
 
 # Regenerates the plot data files of examples/ and the pictures in docs/ with the program.
 examples: build

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/terminal_text.h"
 #include "platform/configuration.h"
 #include "platform/files.h"
 #include "platform/headless/headless_front_end.h"
@@ -22,7 +23,15 @@ namespace {
 // The status of a run that ended in a fault of the program itself.
 constexpr int kFaultStatus = 70;
 
-int RunInteractive(const lobemap::Configuration& config) {
+// The desktop entry starts the program with --home: launchers give it no
+// directory of its own. A home that cannot be entered leaves it where it is.
+lobemap::Files StartFiles(bool in_home, const lobemap::Configuration& config) {
+  lobemap::Files files(lobemap::ProcessDirectory(), config.Home);
+  if (in_home) files.ChangeDirectory("~");
+  return files;
+}
+
+int RunInteractive(bool in_home, const lobemap::Configuration& config) {
   std::string error;
   const auto front_end = lobemap::OpenWindow(&error);
   if (!front_end) {
@@ -30,15 +39,15 @@ int RunInteractive(const lobemap::Configuration& config) {
                  error.c_str());
     return 1;
   }
-  lobemap::Pc pc(*front_end, lobemap::Files(lobemap::ProcessDirectory(), config.Home),
-                 config.Adapter, config.SourceDateEpoch);
+  lobemap::Pc pc(*front_end, StartFiles(in_home, config), config.Adapter, config.SourceDateEpoch);
   return lobemap::Main(pc, config);
 }
 
-int RunScript(const char* path, const lobemap::Configuration& config) {
+int RunScript(const char* path, bool in_home, const lobemap::Configuration& config) {
   const auto text = lobemap::ReadWholeFile(path);
   if (!text) {
-    std::fprintf(stderr, "lobemap: %s: cannot read the key script\n", path);
+    std::fprintf(stderr, "lobemap: %s: cannot read the key script\n",
+                 lobemap::TerminalText(path).c_str());
     return 2;
   }
   std::vector<lobemap::ScriptCommand> script;
@@ -50,18 +59,26 @@ int RunScript(const char* path, const lobemap::Configuration& config) {
   }
   const std::string directory = lobemap::ProcessDirectory();
   lobemap::HeadlessFrontEnd front_end(std::move(script), directory);
-  lobemap::Pc pc(front_end, lobemap::Files(directory, config.Home), config.Adapter,
-                 config.SourceDateEpoch);
+  lobemap::Pc pc(front_end, StartFiles(in_home, config), config.Adapter, config.SourceDateEpoch);
   const int status = lobemap::Main(pc, config);
   for (const auto& problem : front_end.Problems()) {
-    std::fprintf(stderr, "lobemap: %s\n", problem.c_str());
+    std::fprintf(stderr, "lobemap: %s\n", lobemap::TerminalText(problem).c_str());
   }
   return front_end.Problems().empty() ? status : 1;
 }
 
 int Run(int argc, char** argv, const lobemap::Configuration& config) {
-  if (argc == 1) return RunInteractive(config);
-  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2], config);
+  const bool in_home = argc > 1 && std::strcmp(argv[1], "--home") == 0;
+  if (in_home) {
+    --argc;
+    ++argv;
+  }
+  if (argc == 1) return RunInteractive(in_home, config);
+  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2], in_home, config);
+  if (in_home) {
+    std::fprintf(stderr, "lobemap: --home goes with the interactive program only\n");
+    return 2;
+  }
   lobemap::Files files(lobemap::ProcessDirectory(), config.Home);
   return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
                                  std::cerr, lobemap::CurrentDateTime(config.SourceDateEpoch));

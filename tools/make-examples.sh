@@ -4,7 +4,8 @@
 #   examples/*.OUT  NEC-2 output files, copied from tests/fixtures/nec2/
 #   examples/*.INP  design files, copied from tests/fixtures/designs/
 #   examples/*.PLD  plot data files written by `lobemap pld` from the .OUT files
-#   docs/*.png      plots drawn by `lobemap render`, a menu screen by `lobemap --play`
+#   docs/*.png      plots drawn by `lobemap render`, a menu screen by `lobemap --play`,
+#                   the sweep chart of the README's worked example (needs nec2c)
 # Usage: tools/make-examples.sh [PATH/TO/lobemap]   (default: build/lobemap)
 set -eu
 
@@ -41,8 +42,19 @@ cd "$examples"
 "$lobemap" render --rect -o "$docs/overlay-rectangular.png" Y3PERF.PLD Y5REAL.PLD
 "$lobemap" render --mode 10 -o "$docs/polar-monochrome-ega.png" Y3PERF.OUT
 
-# The menu screen with the file list of F7, as the program shows it here.
+# The README's worked example: a swept deck run through nec2c, and its chart.
+work=$(mktemp -d)
 script=$(mktemp)
-trap 'rm -f "$script"' EXIT
+trap 'rm -rf "$work" "$script"' EXIT
+(
+  cd "$work"
+  cp "$examples/YAGI5M.INP" .
+  "$lobemap" deck YAGI5M.INP --freq 28.5 --segments 11 --driven 2 --height 1 \
+    --conductivity 5 --dielectric 13 --material A --sweep 28.0,29.0,11 -o Y5SWEEP.NEC
+  nec2c -i Y5SWEEP.NEC -o Y5SWEEP.OUT >/dev/null
+  "$lobemap" render --sweep -o "$docs/sweep-chart.png" Y5SWEEP.OUT
+)
+
+# The menu screen with the file list of F7, as the program shows it here.
 printf 'key F7\nscreen png %s\n' "$docs/file-list.png" > "$script"
 "$lobemap" --play "$script"

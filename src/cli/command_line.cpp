@@ -5,6 +5,9 @@
 #include "cli/info_command.h"
 #include "cli/pld_command.h"
 #include "cli/render_command.h"
+#include "cli/table_command.h"
+#include "cli/terminal_text.h"
+#include "core/run_time_error.h"
 #include "plot/plot_setup.h"
 
 namespace lobemap {
@@ -14,6 +17,8 @@ std::string UsageText() {
          "  lobemap                  the interactive program, in a window\n"
          "  lobemap --play SCRIPT    the interactive program run by a key script, without a "
          "window\n"
+         "  lobemap --home [--play SCRIPT]\n"
+         "      the same, starting in the home directory (as the desktop entry does)\n"
          "  lobemap info FILE.OUT [--pol H|V|C]\n"
          "      print the texts its polar plot shows beside the diagram\n"
          "  lobemap render [--polar | --rect] [--mode 12|11|9|10|2] [--pol H|V|C] -o OUT.png "
@@ -22,6 +27,8 @@ std::string UsageText() {
          "[C.PLD ...]\n"
          "      draw the plot of a NEC output file, or the overlay of two to five plot data\n"
          "      files, into a PNG file (default: polar, mode 12, combined polarization)\n"
+         "  lobemap render --sweep [--mode 12|11|9|10|2] [--z0 OHMS] -o OUT.png FILE.OUT\n"
+         "      draw the sweep chart of a NEC output file of two or more frequencies\n"
          "  lobemap pld FILE.OUT -o NAME.PLD\n"
          "      write the plot data file of a NEC output file\n"
          "  lobemap deck DESIGN.INP --freq MHZ --segments N --driven K [--kernel]\n"
@@ -31,6 +38,10 @@ std::string UsageText() {
          "      write the NEC input deck for a design file; without --height (or with 0)\n"
          "      the antenna is in free space, over ground without --conductivity the\n"
          "      ground is perfect; --sweep runs STEPS frequencies from FROM to TO MHz\n"
+         "  lobemap table FILE.OUT [--z0 OHMS] [--csv | --s1p]\n"
+         "      print the figures of every frequency: impedance, SWR against Z0 (50 ohms),\n"
+         "      gain and its direction, F/B, F/R and both beamwidths; as CSV, or as a\n"
+         "      Touchstone 1-port file of the input reflection\n"
          "  lobemap --help | --version\n";
 }
 
@@ -54,14 +65,20 @@ int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostr
       RunPldCommand(rest, files);
     } else if (command == "deck") {
       RunDeckCommand(rest, files);
+    } else if (command == "table") {
+      RunTableCommand(rest, files, out);
     } else {
       throw UsageError("unknown command '" + command + "' (try lobemap --help)");
     }
     out.flush();
     return 0;
   } catch (const CliError& e) {
-    err << "lobemap: " << e.message << '\n';
+    err << "lobemap: " << TerminalText(e.message) << '\n';
     return e.status;
+  } catch (const RunTimeError& e) {
+    // Every command turns its own errors into messages; this is the last net.
+    err << "lobemap: " << TerminalText(args[0]) << ": " << e.what() << '\n';
+    return CliError::kFile;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "cli/input_file.h"
 #include "cli/write_output.h"
 #include "core/number_text.h"
+#include "core/run_time_error.h"
 #include "necin/design_file_reader.h"
 #include "necin/nec_deck.h"
 #include "necin/nec_input_settings.h"
@@ -189,7 +190,7 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
     settings.CommentLines(static_cast<int>(k) + 1) = CommentCard(ans.comments[k]);
   }
   if (!TakeFrequency(ans.frequency, settings, pattern)) {
-    throw UsageError("--freq: the frequency must not be 0");
+    throw UsageError("--freq: the frequency must be above 0");
   }
 
   const DesignData design = ReadDesign(files, input);
@@ -220,7 +221,12 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
   TakeMaterial(ans.material, settings);
 
   UnitFactors factors;
-  BuildNecDeck(design, settings, pattern.FrequencyText, plane_letter, factors, deck);
+  try {
+    BuildNecDeck(design, settings, pattern.FrequencyText, plane_letter, factors, deck);
+  } catch (const RunTimeError& e) {
+    throw FileError(input,
+                    std::string("holds a value no deck can be built from (") + e.what() + ")");
+  }
   if (ans.sweep)
     deck.FrequencyCard = SweepFrequencyCard(ans.sweep->from, ans.sweep->to, ans.sweep->steps);
   WriteOutput(files, output, DeckFileText(deck));

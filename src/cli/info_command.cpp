@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/cli_error.h"
 #include "cli/pattern_input.h"
+#include "cli/terminal_text.h"
 #include "plot/polar_plot.h"
 
 namespace lobemap {
@@ -17,7 +18,7 @@ void RunInfoCommand(const std::vector<std::string>& args, const Files& files, st
   LoadNecOutput(files, a.Names()[0], pol, set, context);
   AdjustOverlayGround(set, context);
   for (const PlotLabel& label : PolarPlotLabels(set, context, context.GraphicsMode)) {
-    if (label.kind == PlotLabel::Kind::Description) out << label.text << '\n';
+    if (label.kind == PlotLabel::Kind::Description) out << TerminalText(label.text) << '\n';
   }
 }
 

@@ -23,7 +23,7 @@ void RunPldCommand(const std::vector<std::string>& args, Files& files) {
   try {
     bytes = WritePlotDataFile(set);
   } catch (const RunTimeError&) {
-    throw FileError(input, "holds a gain beyond the range of a number");
+    throw FileError(input, "holds a frequency or a gain too large for a plot data file");
   }
   WriteOutput(files, output, bytes);
 }

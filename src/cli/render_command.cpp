@@ -4,12 +4,14 @@
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
 #include "cli/pattern_input.h"
+#include "cli/table_command.h"
 #include "core/run_time_error.h"
 #include "platform/canvas.h"
 #include "platform/png_file.h"
 #include "platform/screen_image.h"
 #include "plot/polar_plot.h"
 #include "plot/rectangular_plot.h"
+#include "plot/sweep_chart.h"
 
 namespace lobemap {
 
@@ -22,12 +24,42 @@ int ModeOption(const std::string& value) {
   throw UsageError("--mode: '" + value + "' is not 12, 11, 9, 10 or 2");
 }
 
+void WriteCanvas(const Files& files, const std::string& output, const Canvas& canvas) {
+  if (!WritePng(files.Resolve(output), RenderGraphics(canvas))) {
+    throw FileError(output, "cannot be written");
+  }
+}
+
+// The sweep chart of every frequency of one NEC output file.
+void RenderSweepChart(const Arguments& a, const Files& files, const DateTime& now) {
+  for (const char* option : {"--polar", "--rect", "--pol"}) {
+    if (a.Has(option)) throw UsageError(std::string(option) + ": not with --sweep");
+  }
+  const double z0 = Z0Option(a.Value("--z0"));
+  const int mode = ModeOption(a.Value("--mode").value_or("12"));
+  const std::string output = a.Required("-o", "OUT.png");
+  if (a.Names().size() != 1) throw UsageError("render --sweep takes one NEC output file");
+  const std::string& input = a.Names()[0];
+  const std::vector<Figures> sweep = ReadSweepFigures(files, input, z0);
+  if (sweep.size() < 2) throw FileError(input, "holds one frequency; a sweep chart needs two");
+  Canvas canvas(mode);
+  DrawSweepChartOnto(canvas, sweep, {BaseName(input), now});
+  WriteCanvas(files, output, canvas);
+}
+
 }  // namespace
 
 void RunRenderCommand(const std::vector<std::string>& args, const Files& files,
                       const DateTime& now) {
-  const Arguments a(args,
-                    {{"--polar"}, {"--rect"}, {"--mode", true}, {"--pol", true}, {"-o", true}});
+  const Arguments a(args, {{"--polar"},
+                           {"--rect"},
+                           {"--sweep"},
+                           {"--z0", true},
+                           {"--mode", true},
+                           {"--pol", true},
+                           {"-o", true}});
+  if (a.Has("--sweep")) return RenderSweepChart(a, files, now);
+  if (a.Has("--z0")) throw UsageError("--z0: only with --sweep");
   if (a.Has("--polar") && a.Has("--rect"))
     throw UsageError("--polar and --rect exclude each other");
   PlotContext context;
@@ -64,9 +96,7 @@ void RunRenderCommand(const std::vector<std::string>& args, const Files& files,
   } catch (const RunTimeError& e) {
     throw FileError(inputs.back(), std::string("the pattern cannot be drawn (") + e.what() + ")");
   }
-  if (!WritePng(files.Resolve(output), RenderGraphics(canvas))) {
-    throw FileError(output, "cannot be written");
-  }
+  WriteCanvas(files, output, canvas);
 }
 
 }  // namespace lobemap

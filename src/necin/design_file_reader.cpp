@@ -66,7 +66,10 @@ const std::string& DesignData::DesignTable(int row, int element) const {
 }
 
 bool ReadDesignFile(ByteSource& source, DesignData& design) {
-  ItemReader items(source);
+  design = DesignData{};  // nothing of an earlier file may reach the deck
+  TextEndSource text(source);
+  ItemReader items(text);
+  if (items.AtEnd()) return false;  // a file without a record designs nothing
   try {
     while (!items.AtEnd()) {
       if (!ReadRecord(items, design)) return false;

@@ -25,11 +25,11 @@ struct DesignData {
   std::array<std::array<std::string, kMaxElements + 1>, 4> table_{};
 };
 
-// Reads every record of the file into `design`, field by field (the last
-// record counts). False when the file ends inside a record, a count is beyond
-// a 16-bit integer, a row would need element 45, or the last units code is
-// none of E, M, I, C (in either case, blanks around it ignored). `design` is
-// then partly overwritten.
+// Reads the file into `design`, which starts empty, record by record (the last
+// record counts); the file ends at a Ctrl-Z. False when there is no record,
+// the file ends inside a record, a count is beyond a 16-bit integer, a row
+// would need element 45, or the last units code is none of E, M, I, C (in
+// either case, blanks around it ignored).
 bool ReadDesignFile(ByteSource& source, DesignData& design);
 
 // Factors that turn the file's numbers straight into metres: position into X,

@@ -127,6 +127,7 @@ std::optional<double> StandingWaveRatio(double resistance, double reactance, dou
 Figures ComputeFigures(const FrequencyBlock& block, double z0_ohms) {
   Figures f;
   f.FrequencyMhz = block.FrequencyMhz;
+  f.Z0Ohms = z0_ohms;
   if (block.HasImpedance) {
     f.ResistanceOhms = block.ResistanceOhms;
     f.ReactanceOhms = block.ReactanceOhms;

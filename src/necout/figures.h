@@ -13,6 +13,7 @@ constexpr double kDefaultZ0Ohms = 50;
 
 struct Figures {
   double FrequencyMhz = 0;
+  double Z0Ohms = kDefaultZ0Ohms;  // the SWR's reference
   std::optional<double> ResistanceOhms;
   std::optional<double> ReactanceOhms;
   std::optional<double> Swr;

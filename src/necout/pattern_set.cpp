@@ -5,31 +5,56 @@
 namespace lobemap {
 
 namespace {
-int CheckRow(int row) {
-  if (row < 0 || row > PatternSet::kRowBound) throw RunTimeError(error::kSubscriptOutOfRange);
-  return row;
-}
 int CheckSlot(int slot) {
   if (slot < 0 || slot > PatternSet::kLastSlot) throw RunTimeError(error::kSubscriptOutOfRange);
   return slot;
 }
 }  // namespace
 
-double& PatternSet::Gain(int slot, int row) { return gain_[CheckSlot(slot)][CheckRow(row)]; }
-double PatternSet::Gain(int slot, int row) const { return gain_[CheckSlot(slot)][CheckRow(row)]; }
-double& PatternSet::RowAngle(int row) { return row_angle_[CheckRow(row)]; }
-double PatternSet::RowAngle(int row) const { return row_angle_[CheckRow(row)]; }
+PatternSet::PatternSet() { SetRowCount(kRowBound); }
+
+int PatternSet::CheckRow(int row) const {
+  if (row < 0 || row > row_count_) throw RunTimeError(error::kSubscriptOutOfRange);
+  return row;
+}
+
+void PatternSet::SetRowCount(int rows) {
+  row_count_ = rows < 1 ? 1 : rows;
+  const auto size = static_cast<std::size_t>(row_count_) + 1;
+  for (auto& slot : gain_) slot.assign(size, 0.0);
+  row_angle_.assign(size, 0.0);
+  rows_.assign(size, RowFields{});
+}
+
+double& PatternSet::Gain(int slot, int row) {
+  return gain_[static_cast<std::size_t>(CheckSlot(slot))][static_cast<std::size_t>(CheckRow(row))];
+}
+double PatternSet::Gain(int slot, int row) const {
+  return gain_[static_cast<std::size_t>(CheckSlot(slot))][static_cast<std::size_t>(CheckRow(row))];
+}
+double& PatternSet::RowAngle(int row) {
+  return row_angle_[static_cast<std::size_t>(CheckRow(row))];
+}
+double PatternSet::RowAngle(int row) const {
+  return row_angle_[static_cast<std::size_t>(CheckRow(row))];
+}
 double& PatternSet::SlotMax(int slot) { return slot_max_[CheckSlot(slot)]; }
 double PatternSet::SlotMax(int slot) const { return slot_max_[CheckSlot(slot)]; }
 std::string& PatternSet::SlotFileName(int slot) { return slot_file_name_[CheckSlot(slot)]; }
 const std::string& PatternSet::SlotFileName(int slot) const {
   return slot_file_name_[CheckSlot(slot)];
 }
-RowFields& PatternSet::Row(int row) { return rows_[CheckRow(row)]; }
-const RowFields& PatternSet::Row(int row) const { return rows_[CheckRow(row)]; }
+RowFields& PatternSet::Row(int row) { return rows_[static_cast<std::size_t>(CheckRow(row))]; }
+const RowFields& PatternSet::Row(int row) const {
+  return rows_[static_cast<std::size_t>(CheckRow(row))];
+}
 
 void PatternSet::ResetOverlay() {
-  gain_ = {};
+  if (row_count_ != kRowBound) {
+    SetRowCount(kRowBound);
+  } else {
+    for (auto& slot : gain_) slot.assign(slot.size(), 0.0);
+  }
   slot_max_ = {};
   slot_file_name_ = {};
   for (auto& r : rows_) r.TotalGainText.clear();

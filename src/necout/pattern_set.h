@@ -1,11 +1,13 @@
 #pragma once
 // Everything the program knows about the pattern or patterns to plot: up to
 // five curves of gain against angle, their maxima, and the facts printed
-// beside a plot. Rows run 0..181, curve slots 0..5 (slot 0 is never filled);
-// an index outside those ranges raises run-time error 9.
+// beside a plot. Rows run 0..181 (0..RowCount when a NEC cut of more points is
+// loaded), curve slots 0..5 (slot 0 is never filled); an index outside those
+// ranges raises run-time error 9.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lobemap {
 
@@ -17,6 +19,8 @@ class PatternSet {
  public:
   static constexpr int kRowBound = 181;
   static constexpr int kLastSlot = 5;
+
+  PatternSet();
 
   double& Gain(int slot, int row);
   double Gain(int slot, int row) const;
@@ -30,8 +34,14 @@ class PatternSet {
   const RowFields& Row(int row) const;
 
   // Discards the overlay part (gains, slot maxima, slot file names and the
-  // total-gain texts) and creates it again, empty.
+  // total-gain texts) and creates it again, empty, for 181 rows.
   void ResetOverlay();
+
+  // Makes room for curves of `rows` points (rows 0..rows-1, and one empty
+  // row after them), emptying every row.
+  void SetRowCount(int rows);
+  // The rows of the curves: 181 for plot data and the classic 181-row table.
+  int RowCount() const { return row_count_; }
 
   double MaxGain = 0;
   std::int16_t MaxAngle = 0;
@@ -45,11 +55,14 @@ class PatternSet {
   std::int16_t CurveCount = 0;
 
  private:
-  std::array<std::array<double, kRowBound + 1>, kLastSlot + 1> gain_{};
-  std::array<double, kRowBound + 1> row_angle_{};
+  int CheckRow(int row) const;
+
+  int row_count_ = kRowBound;
+  std::array<std::vector<double>, kLastSlot + 1> gain_;
+  std::vector<double> row_angle_;
   std::array<double, kLastSlot + 1> slot_max_{};
   std::array<std::string, kLastSlot + 1> slot_file_name_{};
-  std::array<RowFields, kRowBound + 1> rows_{};
+  std::vector<RowFields> rows_;
 };
 
 }  // namespace lobemap

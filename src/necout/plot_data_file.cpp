@@ -16,7 +16,8 @@ constexpr int kLastRow = 180;
 
 bool Read(ByteSource& source, int slot, PatternSet& set) {
   set.SlotMax(slot) = -99;
-  ItemReader reader(source);
+  TextEndSource text(source);
+  ItemReader reader(text);
   std::string item;
   if (!reader.ReadItemInto(item)) return false;
   set.FrequencyText = item;
@@ -36,8 +37,18 @@ bool Read(ByteSource& source, int slot, PatternSet& set) {
       set.SlotMax(slot) = gain;
       set.MaxAngle = RoundToInt16(std::fabs(set.RowAngle(j) * kDegreesPerRadian));
     }
-    if (reader.AtEnd()) return true;
+    // A file cut short would plot its missing directions as whatever was there before.
+    if (reader.AtEnd()) return j >= kLastRow;
   }
+}
+
+// A number in its fixed field. One too wide for it would be written whole
+// behind a "%", which no reader takes as the number: such a file is refused
+// rather than written with a gain clamped to a value NEC never gave.
+std::string Field(double value, std::string_view picture) {
+  std::string text = NumberPicture(value, picture);
+  if (text.size() != picture.size()) throw RunTimeError(error::kOverflow);
+  return text;
 }
 
 }  // namespace
@@ -45,7 +56,7 @@ bool Read(ByteSource& source, int slot, PatternSet& set) {
 std::string WritePlotDataFile(const PatternSet& set) {
   std::string out;
   out.reserve(183 * 14);
-  out += NumberPicture(NumericValue(set.FrequencyText), "####.###");
+  out += Field(NumericValue(set.FrequencyText), "####.###");
   out += "\r\n";
   out += NumberText(set.Plane, NumberForm::Integer);
   out += "\r\n";
@@ -54,7 +65,7 @@ std::string WritePlotDataFile(const PatternSet& set) {
     const int row = set.Plane == 2 ? kLastRow - j : j;
     out += NumberText(row, NumberForm::Integer);
     out += "  ";
-    out += NumberPicture(NumericValue(set.Row(row).TotalGainText), "####.##");
+    out += Field(NumericValue(set.Row(row).TotalGainText), "####.##");
     out += "\r\n";
   }
   return out;

@@ -10,12 +10,14 @@ namespace lobemap {
 
 // The bytes of the file for the pattern as it stands: always the total-gain
 // column; H-plane rows in reverse, so data line j is the angle j degrees.
-// Throws RunTimeError(6) when a gain text is beyond a double.
+// Throws RunTimeError(6) when the frequency or a gain does not fit its field
+// (from 9999.999 MHz and 10000 dB up, and below -999.995).
 std::string WritePlotDataFile(const PatternSet& set);
 
 // Reads one file into `slot` (1 to 5): FrequencyText, Plane, Gain, RowAngle,
-// SlotMax and MaxAngle. False when the file ends before its first data row,
-// has more than 182 data rows or holds a number out of range; never throws.
+// SlotMax and MaxAngle; the file ends at a Ctrl-Z. False when it has fewer
+// than 181 or more than 182 data rows or holds a number out of range; never
+// throws.
 bool ReadPlotDataFile(ByteSource& source, int slot, PatternSet& set);
 
 // Ends an overlay sequence whose last slot is `last_slot`: CurveCount and the

@@ -30,4 +30,27 @@ class MemorySource final : public ByteSource {
   std::size_t pos_ = 0;
 };
 
+// Ends the data at the first Ctrl-Z (0x1A): DOS editors closed text files with
+// one, and whatever follows it is not part of the text.
+class TextEndSource final : public ByteSource {
+ public:
+  explicit TextEndSource(ByteSource& inner) : inner_(inner) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    if (ended_) return 0;
+    const std::size_t n = inner_.Read(buffer, size);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (buffer[i] == kCtrlZ) {
+        ended_ = true;
+        return i;
+      }
+    }
+    return n;
+  }
+
+ private:
+  static constexpr char kCtrlZ = 0x1A;
+  ByteSource& inner_;
+  bool ended_ = false;
+};
+
 }  // namespace lobemap

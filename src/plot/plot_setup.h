@@ -2,9 +2,11 @@
 // What the polar and the rectangular plot share: the metrics of the graphics
 // modes, the scale laws, the curve colours and symbols, and the label texts.
 // Geometry is worked out in a 640 x 200 design space and scaled vertically.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "necout/figures.h"
 #include "platform/pc.h"
 
 namespace lobemap {
@@ -65,6 +67,9 @@ struct PlotContext {
   int GraphicsMode = 12;  // 0 when there is no graphics adapter
   int PlotType = 1;       // 1 polar, 2 rectangular
   DateTime Now;           // printed on the plot; ShowPlot takes it from the PC clock
+  // The plotted frequency's figures, for the box the F key shows; none for
+  // overlays.
+  std::optional<Figures> PlotFigures;
 };
 
 }  // namespace lobemap

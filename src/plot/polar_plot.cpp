@@ -24,8 +24,8 @@ constexpr Ring kRings[] = {
 
 struct DbLabel {
   const char* text;
-  int ground_col;
-  int free_col;
+  int half_circle_col;
+  int full_circle_col;
 };
 
 constexpr DbLabel kDbLabels[] = {
@@ -116,15 +116,16 @@ std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext&
     labels.push_back({Kind::Description, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 0, 8});
   }
 
-  const bool ground_layout = set.AntennaHeight > 0 && set.Plane == 2;
+  // The scale follows the shape drawn, whatever the ground text says.
+  const bool half_circle = ShapeOf(set, m).half_turns == 1;
   labels.push_back(
-      {Kind::Scale, "90", 312, RoundPixel(vscale * (ground_layout ? 28 : 8) + m.TextShift * 12)});
-  labels.push_back({Kind::Scale, "180", ground_layout ? 12 : 92,
-                    RoundPixel(vscale * 96 + m.TextShift * 7 + gs)});
+      {Kind::Scale, "90", 312, RoundPixel(vscale * (half_circle ? 28 : 8) + m.TextShift * 12)});
+  labels.push_back(
+      {Kind::Scale, "180", half_circle ? 12 : 92, RoundPixel(vscale * 96 + m.TextShift * 7 + gs)});
   const int db_row = RoundPixel(vscale * 102 + gs);
   for (const DbLabel& label : kDbLabels) {
-    labels.push_back(
-        {Kind::Scale, label.text, ground_layout ? label.ground_col : label.free_col, db_row});
+    labels.push_back({Kind::Scale, label.text,
+                      half_circle ? label.half_circle_col : label.full_circle_col, db_row});
   }
   return labels;
 }
@@ -141,8 +142,7 @@ void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& conte
   const Shape shape = ShapeOf(set, m);
   const double rs = shape.radius_scale;
   const int gs = shape.ground_shift;
-  const bool ground_layout = set.AntennaHeight > 0 && set.Plane == 2;
-  const int symbol_step = ground_layout ? 5 : 10;
+  const int symbol_step = shape.half_turns == 1 ? 5 : 10;
 
   // Grid: the colour screens use light cyan; the monochrome ones their own foreground.
   const int fore = m.ColorScreen ? kGridColor : canvas.MaxColor();
@@ -184,16 +184,20 @@ void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& conte
     auto radius_of = [&](int row) { return PolarRadius(set.MaxGain - set.Gain(slot, row), rs); };
     double prev_r = radius_of(0);
     double prev_angle = set.RowAngle(0);
-    for (int p = 1; p <= PatternSet::kRowBound; ++p) {
+    // The row after the last is empty; like the last, it is not joined to
+    // the curve where it lies on the axis.
+    const int last_row = set.RowCount();
+    for (int p = 1; p <= last_row; ++p) {
       const double r = radius_of(p);
       const double angle = set.RowAngle(p);
+      const bool on_axis = angle == 0 || angle == kPlotPi;
       const double rc = r * std::cos(angle), rsin = r * std::sin(angle) / 2.4;
       if (p % symbol_step == 0 && set.CurveCount > 1) {
         curve_color = m.ColorScreen ? SlotColor(slot) : 1;
         DrawGraphText(canvas, symbol, RoundPixel(320 + rc - 4),
                       RoundPixel((98 - rsin) * vscale + gs));
       }
-      if (angle != 0 && angle != kPlotPi) {
+      if (!on_axis || p < last_row - 1) {
         canvas.Line(RoundPixel(320 + rc), RoundPixel((100 - rsin) * vscale + gs),
                     RoundPixel(320 + prev_r * std::cos(prev_angle)),
                     RoundPixel((100 - prev_r * std::sin(prev_angle) / 2.4) * vscale + gs),

@@ -104,7 +104,7 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
   // The symbol last taken stays in use for the legend, as the program always did.
   std::string symbol;
   for (int slot = 1; slot <= set.CurveCount; ++slot) {
-    for (int p = 1; p <= 180; ++p) {
+    for (int p = 1; p < set.RowCount(); ++p) {
       const double d_now = set.RowAngle(p) * kDegreesPerRadian;
       const double x_now = RectangularColumn(d_now, angle_scale);
       const double x_prev = RectangularColumn(set.RowAngle(p - 1) * kDegreesPerRadian, angle_scale);

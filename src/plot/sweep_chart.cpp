@@ -226,7 +226,7 @@ void DrawSweepChartOnto(Canvas& canvas, const std::vector<Figures>& sweep,
   chart.Curve(db, &Figures::GainDbi, 2);
   chart.Curve(db, &Figures::FrontToBackDb, 3);
   std::vector<std::pair<int, std::string>> legend = {
-      {1, "SWR " + ShortNumber(context.Z0Ohms) + " OHMS"}, {2, "GAIN DBI"}, {3, "F/B DB"}};
+      {1, "SWR " + ShortNumber(sweep.front().Z0Ohms) + " OHMS"}, {2, "GAIN DBI"}, {3, "F/B DB"}};
   if (rear) {
     chart.Curve(db, &Figures::FrontToRearDb, 5);
     legend.emplace_back(5, "F/R DB");

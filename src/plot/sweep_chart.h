@@ -14,7 +14,6 @@ namespace lobemap {
 
 struct SweepChartContext {
   std::string FileName;
-  double Z0Ohms = kDefaultZ0Ohms;
   DateTime Now;
 };
 

@@ -18,6 +18,7 @@ void PrepareRead(Program& p, const char* kind) {
   p.pattern.ResetOverlay();
   p.pattern.MaxGain = -99;
   p.state.FileKind = kind;
+  p.state.PlotFigures.reset();
 }
 
 void ChangeDirectoryCommand(Program& p) {
@@ -33,6 +34,7 @@ void ShowPlotCommand(Program& p) {
   context.GraphicsMode = p.state.GraphicsMode;
   context.PlotType = p.state.PlotType;
   context.Now = p.pc.Now();
+  if (p.state.FileKind == "OUT") context.PlotFigures = p.state.PlotFigures;
   ShowPlot(p.pc, p.pattern, context);
 }
 
@@ -78,11 +80,20 @@ CommandEnd RunFilesCommand(Program& p, int item) {
       if (end == CommandEnd::BackToWait) s.LastAnswer = 0;
       return end;
     }
-    case menu::kCreateNec:
+    case menu::kCreateNec: {
       s.HelpContext = 3;
+      // A design file is no plot: Save Plot Data and the Plot menu's redraw
+      // keep the pattern plotted before, which the dialogue borrows fields of.
+      const PatternSet plotted = p.pattern;
+      const std::string plotted_name = s.CurrentFileName, plotted_kind = s.FileKind;
       p.pattern.AntennaHeight = 0;
       s.FileKind = "INP";
-      return SelectThen(p, true, CreateNecInputCommand);
+      const CommandEnd end = SelectThen(p, true, CreateNecInputCommand);
+      p.pattern = plotted;
+      s.CurrentFileName = plotted_name;
+      s.FileKind = plotted_kind;
+      return end;
+    }
     case menu::kSavePlotData:
       s.HelpContext = 5;
       if (s.CurrentFileName.empty()) break;

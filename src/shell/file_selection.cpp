@@ -1,14 +1,19 @@
 #include "shell/file_selection.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/run_time_error.h"
 #include "necin/design_file_reader.h"
 #include "necout/count_matching_files.h"
+#include "necout/figures.h"
 #include "necout/nec_output_reader.h"
+#include "necout/nec_output_stream.h"
 #include "necout/plot_data_file.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
+#include "shell/error_sound.h"
 #include "shell/key_hint.h"
 #include "shell/overlay_sequence.h"
 #include "shell/program.h"
@@ -17,10 +22,14 @@
 namespace lobemap {
 
 namespace {
-constexpr int kMaxListed = 100;
+constexpr std::size_t kMaxListed = 100;
 constexpr int kListWidth = 14;
 
 enum class ReadResult { Failed, Loaded, ReadAnother, Declined };
+
+std::string CutListNote(std::size_t not_listed) {
+  return "... " + std::to_string(not_listed) + " more not listed";
+}
 
 int NoFilesAlert(Program& p) {
   p.pc.Text().SetCursorShape(6, 6);
@@ -42,6 +51,18 @@ void ShowWorking(Program& p) {
   t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
 }
 
+// The figures of the frequency the plot shows, for the figures box.
+std::optional<Figures> FiguresOfFirstBlock(Program& p, const std::string& name) {
+  auto source = p.pc.Disk().OpenRead(name);
+  if (!source) return std::nullopt;
+  std::optional<Figures> figures;
+  ReadNecOutputBlocks(*source, [&](const NecOutputHeader&, const FrequencyBlock& block) {
+    figures = ComputeFigures(block, kDefaultZ0Ohms);
+    return false;
+  });
+  return figures;
+}
+
 // Reads the chosen file into the records of its kind.
 ReadResult ReadChosenFile(Program& p, int& slot) {
   ProgramState& s = p.state;
@@ -49,7 +70,9 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
   if (!source) return ReadResult::Failed;
   if (s.FileKind == "OUT") {
     const char pol = s.Polarization.empty() ? 'C' : s.Polarization[0];
-    return ReadNecOutput(*source, pol, p.pattern) ? ReadResult::Loaded : ReadResult::Failed;
+    if (!ReadNecOutput(*source, pol, p.pattern)) return ReadResult::Failed;
+    s.PlotFigures = FiguresOfFirstBlock(p, s.CurrentFileName);
+    return ReadResult::Loaded;
   }
   if (s.FileKind == "INP") {
     return ReadDesignFile(*source, p.design) ? ReadResult::Loaded : ReadResult::Failed;
@@ -87,15 +110,22 @@ int SelectAndLoadFile(Program& p) {
   for (;;) {
     // The directory is listed afresh for every file of a sequence.
     const auto names = p.pc.Disk().List(s.FileKind);
-    const int listed = static_cast<int>(std::min<std::size_t>(names.size(), kMaxListed));
+    // A list that cannot hold every name gives its last line to saying so.
+    const bool cut = names.size() > kMaxListed;
+    const int listed = static_cast<int>(cut ? kMaxListed - 1 : names.size());
     for (auto& entry : s.FileList) entry.clear();
     for (int i = 1; i <= listed; ++i) s.FileList[i] = names[i - 1];
     ShowKeyHint(p, 3);
-    const std::vector<std::string> list(s.FileList.begin(), s.FileList.begin() + listed + 1);
-    const int chosen = p.tk.ChooseFromList(list, listed, kListWidth);
+    std::vector<std::string> list(s.FileList.begin(), s.FileList.begin() + listed + 1);
+    if (cut) list.push_back(CutListNote(names.size() - static_cast<std::size_t>(listed)));
+    const int chosen = p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth);
     if (chosen == 0) {
       s.LoadStatus = load_status::kCancelled;
       return s.LoadStatus;
+    }
+    if (chosen > listed) {  // the note is no file
+      ErrorSound(p.pc);
+      continue;
     }
     s.CurrentFileName = s.FileList[chosen];
     ShowWorking(p);

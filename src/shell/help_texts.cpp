@@ -42,8 +42,10 @@ std::array<HelpScreen, 5> MakeScreens() {
           "plot. Both polar and rectangular plots may be made. For a printed copy|"
           "of the graphics, the DOS TSR program GRAPHICS.COM must be run prior to|"
           "runnung LOBEMAP. Only monochrome screens will print thus the user must|"
-          "select " + Q + " Monochrome" + Q + " from the Monitor menu.|",
-          3, 5, 22, 75};
+          "select " + Q + " Monochrome" + Q + " from the Monitor menu.|"
+          "In a plot the <F> key shows or hides the figures of the frequency:|"
+          "gain, F/B, F/R, beamwidths and SWR.|",
+          2, 5, 23, 75};
   s[2] = {"Creating NEC Input Files:|"
           "Input files created by BEAMWIZ may be converted to NEC input files by|"
           "selecting " + Q + "Creating .NEC Files" + Q + " under the File menu. " + Q + "Free Space" + Q + " or|" +

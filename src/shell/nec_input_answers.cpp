@@ -52,7 +52,8 @@ std::string CommentCard(std::string_view text) {
 bool TakeFrequency(std::string_view answer, NecInputSettings& settings, PatternSet& patterns) {
   patterns.FrequencyText = WithPoint(answer);
   settings.Frequency = NumericValue(patterns.FrequencyText);
-  if (settings.Frequency == 0) return false;
+  // NEC never finishes a sweep that starts at 0 or below.
+  if (!(settings.Frequency > 0)) return false;
   patterns.Wavelength = kSpeedOfLight / settings.Frequency;
   return true;
 }

@@ -19,7 +19,7 @@ void ResetNecInput(NecInputSettings& settings, NecDeck& deck, PatternSet& patter
 std::string CommentCard(std::string_view text);
 
 // Frequency in MHz: sets the frequency text (".0" added when it has no point),
-// the frequency and the wavelength. False (refused) when its value is 0.
+// the frequency and the wavelength. False (refused) when its value is not above 0.
 bool TakeFrequency(std::string_view answer, NecInputSettings& settings, PatternSet& patterns);
 
 // INT(150 / element count); run-time error 11 for a count of 0.

@@ -2,7 +2,10 @@
 // The program-wide variables: options, colours, display, files and directory,
 // and the status values commands hand each other.
 #include <array>
+#include <optional>
 #include <string>
+
+#include "necout/figures.h"
 
 namespace lobemap {
 
@@ -28,6 +31,8 @@ struct ProgramState {
   std::string CurrentDirectory;
   std::string FullDirectory;
   std::array<std::string, 101> FileList{};  // entries 1..100
+  // The figures of the plotted NEC output frequency (none for overlays).
+  std::optional<Figures> PlotFigures;
 
   // Command status.
   int LoadStatus = 0;

@@ -68,6 +68,8 @@ void ReturnToMenuScreen(Program& p) {
 
 void ShowFileName(Program& p) {
   if (p.state.CurrentFileName.empty()) return;
+  // A shorter name must not leave the end of a longer one standing.
+  p.tk.DrawMenuBar();
   TextScreen& t = p.pc.Text();
   t.Locate(1, 63);
   t.SetColors(p.state.ScreenAccent, p.state.ScreenFore);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/run_time_error.h"
+#include "plot/figures_box.h"
 #include "plot/polar_plot.h"
 #include "plot/rectangular_plot.h"
 
@@ -32,15 +33,23 @@ void EnterGraphics(Pc& pc, const PlotContext& context) {
   pc.SetScreenMode(context.GraphicsMode);
 }
 
+// F shows and hides the figures box where there are figures.
+std::optional<FiguresBox> BoxFor(const PlotContext& context) {
+  if (!context.PlotFigures) return std::nullopt;
+  return FiguresBox(*context.PlotFigures, context.PlotType);
+}
+
 void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context) {
   if (context.GraphicsMode == 0) AdjustOverlayGround(set, context);
   EnterGraphics(pc, context);
   context.Now = pc.Now();
   DrawPolarPlotOnto(pc.Graphics(), set, context);
+  std::optional<FiguresBox> box = BoxFor(context);
   for (;;) {
     const int key = NextPlotKey(pc);
     if (key < 0) break;
     if (key == 'P') pc.HardCopy();
+    if (key == 'F' && box) box->Toggle(pc.Graphics());
   }
   pc.SetScreenMode(0);
 }
@@ -50,11 +59,14 @@ void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
   context.Now = pc.Now();
   RectangularPlot plot(pc.Graphics(), set, context);
   plot.Draw();
+  std::optional<FiguresBox> box = BoxFor(context);
   for (;;) {
     const int key = NextPlotKey(pc);
     if (key < 0) break;
     if (key == 'S') plot.SetNow(pc.Now());
     plot.HandleKey(key);
+    if (key == 'S' && box) box->Redrawn(pc.Graphics());
+    if (key == 'F' && box) box->Toggle(pc.Graphics());
   }
   pc.SetScreenMode(0);
 }

@@ -30,7 +30,17 @@ TEST_F(CommandLine, VersionAndHelp) {
 TEST_F(CommandLine, RefusedInputsSayWhatIsWrongAndWriteNothing) {
   Copy({"nec2/Y3REAL.OUT", "designs/YAGI3.INP"});
   dir_.Write("A.PLD", "");
-  dir_.Write("B.PLD", " 14.200\r\n 2\r\n 0  -1.00\r\n");
+  std::string rows;
+  for (int j = 0; j <= 180; ++j) rows += " " + std::to_string(j) + "  -1.00\r\n";
+  dir_.Write("B.PLD", " 14.200\r\n 2\r\n" + rows);
+  dir_.Write("SHORT.PLD", " 14.200\r\n 2\r\n 0  -1.00\r\n");
+  // One total gain beyond what the plot data file's field holds.
+  std::string huge = dir_.Read("Y3REAL.OUT");
+  const std::size_t row = huge.find("-999.99   11.98   11.98");
+  ASSERT_NE(row, std::string::npos);
+  huge.replace(row, 23, "-999.99   11.98   1E308");
+  dir_.Write("HUGE.OUT", huge);
+  dir_.Write("BIG.INP", "3,E,1E300,16.6,15.9,0,6.5,13.8,.5,.5,.5,0,0\r\n");
   std::filesystem::create_directory(dir_.File("sub"));
   const std::vector<std::string> before = Listing();
 
@@ -64,6 +74,16 @@ TEST_F(CommandLine, RefusedInputsSayWhatIsWrongAndWriteNothing) {
       {{"pld", "-o", "x.PLD"}, 2, "pld takes one NEC output file"},
       {{"pld", "-o", "x.PLD", "YAGI3.INP"}, 1, "YAGI3.INP: cannot be read as NEC output"},
       {{"pld", "-o", "nowhere/x.PLD", "Y3REAL.OUT"}, 1, "nowhere/x.PLD: cannot be written"},
+      {{"pld", "-o", "x.PLD", "HUGE.OUT"}, 1, "HUGE.OUT: holds a frequency or a gain too large"},
+      {{"render", "-o", "x.png", "B.PLD", "SHORT.PLD"}, 1, "SHORT.PLD: cannot be read"},
+      {{"deck", "BIG.INP", "--freq", "14.2", "--segments", "11", "--driven", "2", "-o", "x.NEC"},
+       1,
+       "BIG.INP: holds a value no deck can be built from (run-time error 6)"},
+      // Control characters of a name reach the terminal as text, never as controls.
+      {{"info", "A\x1b]0;owned\x07\nB\x9b.OUT"},
+       1,
+       "A\\x1b]0;owned\\x07\\x0aB\\x9b.OUT: no such file"},
+      {{"info", "\xc2\x9b\\\xe2\x82\xac.OUT"}, 1, "\\xc2\\x9b\\\\\xe2\x82\xac.OUT: no such file"},
   };
   for (const Refusal& r : cases) ExpectRefused(Run(r.args), r);
   EXPECT_EQ(Listing(), before);

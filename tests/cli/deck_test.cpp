@@ -107,8 +107,8 @@ TEST_F(Deck, SameDeckAsTheDialogue) {
       {"EXAMPLE",
        1,
        {"PERFECT"},
-       {"-14.15", "1", "1", "N", ".25", "", "a"},
-       {"--comment", "PERFECT", "--freq", "-14.15", "--segments", "1", "--driven", "1", "--height",
+       {"14.15", "1", "1", "N", ".25", "", "a"},
+       {"--comment", "PERFECT", "--freq", "14.15", "--segments", "1", "--driven", "1", "--height",
         ".25", "--material", "A"}},
   };
   for (const Case& c : cases) {
@@ -185,7 +185,9 @@ TEST_F(Deck, RefusedAnswers) {
        2,
        "missing -o NAME.NEC"},
       {with({"--freq", "0", "--segments", "11", "--driven", "2"}, false), 2,
-       "--freq: the frequency must not be 0"},
+       "--freq: the frequency must be above 0"},
+      {with({"--freq", "-14.2", "--segments", "11", "--driven", "2"}, false), 2,
+       "--freq: the frequency must be above 0"},
       {with({"--freq", "14,2", "--segments", "11", "--driven", "2"}, false), 2,
        "--freq: '14,2' is not a number"},
       {with({"--freq", "123456789", "--segments", "11", "--driven", "2"}, false), 2,

@@ -110,6 +110,36 @@ TEST_F(Render, SourceDateEpochMakesTheFileReproducible) {
 }
 
 // The program itself, as a process: main() hands its words to the command line.
+TEST_F(Render, SweepChartOfEveryFrequency) {
+  Copy({"real/Y5SWEEP.OUT", "real/Y3GRID.OUT"});
+  for (const char* mode : {"12", "2"}) {
+    const CliRun run = Run({"render", "--sweep", "--mode", mode, "-o", "chart.png", "Y5SWEEP.OUT"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Image chart = ReadPngFile(dir_.File("chart.png"));
+    EXPECT_EQ(chart.height, mode == std::string("12") ? 480 : 200);
+  }
+  const CliRun z0 = Run({"render", "--sweep", "--z0", "25", "-o", "z0.png", "Y5SWEEP.OUT"});
+  ASSERT_EQ(z0.status, 0) << z0.err;
+  Run({"render", "--sweep", "-o", "chart.png", "Y5SWEEP.OUT"});
+  EXPECT_NE(dir_.Read("z0.png"), dir_.Read("chart.png"));
+
+  const Refusal refused[] = {
+      {{"render", "--sweep", "-o", "x.png", "Y3GRID.OUT"},
+       1,
+       "Y3GRID.OUT: holds one frequency; a sweep chart needs two"},
+      {{"render", "--sweep", "--rect", "-o", "x.png", "Y5SWEEP.OUT"},
+       2,
+       "--rect: not with --sweep"},
+      {{"render", "--sweep", "--pol", "H", "-o", "x.png", "Y5SWEEP.OUT"}, 2, "--pol: not with"},
+      {{"render", "--sweep", "-o", "x.png", "Y5SWEEP.OUT", "Y3GRID.OUT"},
+       2,
+       "render --sweep takes one NEC output file"},
+      {{"render", "--z0", "75", "-o", "x.png", "Y3GRID.OUT"}, 2, "--z0: only with --sweep"},
+  };
+  for (const Refusal& r : refused) ExpectRefused(Run(r.args), r);
+  EXPECT_FALSE(dir_.Exists("x.png"));
+}
+
 TEST_F(Render, TheProgramRunsTheCommandsAndReportsStatus) {
   Copy({"nec2/Y3REAL.OUT"});
   ASSERT_EQ(Run({"render", "-o", "inproc.png", "Y3REAL.OUT"}).status, 0);

@@ -7,8 +7,11 @@
 #include <cmath>
 #include <string>
 
+#include "necout/figures.h"
 #include "necout/nec_fixture.h"
+#include "necout/nec_output_stream.h"
 #include "platform/canvas.h"
+#include "plot/figures_box.h"
 #include "plot/graph_text.h"
 #include "support/e2e_session.h"
 #include "support/screen_checks.h"
@@ -96,13 +99,27 @@ TEST_F(PlotFileTest, PolarPlotOfAnHPlaneFileOverGround) {
 }
 
 TEST_F(PlotFileTest, FreeSpaceAndGroundLabelsFollowTheFile) {
-  // Y3FREEH: elevation cut in free space, maximum off the axis.
-  const Image free_space = PlotOf("key Y\n");
-  EXPECT_TRUE(LabelAt(free_space, 12, " FREE SPACE", 526, 16));
-  EXPECT_TRUE(LabelAt(free_space, 12, "90", 312, 31)) << "full-circle label row without ground";
-  // VERT: over perfect ground, maximum on the horizon.
-  const Image vertical = PlotOf("key V\n");
-  EXPECT_TRUE(LabelAt(vertical, 12, "OVER GROUND", 526, 16));
+  // The scale follows the half circle of an elevation cut: Y3FREEH is one in
+  // free space, Y3FREEE an azimuth cut in free space turned into one with the
+  // Plane menu. The list: VERT, Y3FREEE, Y3FREEH, Y3REAL, Y5AZ15.
+  dir_.CopyFixture("nec2/Y3FREEE.OUT");
+  const std::string as_h_plane = "key Esc\nkey Alt+A\nkey H\nkey Alt+L\nkey P\n";
+  struct Case {
+    const char* what;
+    std::string keys, after;
+    const char* ground;
+  };
+  for (const Case& c : {Case{"Y3FREEH", "key Y\nkey Y\n", "", " FREE SPACE"},
+                        Case{"VERT", "key V\n", "", "OVER GROUND"},
+                        Case{"Y3FREEE as H-plane", "key Y\n", as_h_plane, " FREE SPACE"}}) {
+    RunSession("key F7\n" + c.keys + "key Enter\n" + c.after + "screen png plot.png\n", dir_);
+    const Image plot = ReadPngFile(dir_.File("plot.png"));
+    EXPECT_TRUE(LabelAt(plot, 12, c.ground, 526, 16)) << c.what;
+    EXPECT_TRUE(LabelAt(plot, 12, "90", 312, 79)) << c.what;
+    EXPECT_TRUE(LabelAt(plot, 12, "180", 12, 357)) << c.what;
+    EXPECT_TRUE(LabelAt(plot, 12, "-3", 532, 365)) << c.what;
+    EXPECT_TRUE(LabelAt(plot, 12, "-20", 388, 365)) << c.what;
+  }
 }
 
 TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
@@ -185,6 +202,44 @@ TEST_F(PlotFileTest, PlotKeysAndTheWayBack) {
   EXPECT_NE(ReadTextDump(dir_, "files.col")[save_row].substr(2 * 5, 2), "78") << "no longer grey";
 }
 
+TEST_F(PlotFileTest, FShowsTheFiguresOfThePlottedFrequency) {
+  // Y3REAL.OUT: 18.39+j1.60 ohms (SWR 2.72 against 50), an elevation cut at
+  // phi 0 whose maximum of 11.98 dBi lies at 26 degrees.
+  Figures figures;
+  const std::string text = dir_.Read("Y3REAL.OUT");
+  MemorySource source(text);
+  ReadNecOutputBlocks(source, [&](const NecOutputHeader&, const FrequencyBlock& block) {
+    figures = ComputeFigures(block, 50);
+    return false;
+  });
+  const std::vector<std::string> lines = FiguresBoxLines(figures);
+  ASSERT_EQ(lines[0], "GAIN 11.98 DBI");
+  ASSERT_EQ(lines[1], "AT EL 26.0 AZ 0.0");
+  ASSERT_EQ(lines[4], "SWR 2.72 (50 OHMS)");
+
+  // F shows it, a second F hides it; P prints it while shown.
+  RunSession("key F7\n" + kY3real + "key Enter\nkey F\nkey P\nkey f\nscreen png hidden.png\n", dir_,
+             SessionOptions{});
+  const BoxArea polar = FiguresBoxArea(12, 1, lines);
+  const Image printed = ReadPngFile(dir_.File("LOBE0001.PNG"));
+  const Image hidden = ReadPngFile(dir_.File("hidden.png"));
+  for (int i : {0, 1, 4}) {
+    const int y = polar.Row + 3 + 8 * i;
+    EXPECT_TRUE(LabelAt(printed, 12, lines[static_cast<std::size_t>(i)], polar.Col + 3, y)) << i;
+    EXPECT_FALSE(LabelAt(hidden, 12, lines[static_cast<std::size_t>(i)], polar.Col + 3, y)) << i;
+  }
+  EXPECT_TRUE(LabelAt(printed, 12, "DIELECTRIC CONSTANT  13", 0, 24));
+
+  // The rectangular plot shows it above its impedance line.
+  RunSession("key Alt+L\nkey R\nkey F7\n" + kY3real + "key Enter\nkey F\nscreen png rect.png\n",
+             dir_, SessionOptions{});
+  const BoxArea rect = FiguresBoxArea(12, 2, lines);
+  const Image shown = ReadPngFile(dir_.File("rect.png"));
+  EXPECT_TRUE(LabelAt(shown, 12, lines[0], rect.Col + 3, rect.Row + 3));
+  EXPECT_TRUE(LabelAt(shown, 12, lines[4], rect.Col + 3, rect.Row + 35));
+  EXPECT_TRUE(LabelAt(shown, 12, "IMPEDANCE =  18.39+j1.60 OHMS", 208, 423));
+}
+
 TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {
   TempDirectory empty;
   RunSession(
@@ -199,6 +254,41 @@ TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {
     const auto s = ReadTextDump(empty, name);
     for (const auto& l : s) EXPECT_EQ(l.find("could be found"), std::string::npos) << name;
     EXPECT_NE(s[24].find("Hit <ALT>"), std::string::npos) << name;
+  }
+}
+
+TEST_F(PlotFileTest, AListOfMoreThanAHundredFilesSaysItWasCut) {
+  struct Case {
+    int files;
+    const char* last_name;  // the last name listed
+    const char* unlisted;   // the first name not listed
+    const char* note;
+  };
+  for (const Case& c : {Case{100, "F100.OUT", "F101.OUT", nullptr},
+                        Case{150, "F099.OUT", "F100.OUT", "... 51 more not listed"}}) {
+    TempDirectory many;
+    for (int i = 1; i <= c.files; ++i) {
+      const std::string n = std::to_string(i);
+      many.Write("F" + std::string(3 - n.size(), '0') + n + ".OUT", "");
+    }
+    // End goes to the last line; Enter on the note neither reads nor leaves the list.
+    const auto r = RunSession(
+        "key F7\nkey End\nscreen text end.txt\nkey Up\nkey Down\nkey Enter\n"
+        "screen text after.txt\nkey Esc\n",
+        many);
+    const auto end = ReadTextDump(many, "end.txt");
+    EXPECT_TRUE(Shows(end, c.last_name)) << c.files;
+    EXPECT_FALSE(Shows(end, c.unlisted)) << c.files;
+    const auto after = ReadTextDump(many, "after.txt");
+    if (c.note) {
+      EXPECT_TRUE(Shows(end, c.note));
+      EXPECT_TRUE(Shows(after, "F001.OUT")) << "the list is shown again";
+      EXPECT_FALSE(Shows(after, "Loading error"));
+      EXPECT_FALSE(r.tones.empty()) << "no error sound";
+    } else {
+      EXPECT_FALSE(Shows(end, "more not listed"));
+      EXPECT_TRUE(Shows(after, "Loading error")) << "F100.OUT is empty, so it fails to load";
+    }
   }
 }
 

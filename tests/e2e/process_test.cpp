@@ -53,6 +53,40 @@ TEST(Process, ScriptLineThatCannotBeUnderstoodEndsWithStatusTwo) {
   EXPECT_EQ(RunProgram(dir.Path(), "--play missing.txt").status, 2);
 }
 
+TEST(Process, HomeStartsInTheHomeDirectoryAndF6StillChangesIt) {
+  TempDirectory dir;
+  std::filesystem::create_directories(dir.File("h"));
+  dir.Write("s.txt", "screen text start.txt\nkey F6\ntype /..\nkey Enter\nscreen text moved.txt\n");
+  const ProcessResult r =
+      RunProgram(dir.Path(), "--home --play s.txt", "HOME='" + dir.File("h") + "'");
+  ASSERT_EQ(r.status, 0) << r.output;
+  // Status line; the script and its dumps stay in the directory it was started in.
+  EXPECT_NE(ReadTextDump(dir, "start.txt")[24].find("DIR \u2192 " + dir.File("h") + " "),
+            std::string::npos);
+  EXPECT_NE(ReadTextDump(dir, "moved.txt")[24].find("DIR \u2192 " + dir.Path() + " "),
+            std::string::npos);
+}
+
+TEST(Process, HomeThatCannotBeEnteredLeavesTheStartDirectory) {
+  TempDirectory dir;
+  dir.Write("s.txt", "screen text start.txt\n");
+  for (const char* home : {"missing", "s.txt"}) {
+    const ProcessResult r =
+        RunProgram(dir.Path(), "--home --play s.txt", "HOME='" + dir.File(home) + "'");
+    ASSERT_EQ(r.status, 0) << home << ": " << r.output;
+    EXPECT_NE(ReadTextDump(dir, "start.txt")[24].find("DIR \u2192 " + dir.Path() + " "),
+              std::string::npos)
+        << home;
+  }
+}
+
+TEST(Process, HomeTakesNoCommand) {
+  TempDirectory dir;
+  const ProcessResult r = RunProgram(dir.Path(), "--home --version");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("--home"), std::string::npos) << r.output;
+}
+
 TEST(Process, WithoutADisplayOneClearLineAndAFailure) {
   TempDirectory dir;
   const ProcessResult r =

@@ -84,6 +84,34 @@ TEST(DesignFileReader, FailsOnBrokenFiles) {
   }
 }
 
+TEST(DesignFileReader, EveryReadStartsFromACleanRecord) {
+  DesignData design;
+  ASSERT_TRUE(Read(Record("5", 5, "M"), design));
+  // No record at all: nothing of the design before may pass for this file's.
+  for (const char* empty : {"", "\x1A",
+                            "\x1A"
+                            "3,E,1,2,3,4,5,6,7,8,9,0,0"}) {
+    EXPECT_FALSE(Read(empty, design)) << "empty file read as a design";
+    EXPECT_EQ(design.UnitsCode, "");
+  }
+  ASSERT_TRUE(Read(Record("5", 5, "M"), design));
+  ASSERT_TRUE(Read(Record("2", 2), design));
+  EXPECT_EQ(design.UnitsCode, "E");
+  EXPECT_EQ(design.DesignTable(1, 3), "");  // not left over from the five elements
+  EXPECT_EQ(design.DesignTable(3, 5), "");
+}
+
+TEST(DesignFileReader, CtrlZEndsTheFile) {
+  DesignData design;
+  ASSERT_TRUE(Read(Fixture("YAGI3.INP") + "\x1A", design));
+  EXPECT_EQ(design.DesignTable(3, 3), "1.0");
+  // Whatever follows it is not read, not even a broken second record.
+  ASSERT_TRUE(Read(Fixture("YAGI3.INP") + "\x1A" + "7,M,1\r\n", design));
+  EXPECT_EQ(design.ElementCount, 3);
+  // A Ctrl-Z inside a record cuts it short.
+  EXPECT_FALSE(Read("3,E,17.4\x1A,16.6,15.9,0,6.5,13.8,.5,.5,.5,0,0", design));
+}
+
 TEST(DesignFileReader, ReadsFortyFourElementsAndCountsAtTheLimits) {
   DesignData design;
   ASSERT_TRUE(Read(Record("44", 44), design));

@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/run_time_error.h"
 #include "necout/nec_fixture.h"
 #include "necout/nec_output_reader.h"
 
 namespace lobemap {
 namespace {
 
+using testing::ExpectedPlotDataFile;
 using testing::LoadFixture;
 using testing::RowOffset;
-using testing::ExpectedPlotDataFile;
 
 constexpr double kDegreesPerRadian = 57.29577951;
 
@@ -74,12 +75,42 @@ TEST(WritePlotDataFile, EmptyGainTextIsZero) {
   PatternSet set;
   set.FrequencyText = "7.05";
   set.Plane = 1;
-  set.Row(3).TotalGainText = "-1234.5";
+  set.Row(3).TotalGainText = "-999.99";
   const auto lines = CrLfLines(WritePlotDataFile(set));
   ASSERT_EQ(lines.size(), 183u);
   EXPECT_EQ(lines[0], "   7.050");
   EXPECT_EQ(lines[2], " 0     0.00");
-  EXPECT_EQ(lines[5], " 3  %-1234.50");
+  EXPECT_EQ(lines[5], " 3  -999.99");
+}
+
+TEST(WritePlotDataFile, RefusesNumbersWiderThanTheirField) {
+  const struct {
+    const char* frequency;
+    const char* gain;
+    bool fits;
+  } cases[] = {
+      {"9999.999", "9999.99", true}, {"14.2", "-999.994", true}, {"10000", "0", false},
+      {"-1000", "0", false},         {"14.2", "10000", false},   {"14.2", "-999.995", false},
+      {"14.2", "1E308", false},      {"1E308", "0", false},
+  };
+  for (const auto& c : cases) {
+    PatternSet set;
+    set.FrequencyText = c.frequency;
+    set.Plane = 1;
+    set.Row(90).TotalGainText = c.gain;
+    if (c.fits) {
+      const auto lines = CrLfLines(WritePlotDataFile(set));
+      EXPECT_EQ(lines[0].size(), 8u) << c.frequency;
+      EXPECT_EQ(lines[92].size(), 12u) << c.gain;  // " 90  " and the field
+      continue;
+    }
+    try {
+      WritePlotDataFile(set);
+      ADD_FAILURE() << c.frequency << " MHz, " << c.gain << " dB written";
+    } catch (const RunTimeError& e) {
+      EXPECT_EQ(e.Code(), error::kOverflow);
+    }
+  }
 }
 
 bool ReadPld(const std::string& text, int slot, PatternSet& set) {
@@ -119,6 +150,13 @@ TEST(ReadPlotDataFile, RowCountLimits) {
   EXPECT_FALSE(ReadPld(file + " 181  1.00\r\n 182  2.00\r\n", 1, two_extra));
 }
 
+// The rows of a file after its first `given`, with gain 0 and no row label.
+std::string ZeroRowsFrom(int given) {
+  std::string rows;
+  for (int j = given; j <= 180; ++j) rows += "0\r\n";
+  return rows;
+}
+
 TEST(ReadPlotDataFile, Failures) {
   // Random bytes hold a separator every hundred bytes or so: far too many rows.
   std::string binary(100000, '\0');
@@ -135,9 +173,10 @@ TEST(ReadPlotDataFile, Failures) {
       {"empty", "", 1},
       {"frequency only", "  14.200\r\n", 1},
       {"no data row", "  14.200\r\n 1\r\n", 1},
-      {"plane beyond int16", "  14.200\r\n 40000\r\n 0  1.00\r\n", 1},
-      {"gain beyond a double", "  14.200\r\n 1\r\n 0  1E999\r\n", 1},
-      {"slot out of range", "  14.200\r\n 1\r\n 0  1.00\r\n", 6},
+      {"180 data rows", "  14.200\r\n 1\r\n" + ZeroRowsFrom(1), 1},
+      {"plane beyond int16", "  14.200\r\n 40000\r\n" + ZeroRowsFrom(0), 1},
+      {"gain beyond a double", "  14.200\r\n 1\r\n 0  1E999\r\n" + ZeroRowsFrom(1), 1},
+      {"slot out of range", "  14.200\r\n 1\r\n" + ZeroRowsFrom(0), 6},
       {"binary data", binary, 1},
   };
   for (const auto& c : cases) {
@@ -149,7 +188,8 @@ TEST(ReadPlotDataFile, Failures) {
 TEST(ReadPlotDataFile, LooseRows) {
   PatternSet set;
   set.MaxAngle = 77;
-  ASSERT_TRUE(ReadPld("14.2\r\n2.5\r\n 0  -120.00\r\nno number\r\n5\r\n 3  -999.99", 3, set));
+  ASSERT_TRUE(ReadPld(
+      "14.2\r\n2.5\r\n 0  -120.00\r\nno number\r\n5\r\n 3  -999.99\r\n" + ZeroRowsFrom(4), 3, set));
   EXPECT_EQ(set.FrequencyText, "14.2");
   EXPECT_EQ(set.Plane, 2);  // 2.5 rounds to even
   EXPECT_DOUBLE_EQ(set.Gain(3, 0), -120);
@@ -163,9 +203,37 @@ TEST(ReadPlotDataFile, LooseRows) {
   PatternSet low;
   low.SlotMax(1) = 50;
   low.MaxAngle = 77;
-  ASSERT_TRUE(ReadPld("  14.200\r\n 1\r\n 0  -999.99\r\n 1  -120.00\r\n", 1, low));
+  std::string rows;
+  for (int j = 0; j <= 180; ++j) rows += " " + std::to_string(j) + "  -120.00\r\n";
+  ASSERT_TRUE(ReadPld("  14.200\r\n 1\r\n" + rows, 1, low));
   EXPECT_EQ(low.SlotMax(1), -99);
   EXPECT_EQ(low.MaxAngle, 77);
+}
+
+TEST(ReadPlotDataFile, AFileCutShortIsNeverRead) {
+  const std::string file = WritePlotDataFile(ReadFixture("Y3REAL.OUT"));
+  // Every cut before the last row begins leaves rows missing.
+  const std::size_t last_row = file.rfind("\r\n", file.size() - 3) + 2;
+  for (std::size_t cut = 0; cut < last_row; ++cut) {
+    PatternSet set;
+    EXPECT_FALSE(ReadPld(file.substr(0, cut), 1, set)) << "cut at byte " << cut;
+  }
+  PatternSet whole;
+  EXPECT_TRUE(ReadPld(file, 1, whole));
+}
+
+TEST(ReadPlotDataFile, CtrlZEndsTheFile) {
+  const std::string file = WritePlotDataFile(ReadFixture("Y3REAL.OUT"));
+  PatternSet set;
+  ASSERT_TRUE(ReadPld(file + "\x1A", 1, set));
+  EXPECT_DOUBLE_EQ(set.SlotMax(1), 11.98);
+  // Rows after a Ctrl-Z do not count, so the file is one row short.
+  const std::size_t last_row = file.rfind("\r\n", file.size() - 3) + 2;
+  std::string early = file;
+  early.insert(last_row, "\x1A");
+  EXPECT_FALSE(ReadPld(early, 1, set));
+  // Text after it is not read: these would be rows 181 and 182, one too many.
+  EXPECT_TRUE(ReadPld(file + "\x1A 181  1.00\r\n 182  2.00\r\n", 1, set));
 }
 
 TEST(FinishOverlays, CommonMaximum) {

@@ -64,7 +64,29 @@ TEST_F(PngFile, FailuresReturnFalseAndLeaveNothingBehind) {
   EXPECT_FALSE(WritePng((dir_ / "missing" / "X.PNG").string(), good));
   EXPECT_FALSE(WritePng((dir_ / "EMPTY.PNG").string(), Image{}));
   EXPECT_FALSE(WritePng((dir_ / "SHORT.PNG").string(), Image{2, 2, {1, 2, 3}}));
+  EXPECT_FALSE(WritePngWithAlpha((dir_ / "ALPHA.PNG").string(), good, {255, 255, 255}));
   EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(PngFile, AlphaRoundTripKeepsEachPixelsOpacity) {
+  const Image image{2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x808080}};
+  const std::vector<std::uint8_t> alpha{0, 255, 128, 7};
+  const fs::path path = dir_ / "ICON.PNG";
+  ASSERT_TRUE(WritePngWithAlpha(path.string(), image, alpha));
+
+  png_image read{};
+  read.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&read, path.string().c_str()));
+  EXPECT_NE(read.format & PNG_FORMAT_FLAG_ALPHA, 0u);
+  read.format = PNG_FORMAT_RGBA;
+  std::string pixels(PNG_IMAGE_SIZE(read), '\0');
+  ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
+  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(pixels[4 * i + k]); };
+    EXPECT_EQ(static_cast<std::uint32_t>(byte(0) << 16 | byte(1) << 8 | byte(2)), image.rgb[i])
+        << i;
+    EXPECT_EQ(byte(3), alpha[i]) << i;
+  }
 }
 
 }  // namespace

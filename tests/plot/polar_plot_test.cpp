@@ -24,7 +24,8 @@ struct Point {
 Point CurvePoint(double depth, double degrees, int mode, double radius_scale = 1.0,
                  int ground_shift = 0) {
   const double vscale = mode == 2 ? 1.0f : (mode == 9 || mode == 10) ? 1.75f : 2.4f;
-  const double r = 200 * radius_scale / std::pow(static_cast<double>(1.8f), std::min(depth, 50.0) / 10);
+  const double r =
+      200 * radius_scale / std::pow(static_cast<double>(1.8f), std::min(depth, 50.0) / 10);
   const double a = degrees / 57.29577951;
   return {static_cast<int>(std::nearbyint(320 + r * std::cos(a))),
           static_cast<int>(std::nearbyint((100 - r * std::sin(a) / 2.4) * vscale + ground_shift))};
@@ -34,7 +35,8 @@ Point CurvePoint(double depth, double degrees, int mode, double radius_scale = 1
 Point SymbolCell(double depth, double degrees, int mode, double radius_scale = 1.0,
                  int ground_shift = 0) {
   const double vscale = mode == 2 ? 1.0f : (mode == 9 || mode == 10) ? 1.75f : 2.4f;
-  const double r = 200 * radius_scale / std::pow(static_cast<double>(1.8f), std::min(depth, 50.0) / 10);
+  const double r =
+      200 * radius_scale / std::pow(static_cast<double>(1.8f), std::min(depth, 50.0) / 10);
   const double a = degrees / 57.29577951;
   return {static_cast<int>(std::nearbyint(320 + r * std::cos(a) - 4)),
           static_cast<int>(std::nearbyint((98 - r * std::sin(a) / 2.4) * vscale + ground_shift))};
@@ -50,7 +52,9 @@ Canvas Draw(PatternSet& set, const PlotContext& context) {
 
 TEST(PolarPlot, CurveDepthsFollowTheScaleLaw) {
   // Nulls, then 10 dB down, then 0 dB, over rows of 0..180 degrees.
-  PatternSet set = MakePattern([](int row) { return row < 60 ? -999.99 : row < 120 ? -10.0 : 0.0; });
+  PatternSet set = MakePattern([](int row) {
+    return row < 60 ? -999.99 : row < 120 ? -10.0 : 0.0;
+  });
   const Canvas canvas = Draw(set, OutContext());
   for (int row = 0; row < 60; ++row) {
     const Point p = CurvePoint(999.99, row, 12);
@@ -198,8 +202,9 @@ TEST(PolarPlot, NormalisationLabel) {
     double max_gain;
     std::string text;
   };
-  for (const Case& c : {Case{7.8612, "NORMALIZED AT  7.86 DBI"},
-                        Case{-1.257, "NORMALIZED AT -1.25 DBI"}, Case{8, "NORMALIZED AT  8.0 DBI"}}) {
+  for (const Case& c :
+       {Case{7.8612, "NORMALIZED AT  7.86 DBI"}, Case{-1.257, "NORMALIZED AT -1.25 DBI"},
+        Case{8, "NORMALIZED AT  8.0 DBI"}}) {
     PatternSet set = MakePattern([&](int) { return c.max_gain; }, c.max_gain);
     const Canvas canvas = Draw(set, OutContext());
     EXPECT_TRUE(ShowsText(canvas, c.text, 614 - 8 * static_cast<int>(c.text.size()), 0));
@@ -245,24 +250,34 @@ TEST(PolarPlot, ElevationCutOverGroundStandsOnAGroundLine) {
   EXPECT_EQ(CurvePoint(0, 180, 12, half, 120).x, 53);
 }
 
-TEST(PolarPlot, GroundLabelFollowsTheAntennaHeight) {
+TEST(PolarPlot, GroundTextFollowsTheEnvironmentAndTheScaleTheHalfCircle) {
   struct Case {
     double height;
     int max_angle;
     const char* label;
-    int row90;
   };
-  // A free-space elevation cut whose maximum lies off the axis stays free
-  // space; an antenna over ground with its maximum on the horizon stays over ground.
-  for (const Case& c : {Case{0, 10, " FREE SPACE", 31}, Case{12, 0, "OVER GROUND", 79},
-                        Case{0, 0, " FREE SPACE", 31}}) {
+  // A free-space elevation cut, with its maximum off the axis or on it, is
+  // drawn as a half circle like one over ground, and labelled like it; only
+  // the ground text tells them apart.
+  for (const Case& c :
+       {Case{0, 10, " FREE SPACE"}, Case{12, 0, "OVER GROUND"}, Case{0, 0, " FREE SPACE"}}) {
     PatternSet set = MakePattern([](int) { return 0.0; });
     set.Plane = 2;
     set.AntennaHeight = c.height;
     set.MaxAngle = static_cast<std::int16_t>(c.max_angle);
     const Canvas canvas = Draw(set, OutContext(12));
     EXPECT_TRUE(ShowsText(canvas, c.label, 526, 16)) << c.label;
-    EXPECT_TRUE(ShowsText(canvas, "90", 312, c.row90, 11));
+    ExpectLabels(canvas, {
+                             {"90", 312, 79},
+                             {"180", 12, 357},
+                             {"0 DB", 584, 365},
+                             {"-3", 532, 365},
+                             {"-10", 452, 365},
+                             {"-20", 388, 365},
+                             {"-30", 352, 365},
+                             {"-40", 328, 365},
+                         });
+    EXPECT_FALSE(ShowsText(canvas, "180", 92, 357, 11)) << c.label << ": full-circle column";
     EXPECT_EQ(set.AntennaHeight, c.height);
   }
 }

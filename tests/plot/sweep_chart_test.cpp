@@ -39,7 +39,7 @@ TEST(SweepChart, CurvesAreBrokenWhereAFigureIsEmpty) {
   sweep[2].GainDbi.reset();
   sweep[1].Swr.reset();
   Canvas c(12);
-  DrawSweepChartOnto(c, sweep, {"T.OUT", 50, {}});
+  DrawSweepChartOnto(c, sweep, {"T.OUT", {}});
   // Midway between neighbours, away from the symbols.
   EXPECT_EQ(ColorInColumn(c, 140, 0, 200, kSwrColor), 0);
   EXPECT_EQ(ColorInColumn(c, 320, 0, 200, kSwrColor), 0);
@@ -56,7 +56,7 @@ TEST(SweepChart, SwrRunsFromOneToAScaleTopAndClipsThere) {
     std::vector<Figures> sweep = FourFrequencies();
     for (Figures& f : sweep) f.Swr = swr;
     Canvas c(12);
-    DrawSweepChartOnto(c, sweep, {"T.OUT", 50, {}});
+    DrawSweepChartOnto(c, sweep, {"T.OUT", {}});
     EXPECT_EQ(c.GetPixel(140, RoundPixel(12 * 2.4)), kSwrColor) << swr;
     EXPECT_EQ(ColorInColumn(c, 140, 13, 84, kSwrColor), 0) << swr;
   }
@@ -73,8 +73,8 @@ TEST(SweepChart, FrontToRearOnlyWhereItDiffers) {
   EXPECT_TRUE(FrontToRearDiffers(only_rear));
 
   Canvas without(12), with(12);
-  DrawSweepChartOnto(without, same, {"T.OUT", 50, {}});
-  DrawSweepChartOnto(with, differs, {"T.OUT", 50, {}});
+  DrawSweepChartOnto(without, same, {"T.OUT", {}});
+  DrawSweepChartOnto(with, differs, {"T.OUT", {}});
   EXPECT_EQ(ColorInColumn(without, 500, 0, 200, kRearColor), 0);
   EXPECT_GT(ColorInColumn(with, 500, 0, 200, kRearColor), 0);
 }
@@ -91,7 +91,7 @@ TEST(SweepChart, FrequenciesOutOfOrderAreDrawnInOrderOnEveryMode) {
   sweep[2].Swr = 1.3;
   for (int mode : {12, 11, 9, 10, 2}) {
     Canvas c(mode);
-    DrawSweepChartOnto(c, sweep, {"T.OUT", 50, {}});
+    DrawSweepChartOnto(c, sweep, {"T.OUT", {}});
     const int swr_color = c.IsMonochrome() ? c.MapColor(1) : kSwrColor;
     EXPECT_EQ(ColorInColumn(c, 141, 14, 82, swr_color), 0) << mode;
     EXPECT_GT(ColorInColumn(c, 501, 14, 82, swr_color), 0) << mode;

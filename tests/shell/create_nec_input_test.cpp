@@ -53,13 +53,13 @@ TEST_F(CreateNecInputTest, WorkedExampleIsWrittenUnderTheDesignName) {
 }
 
 TEST_F(CreateNecInputTest, RefusedAnswersSoundAndAskAgain) {
-  // Even segments (with their message), too many segments, an element the
-  // design does not have, element 0, and no kernel answer.
+  // Frequencies of 0 and below, even segments (with their message), too many
+  // segments, an element the design does not have, element 0, and no kernel answer.
   const std::string deck =
-      Run("TEST RUN1\n{T}\n0\n14.2\n10\n51\n11\n4\n0\n2\n\nN\n0.5\n\nA\n" + kPreviewAndSave);
+      Run("TEST RUN1\n{T}\n0\n-14.2\n14.2\n10\n51\n11\n4\n0\n2\n\nN\n0.5\n\nA\n" + kPreviewAndSave);
   EXPECT_EQ(deck, NecInRig::Fixture("nec2/EXAMPLE.NEC"));
-  // Six refusals and the preview's "Hit any key".
-  EXPECT_EQ(rig_.front.ErrorSounds(), 7);
+  // Seven refusals and the preview's "Hit any key".
+  EXPECT_EQ(rig_.front.ErrorSounds(), 8);
   EXPECT_TRUE(rig_.front.Showed(12, 21, "  No. of Segments/Ele. Must be ODD integer "));
 }
 

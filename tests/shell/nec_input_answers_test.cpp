@@ -30,8 +30,8 @@ TEST(NecInputAnswers, Frequency) {
     bool accepted;
     const char* text;
   } cases[] = {
-      {"14", true, "14.0"}, {"14.15", true, "14.15"}, {"-7", true, "-7.0"},
-      {"0", false, "0.0"},  {"", false, ".0"},        {".", false, "."},
+      {"14", true, "14.0"}, {"14.15", true, "14.15"}, {"-7", false, "-7.0"}, {"0", false, "0.0"},
+      {"", false, ".0"},    {".", false, "."},        {"-.1", false, "-.1"}, {".001", true, ".001"},
   };
   for (const auto& c : cases) {
     NecInputSettings settings;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "core/run_time_error.h"
+#include "plot/figures_box.h"
 #include "plot/plot_fixtures.h"
 #include "support/fake_front_end.h"
 
@@ -67,6 +70,34 @@ TEST_F(ShowPlotTest, RectangularPlotTakesSAndZAndEndsOnAClick) {
   EXPECT_TRUE(testing::ShowsText(canvas, "10", 102, 332, 11));  // the narrow range
   EXPECT_TRUE(testing::ShowsText(canvas, "-13", 24, 79));       // the reference line's label
   EXPECT_EQ(canvas.GetPixel(51, 82), 11);
+}
+
+TEST_F(ShowPlotTest, FShowsAndHidesTheFiguresBoxWhereThereAreFigures) {
+  PlotContext with = Context(1);
+  with.PlotFigures = Figures{};
+  with.PlotFigures->GainDbi = 7.75;
+  const BoxArea area = FiguresBoxArea(12, 1, FiguresBoxLines(*with.PlotFigures));
+  // Shown for the hard copy, then hidden, then shown again.
+  front_.QueueText("f");
+  front_.QueueText("p");
+  front_.QueueText("F");
+  front_.QueueText("p");
+  front_.QueueText("f");
+  front_.QueueKey(CharKey(kEsc));
+  ShowPlot(*pc_, set_, with);
+  EXPECT_TRUE(testing::ShowsText(pc_->Graphics(), "GAIN 7.75 DBI", area.Col + 3, area.Row + 3));
+  const auto bytes = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  ASSERT_TRUE(fs::exists(dir_ / "LOBE0002.PNG"));
+  EXPECT_NE(bytes(dir_ / "LOBE0001.PNG"), bytes(dir_ / "LOBE0002.PNG"));
+
+  // Overlays and plots without figures ignore F.
+  front_.QueueText("f");
+  front_.QueueKey(CharKey(kEsc));
+  ShowPlot(*pc_, set_, Context(1));
+  EXPECT_FALSE(testing::ShowsText(pc_->Graphics(), "GAIN 7.75 DBI", area.Col + 3, area.Row + 3));
 }
 
 TEST_F(ShowPlotTest, NoGraphicsAdapterFailsWithTheTextScreenBlanked) {

@@ -1,0 +1,59 @@
+#include "cli/table_command.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+#include "cli/arguments.h"
+#include "cli/cli_error.h"
+#include "cli/input_file.h"
+#include "necout/figures_text.h"
+#include "necout/nec_output_stream.h"
+
+namespace lobemap {
+
+double Z0Option(const std::optional<std::string>& value) {
+  if (!value) return kDefaultZ0Ohms;
+  double ohms = 0;
+  const char* end = value->data() + value->size();
+  const auto result = std::from_chars(value->data(), end, ohms);
+  if (value->empty() || result.ec != std::errc() || result.ptr != end || !(ohms > 0) ||
+      !std::isfinite(ohms)) {
+    throw UsageError("--z0: '" + *value + "' is not a number of ohms above 0");
+  }
+  return ohms;
+}
+
+std::vector<Figures> ReadSweepFigures(const Files& files, const std::string& path, double z0_ohms) {
+  auto source = OpenInput(files, path);
+  std::vector<Figures> sweep;
+  const NecReadResult result =
+      ReadNecOutputBlocks(*source, [&](const NecOutputHeader&, const FrequencyBlock& block) {
+        sweep.push_back(ComputeFigures(block, z0_ohms));
+        return true;
+      });
+  if (!result.Problem.empty()) {
+    throw FileError(path, "cannot be read as NEC output (" + result.Problem + ")");
+  }
+  if (sweep.empty()) throw FileError(path, "holds no frequency");
+  return sweep;
+}
+
+void RunTableCommand(const std::vector<std::string>& args, const Files& files, std::ostream& out) {
+  const Arguments a(args, {{"--z0", true}, {"--csv"}, {"--s1p"}});
+  if (a.Names().size() != 1) throw UsageError("table takes one NEC output file");
+  if (a.Has("--csv") && a.Has("--s1p")) throw UsageError("--csv and --s1p exclude each other");
+  const double z0 = Z0Option(a.Value("--z0"));
+  const std::string& path = a.Names()[0];
+  const std::vector<Figures> sweep = ReadSweepFigures(files, path, z0);
+  if (a.Has("--csv")) {
+    out << FiguresCsvText(sweep);
+  } else if (a.Has("--s1p")) {
+    out << TouchstoneText(sweep, z0, BaseName(path));
+  } else {
+    out << FiguresTableText(sweep);
+  }
+}
+
+}  // namespace lobemap

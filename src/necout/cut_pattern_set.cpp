@@ -1,0 +1,129 @@
+#include "necout/cut_pattern_set.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/number_text.h"
+#include "core/run_time_error.h"
+
+namespace lobemap {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951;
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c != ' ') out += c;
+  }
+  return out;
+}
+
+// At most two decimals, cut rather than rounded.
+std::string CutTwoDecimals(std::string text) {
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) text.resize(std::min(text.size(), point + 3));
+  return text;
+}
+
+// A table value as the printout shows it: two decimals.
+std::string Printed(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+}  // namespace
+
+std::string FrequencyDigits(double mhz) {
+  std::string text = WithoutBlanks(NumberText(mhz, NumberForm::Double));
+  std::size_t point = text.find('.');
+  if (point == std::string::npos) {
+    text += ".000";
+    return text;
+  }
+  if (point == 0) {
+    text.insert(text.begin(), '0');
+    point = 1;
+  }
+  if (text.size() - point - 1 != 3) {
+    text += "000";
+    text.resize(point + 4);
+  }
+  return text;
+}
+
+void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, const PatternCut& cut,
+                 char polarization, PatternSet& set) {
+  const Surroundings& env = block.Environment;
+  set.AntennaHeight = header.HasFirstWire ? header.FirstWireHeight : 0;
+  set.Wavelength = Divide(static_cast<double>(299.7929f), block.FrequencyMhz);
+  set.FrequencyText = FrequencyDigits(block.FrequencyMhz);
+  const bool finite = env.Ground == GroundKind::Finite;
+  set.GroundDielectric = finite ? env.Dielectric : 0;
+  set.GroundConductivity = finite ? env.Conductivity : 0;
+  const double r = block.ResistanceOhms, x = block.ReactanceOhms;
+  set.ImpedanceText = CutTwoDecimals(NumberText(r, NumberForm::Double)) + (x < 0 ? "-j" : "+j") +
+                      CutTwoDecimals(WithoutBlanks(NumberText(std::fabs(x), NumberForm::Double)));
+
+  const int rows = static_cast<int>(cut.Points.size());
+  set.SetRowCount(rows);
+  for (int k = 0; k < rows; ++k) {
+    const PatternPoint& p = cut.Points[static_cast<std::size_t>(k)];
+    RowFields& fields = set.Row(k);
+    fields.ThetaText = Printed(p.Theta);
+    fields.PhiText = Printed(p.Phi);
+    fields.VertGainText = Printed(p.VerticalGain);
+    fields.HorGainText = Printed(p.HorizontalGain);
+    fields.TotalGainText = Printed(p.TotalGain);
+  }
+
+  // An antenna at Z = 0 over ground still counts as over ground.
+  if (set.AntennaHeight == 0 && env.Ground != GroundKind::FreeSpace) {
+    set.AntennaHeight = static_cast<double>(0.0001f);
+  }
+  set.Plane = cut.Plane == CutPlane::Azimuth ? 1 : 2;
+
+  for (int j = 0; j < rows; ++j) {
+    const RowFields& fields = set.Row(j);
+    set.RowAngle(j) =
+        cut.AsPrinted && set.Plane == 1 ? NumericValue(fields.PhiText) / kDegreesPerRadian
+        : cut.AsPrinted                 ? (90 - NumericValue(fields.ThetaText)) / kDegreesPerRadian
+                        : cut.AnglesDeg[static_cast<std::size_t>(j)] / kDegreesPerRadian;
+    const std::string& gain_text = polarization == 'H'   ? fields.HorGainText
+                                   : polarization == 'V' ? fields.VertGainText
+                                                         : fields.TotalGainText;
+    const double gain = NumericValue(gain_text);
+    set.Gain(1, j) = gain;
+    if (gain > set.MaxGain) {
+      set.MaxGain = gain;
+      set.MaxAngle = RoundToInt16(std::fabs(set.RowAngle(j) * kDegreesPerRadian));
+    }
+  }
+  // Over ground an azimuth cut is labelled with its elevation instead, and
+  // so is any cut that misses the maximum: the label says where it lies.
+  if (set.Plane == 1 && (set.AntennaHeight > 0 || !cut.AsPrinted)) {
+    set.MaxAngle = RoundToInt16(std::fabs(cut.ElevationDeg));
+  }
+
+  // A table running from the back to the front: prefer the front one of two
+  // equal maxima mirrored about the zenith.
+  if (set.MaxAngle > 90) {
+    const auto at = [&](int degrees) {
+      for (int j = 0; j < rows; ++j) {
+        if (RoundToInt16(set.RowAngle(j) * kDegreesPerRadian) == degrees) return j;
+      }
+      return -1;
+    };
+    const int self = at(set.MaxAngle), mirror = at(180 - set.MaxAngle);
+    if (self >= 0 && mirror >= 0 && set.Gain(1, self) == set.Gain(1, mirror)) {
+      set.MaxAngle = static_cast<std::int16_t>(180 - set.MaxAngle);
+    }
+  }
+  set.CurveCount = 1;
+}
+
+}  // namespace lobemap

@@ -1,0 +1,43 @@
+#pragma once
+// Cuts through the pattern of one frequency block: the elevation cut (a
+// vertical plane) and the azimuth cut (a cone of one elevation) that a plot
+// draws. A block printed as one cut offers that cut, its rows as they stand;
+// a 3-D grid or several tables offer both cuts through the maximum, or the
+// sweeps nearest to it where none passes through it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "necout/nec_output.h"
+
+namespace lobemap {
+
+enum class CutPlane { Elevation, Azimuth };
+
+struct PatternCut {
+  CutPlane Plane = CutPlane::Elevation;
+  // The points in drawing order with their plot angles in degrees: an
+  // elevation cut runs from 180 (behind, on the ground) to 0 (in front),
+  // 90 - theta; an azimuth cut by phi.
+  std::vector<PatternPoint> Points;
+  std::vector<double> AnglesDeg;
+  double ElevationDeg = 0;  // azimuth cut: where it lies (90 - theta)
+  double AzimuthDeg = 0;    // elevation cut: the azimuth of its vertical plane
+  bool ThroughMaximum = true;
+  bool AsPrinted = false;  // one table of the printout, rows as they stand
+};
+
+struct PatternCuts {
+  std::optional<PatternCut> Elevation;
+  std::optional<PatternCut> Azimuth;
+  // Why there is no cut to draw, when neither is there.
+  std::string Problem;
+};
+
+// The gain column of a polarization: 'H', 'V' or anything else for total.
+double GainOf(const PatternPoint& point, char polarization);
+
+// Cuts of fewer than 3 points are not offered.
+PatternCuts CutsOf(const FrequencyBlock& block, char polarization);
+
+}  // namespace lobemap
