@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "platform/sdl/sdl_front_end.h"
 #include "shell/main_loop.h"
 #include "support/virtual_display.h"
+#include "toolkit/modal_loop.h"
 
 namespace {
 
@@ -78,8 +80,8 @@ void BM_IdleAtTheMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleAtTheMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A plot waiting for Esc or a click: the graphics screen shown, keyboard and
-// mouse polled in a loop the way the plots do.
+// A plot waiting for Esc or a click: the graphics screen shown, and the
+// modal loop every wait of the program runs.
 void BM_IdleOnAPlot(benchmark::State& state) {
   VirtualDisplay display;
   auto front = OpenWindow(state);
@@ -89,11 +91,11 @@ void BM_IdleOnAPlot(benchmark::State& state) {
   pc.Graphics().Circle(320, 240, 200, 14);
   pc.Graphics().StyledLine(120, 240, 520, 240, 11, 0xAAAA);
   auto wait = [&pc](double seconds) {
-    for (const double end = WallSeconds() + seconds; WallSeconds() < end;) {
-      if (pc.ReadKey()) continue;
-      pc.PollMouse();
-      pc.Idle();
-    }
+    const double end = WallSeconds() + seconds;
+    lobemap::RunModal(pc, [end](const lobemap::UserInput& in) -> std::optional<bool> {
+      if (in.kind == lobemap::UserInput::Kind::Press) return true;
+      return WallSeconds() >= end ? std::optional(true) : std::nullopt;
+    });
   };
   wait(kSettleSeconds);
   double percent = 0;

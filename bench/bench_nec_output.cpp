@@ -6,7 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "necout/nec_output_reader.h"
+#include "necout/nec_file.h"
+#include "necout/nec_pattern.h"
 #include "necout/pattern_set.h"
 #include "platform/byte_source.h"
 
@@ -27,7 +28,10 @@ void ReadNecOutputFile(benchmark::State& state, const char* name) {
     set.ResetOverlay();
     set.MaxGain = -99;
     lobemap::MemorySource source(text);
-    const bool ok = lobemap::ReadNecOutput(source, 'C', set);
+    lobemap::NecPattern pattern;
+    const bool ok =
+        lobemap::PlotNecBlock(lobemap::ReadNecFile(source, {}), 'C', std::nullopt, pattern, set)
+            .empty();
     if (!ok) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(set);
   }

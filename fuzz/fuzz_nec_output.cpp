@@ -1,10 +1,13 @@
-// Feeds arbitrary bytes to the NEC output reader: it must fail or succeed,
-// never crash, hang or read out of bounds.
+// Feeds arbitrary bytes through the NEC output file to the pattern set, as
+// the program plots it: it must fail or succeed, never crash, hang or read
+// out of bounds.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "necout/nec_output_reader.h"
+#include "core/run_time_error.h"
+#include "necout/nec_file.h"
+#include "necout/nec_pattern.h"
 #include "necout/pattern_set.h"
 #include "platform/byte_source.h"
 
@@ -15,6 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lobemap::MemorySource source(bytes);
   lobemap::PatternSet set;
   set.MaxGain = -99;
-  lobemap::ReadNecOutput(source, polarization, set);
+  lobemap::NecPattern pattern;
+  try {
+    const lobemap::NecFile file = lobemap::ReadNecFile(source, {});
+    if (lobemap::PlotNecBlock(file, polarization, std::nullopt, pattern, set).empty()) {
+      // The other cut, where there is one, must fill the set as well.
+      lobemap::ShowCut(pattern, lobemap::CutPlane::Azimuth, set);
+      lobemap::ShowCut(pattern, lobemap::CutPlane::Elevation, set);
+    }
+  } catch (const lobemap::RunTimeError&) {
+    // The program's own failure (a frequency of 0, a number out of range).
+  }
   return 0;
 }

@@ -44,23 +44,21 @@ int RunInteractive(bool in_home, const lobemap::Configuration& config) {
 }
 
 int RunScript(const char* path, bool in_home, const lobemap::Configuration& config) {
-  const auto text = lobemap::ReadWholeFile(path);
-  if (!text) {
+  const std::string directory = lobemap::ProcessDirectory();
+  auto source = lobemap::OpenKeyScript(path);
+  if (!source) {
     std::fprintf(stderr, "lobemap: %s: cannot read the key script\n",
                  lobemap::TerminalText(path).c_str());
     return 2;
   }
-  std::vector<lobemap::ScriptCommand> script;
-  try {
-    script = lobemap::ParseKeyScript(*text);
-  } catch (const lobemap::ScriptError& e) {
-    std::fprintf(stderr, "lobemap: %s: %s\n", path, e.what());
-    return 2;
-  }
-  const std::string directory = lobemap::ProcessDirectory();
-  lobemap::HeadlessFrontEnd front_end(std::move(script), directory);
+  lobemap::HeadlessFrontEnd front_end(lobemap::KeyScriptReader(std::move(source)), directory);
   lobemap::Pc pc(front_end, StartFiles(in_home, config), config.Adapter, config.SourceDateEpoch);
   const int status = lobemap::Main(pc, config);
+  if (const auto& fault = front_end.ScriptFault()) {
+    std::fprintf(stderr, "lobemap: %s: %s\n", lobemap::TerminalText(path).c_str(),
+                 lobemap::TerminalText(fault->what()).c_str());
+    return 2;
+  }
   for (const auto& problem : front_end.Problems()) {
     std::fprintf(stderr, "lobemap: %s\n", lobemap::TerminalText(problem).c_str());
   }

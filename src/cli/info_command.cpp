@@ -9,13 +9,13 @@
 namespace lobemap {
 
 void RunInfoCommand(const std::vector<std::string>& args, const Files& files, std::ostream& out) {
-  const Arguments a(args, {{"--pol", true}});
+  const Arguments a(args, {{"--pol", true}, kFreqOption, kCutOption});
   if (a.Names().size() != 1) throw UsageError("info takes one NEC output file");
   const char pol = PolarizationOption(a.Value("--pol").value_or("C"));
 
   PatternSet set;
   PlotContext context;
-  LoadNecOutput(files, a.Names()[0], pol, set, context);
+  LoadNecOutput(files, a.Names()[0], pol, NecChoiceOptions(a), set, context);
   AdjustOverlayGround(set, context);
   for (const PlotLabel& label : PolarPlotLabels(set, context, context.GraphicsMode)) {
     if (label.kind == PlotLabel::Kind::Description) out << TerminalText(label.text) << '\n';

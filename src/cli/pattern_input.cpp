@@ -1,9 +1,13 @@
 #include "cli/pattern_input.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
 #include "core/run_time_error.h"
-#include "necout/nec_output_reader.h"
+#include "necout/nec_file.h"
+#include "necout/nec_pattern.h"
 #include "necout/plot_data_file.h"
 
 namespace lobemap {
@@ -16,22 +20,44 @@ char PolarizationOption(const std::string& value) {
   throw UsageError("--pol: '" + value + "' is not H, V or C");
 }
 
-void LoadNecOutput(const Files& files, const std::string& path, char polarization, PatternSet& set,
-                   PlotContext& context) {
-  auto source = OpenInput(files, path);
-  // What the command resets before it reads.
-  set.MaxAngle = 0;
-  set.AntennaHeight = 0;
-  set.ResetOverlay();
-  set.MaxGain = -99;
-  set.SlotFileName(1) = BaseName(path);
-  bool read = false;
-  try {
-    read = ReadNecOutput(*source, polarization, set);
-  } catch (const RunTimeError&) {
-    read = false;
+NecChoice NecChoiceOptions(const Arguments& a) {
+  NecChoice choice;
+  if (const auto freq = a.Value("--freq")) {
+    char* end = nullptr;
+    const double mhz = std::strtod(freq->c_str(), &end);
+    if (freq->empty() || *end != '\0' || !std::isfinite(mhz) || mhz <= 0) {
+      throw UsageError("--freq: '" + *freq + "' is not a frequency in MHz");
+    }
+    choice.mhz = mhz;
   }
-  if (!read) throw FileError(path, "cannot be read as NEC output");
+  if (const auto cut = a.Value("--cut")) {
+    if (*cut == "el") {
+      choice.cut = CutPlane::Elevation;
+    } else if (*cut == "az") {
+      choice.cut = CutPlane::Azimuth;
+    } else {
+      throw UsageError("--cut: '" + *cut + "' is not el or az");
+    }
+  }
+  return choice;
+}
+
+void LoadNecOutput(const Files& files, const std::string& path, char polarization,
+                   const NecChoice& choice, PatternSet& set, PlotContext& context) {
+  auto source = OpenInput(files, path);
+  NecFile file = ReadNecFile(*source, {0, choice.mhz});
+  if (!file.Problem.empty() && file.Frequencies.empty()) {
+    throw FileError(path, "cannot be read as NEC output (" + file.Problem + ")");
+  }
+  NecPattern pattern;
+  std::string problem;
+  try {
+    problem = PlotNecBlock(file, polarization, choice.cut, pattern, set);
+  } catch (const RunTimeError& e) {
+    problem = std::string("a number out of range (") + e.what() + ")";
+  }
+  if (!problem.empty()) throw FileError(path, "cannot be plotted: " + problem);
+  set.SlotFileName(1) = BaseName(path);
   context.FileKind = "OUT";
   context.CurrentFileName = BaseName(path);
 }

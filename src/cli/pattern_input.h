@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
+#include "necout/pattern_cut.h"
 #include "necout/pattern_set.h"
 #include "platform/files.h"
 #include "plot/plot_setup.h"
@@ -14,10 +16,21 @@ namespace lobemap {
 // 'H', 'V' or 'C' (either case) for a --pol value; a usage error otherwise.
 char PolarizationOption(const std::string& value);
 
+// Which frequency and cut of a NEC output file: --freq MHZ (the nearest
+// block within 0.0005 MHz; the first without it) and --cut el|az (for files
+// that offer both; the program's choice without it).
+struct NecChoice {
+  std::optional<double> mhz;
+  std::optional<CutPlane> cut;
+};
+inline constexpr OptionRule kFreqOption{"--freq", true};
+inline constexpr OptionRule kCutOption{"--cut", true};
+NecChoice NecChoiceOptions(const Arguments& a);
+
 // Reads `path` into a fresh pattern set and sets the FileKind and
 // CurrentFileName of `context` as after the interactive read.
-void LoadNecOutput(const Files& files, const std::string& path, char polarization, PatternSet& set,
-                   PlotContext& context);
+void LoadNecOutput(const Files& files, const std::string& path, char polarization,
+                   const NecChoice& choice, PatternSet& set, PlotContext& context);
 void LoadOverlays(const Files& files, const std::vector<std::string>& paths, PatternSet& set,
                   PlotContext& context);
 

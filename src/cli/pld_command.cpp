@@ -10,7 +10,7 @@
 namespace lobemap {
 
 void RunPldCommand(const std::vector<std::string>& args, Files& files) {
-  const Arguments a(args, {{"-o", true}});
+  const Arguments a(args, {{"-o", true}, kFreqOption, kCutOption});
   if (a.Names().size() != 1) throw UsageError("pld takes one NEC output file");
   const std::string& input = a.Names()[0];
   const std::string output = a.Required("-o", "NAME.PLD");
@@ -18,7 +18,9 @@ void RunPldCommand(const std::vector<std::string>& args, Files& files) {
   // The file holds the total gain whatever the polarization.
   PatternSet set;
   PlotContext context;
-  LoadNecOutput(files, input, 'C', set, context);
+  LoadNecOutput(files, input, 'C', NecChoiceOptions(a), set, context);
+  const std::string problem = PlotDataProblem(set);
+  if (!problem.empty()) throw FileError(input, "cannot be saved as plot data: " + problem);
   std::string bytes;
   try {
     bytes = WritePlotDataFile(set);

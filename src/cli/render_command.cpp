@@ -32,7 +32,7 @@ void WriteCanvas(const Files& files, const std::string& output, const Canvas& ca
 
 // The sweep chart of every frequency of one NEC output file.
 void RenderSweepChart(const Arguments& a, const Files& files, const DateTime& now) {
-  for (const char* option : {"--polar", "--rect", "--pol"}) {
+  for (const char* option : {"--polar", "--rect", "--pol", "--freq", "--cut"}) {
     if (a.Has(option)) throw UsageError(std::string(option) + ": not with --sweep");
   }
   const double z0 = Z0Option(a.Value("--z0"));
@@ -43,7 +43,11 @@ void RenderSweepChart(const Arguments& a, const Files& files, const DateTime& no
   const std::vector<Figures> sweep = ReadSweepFigures(files, input, z0);
   if (sweep.size() < 2) throw FileError(input, "holds one frequency; a sweep chart needs two");
   Canvas canvas(mode);
-  DrawSweepChartOnto(canvas, sweep, {BaseName(input), now});
+  try {
+    DrawSweepChartOnto(canvas, sweep, {BaseName(input), now});
+  } catch (const RunTimeError& e) {
+    throw FileError(input, std::string("the sweep cannot be drawn (") + e.what() + ")");
+  }
   WriteCanvas(files, output, canvas);
 }
 
@@ -57,6 +61,8 @@ void RunRenderCommand(const std::vector<std::string>& args, const Files& files,
                            {"--z0", true},
                            {"--mode", true},
                            {"--pol", true},
+                           kFreqOption,
+                           kCutOption,
                            {"-o", true}});
   if (a.Has("--sweep")) return RenderSweepChart(a, files, now);
   if (a.Has("--z0")) throw UsageError("--z0: only with --sweep");
@@ -74,13 +80,16 @@ void RunRenderCommand(const std::vector<std::string>& args, const Files& files,
     if (IsPlotDataName(inputs[0])) {
       throw UsageError(inputs[0] + ": an overlay takes two to five .PLD files");
     }
-    LoadNecOutput(files, inputs[0], PolarizationOption(a.Value("--pol").value_or("C")), set,
-                  context);
+    LoadNecOutput(files, inputs[0], PolarizationOption(a.Value("--pol").value_or("C")),
+                  NecChoiceOptions(a), set, context);
   } else if (inputs.size() >= 2 && inputs.size() <= 5) {
     for (const std::string& name : inputs) {
       if (!IsPlotDataName(name)) throw UsageError(name + ": an overlay takes .PLD files only");
     }
     if (a.Has("--pol")) throw UsageError("--pol: plot data files hold the total gain only");
+    if (a.Has("--freq") || a.Has("--cut")) {
+      throw UsageError("--freq and --cut choose from a NEC output file, not plot data");
+    }
     LoadOverlays(files, inputs, set, context);
   } else {
     throw UsageError("render takes one NEC output file or two to five .PLD files");

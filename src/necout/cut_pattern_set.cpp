@@ -56,6 +56,11 @@ std::string FrequencyDigits(double mhz) {
   return text;
 }
 
+std::string ImpedanceText(double r, double x) {
+  return CutTwoDecimals(NumberText(r, NumberForm::Double)) + (x < 0 ? "-j" : "+j") +
+         CutTwoDecimals(WithoutBlanks(NumberText(std::fabs(x), NumberForm::Double)));
+}
+
 void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, const PatternCut& cut,
                  char polarization, PatternSet& set) {
   const Surroundings& env = block.Environment;
@@ -65,9 +70,7 @@ void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, con
   const bool finite = env.Ground == GroundKind::Finite;
   set.GroundDielectric = finite ? env.Dielectric : 0;
   set.GroundConductivity = finite ? env.Conductivity : 0;
-  const double r = block.ResistanceOhms, x = block.ReactanceOhms;
-  set.ImpedanceText = CutTwoDecimals(NumberText(r, NumberForm::Double)) + (x < 0 ? "-j" : "+j") +
-                      CutTwoDecimals(WithoutBlanks(NumberText(std::fabs(x), NumberForm::Double)));
+  set.ImpedanceText = ImpedanceText(block.ResistanceOhms, block.ReactanceOhms);
 
   const int rows = static_cast<int>(cut.Points.size());
   set.SetRowCount(rows);
@@ -122,6 +125,11 @@ void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, con
     if (self >= 0 && mirror >= 0 && set.Gain(1, self) == set.Gain(1, mirror)) {
       set.MaxAngle = static_cast<std::int16_t>(180 - set.MaxAngle);
     }
+  }
+  set.DegreeRows = rows == PatternSet::kRowBound;
+  for (int j = 0; j < rows && set.DegreeRows; ++j) {
+    const double expected = set.Plane == 1 ? j : PatternSet::kRowBound - 1 - j;
+    set.DegreeRows = std::fabs(set.RowAngle(j) * kDegreesPerRadian - expected) < 1e-6;
   }
   set.CurveCount = 1;
 }

@@ -15,6 +15,9 @@ namespace lobemap {
 void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, const PatternCut& cut,
                  char polarization, PatternSet& set);
 
+// The impedance as the pattern set keeps it: " 18.39+j1.60", decimals cut.
+std::string ImpedanceText(double resistance, double reactance);
+
 // The frequency as the pattern set keeps it: three decimals, cut, not
 // rounded (14.2 -> "14.200").
 std::string FrequencyDigits(double mhz);

@@ -50,6 +50,7 @@ const RowFields& PatternSet::Row(int row) const {
 }
 
 void PatternSet::ResetOverlay() {
+  DegreeRows = true;
   if (row_count_ != kRowBound) {
     SetRowCount(kRowBound);
   } else {

@@ -53,6 +53,9 @@ class PatternSet {
   double GroundConductivity = 0;
   std::string ImpedanceText;
   std::int16_t CurveCount = 0;
+  // Row j of the curves is the angle j (E-plane) or 180 - j (H-plane), as in
+  // plot data and the classic 181-row table; false for other cuts.
+  bool DegreeRows = true;
 
  private:
   int CheckRow(int row) const;

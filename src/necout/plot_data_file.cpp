@@ -1,6 +1,7 @@
 #include "necout/plot_data_file.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "core/number_text.h"
@@ -53,6 +54,40 @@ std::string Field(double value, std::string_view picture) {
 
 }  // namespace
 
+namespace {
+
+// The total gain at `degrees` on the curve of slot 1: a row's own value where
+// one lies there, else linear in dB between the two rows around it; empty
+// where the curve does not reach.
+std::optional<double> GainAtAngle(const PatternSet& set, int degrees) {
+  if (set.DegreeRows) {
+    const int row = set.Plane == 2 ? kLastRow - degrees : degrees;
+    return NumericValue(set.Row(row).TotalGainText);
+  }
+  const auto angle = [&](int k) { return set.RowAngle(k) * kDegreesPerRadian; };
+  const auto gain = [&](int k) { return NumericValue(set.Row(k).TotalGainText); };
+  constexpr double kSame = 1e-6;
+  for (int k = 0; k < set.RowCount(); ++k) {
+    if (std::fabs(angle(k) - degrees) < kSame) return gain(k);
+  }
+  for (int k = 0; k + 1 < set.RowCount(); ++k) {
+    const double a = angle(k), b = angle(k + 1);
+    if ((a < degrees && degrees < b) || (b < degrees && degrees < a)) {
+      return gain(k) + (gain(k + 1) - gain(k)) * (degrees - a) / (b - a);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string PlotDataProblem(const PatternSet& set) {
+  for (int j = 0; j <= kLastRow; ++j) {
+    if (!GainAtAngle(set, j)) return "the cut does not span 0 to 180 degrees";
+  }
+  return {};
+}
+
 std::string WritePlotDataFile(const PatternSet& set) {
   std::string out;
   out.reserve(183 * 14);
@@ -60,12 +95,14 @@ std::string WritePlotDataFile(const PatternSet& set) {
   out += "\r\n";
   out += NumberText(set.Plane, NumberForm::Integer);
   out += "\r\n";
+  // Data line j is the angle j degrees (H-plane tables run from 180 down).
   for (int j = 0; j <= kLastRow; ++j) {
-    // H-plane tables run from 180 down to 0 degrees; the file runs upwards.
-    const int row = set.Plane == 2 ? kLastRow - j : j;
-    out += NumberText(row, NumberForm::Integer);
+    const auto gain = GainAtAngle(set, j);
+    if (!gain) throw RunTimeError(error::kIllegalFunctionCall);
+    // The label is the row of a 181-row table, as the program always wrote it.
+    out += NumberText(set.Plane == 2 ? kLastRow - j : j, NumberForm::Integer);
     out += "  ";
-    out += Field(NumericValue(set.Row(row).TotalGainText), "####.##");
+    out += Field(*gain, "####.##");
     out += "\r\n";
   }
   return out;

@@ -9,10 +9,15 @@
 namespace lobemap {
 
 // The bytes of the file for the pattern as it stands: always the total-gain
-// column; H-plane rows in reverse, so data line j is the angle j degrees.
-// Throws RunTimeError(6) when the frequency or a gain does not fit its field
-// (from 9999.999 MHz and 10000 dB up, and below -999.995).
+// column, data line j at the angle j degrees. A cut with other angles than
+// 0, 1, ... 180 is interpolated linearly in dB between its points. Throws
+// RunTimeError(6) when the frequency or a gain does not fit its field (from
+// 9999.999 MHz and 10000 dB up, and below -999.995), RunTimeError(5) when
+// the cut does not span 0 to 180 degrees.
 std::string WritePlotDataFile(const PatternSet& set);
+
+// Why the pattern cannot be written as plot data; empty when it can.
+std::string PlotDataProblem(const PatternSet& set);
 
 // Reads one file into `slot` (1 to 5): FrequencyText, Plane, Gain, RowAngle,
 // SlotMax and MaxAngle; the file ends at a Ctrl-Z. False when it has fewer

@@ -54,15 +54,38 @@ void Pc::PresentIfChanged() {
   }
 }
 
-void Pc::Pump() { front_end_.WaitInput(*this, 0.0); }
-
-void Pc::Idle() {
-  PresentIfChanged();
-  front_end_.WaitInput(*this, kIdleTimeout);
+Event Pc::NextEvent() {
   PollTraps();
+  if (events_.empty()) {
+    PresentIfChanged();
+    front_end_.WaitInput(*this, kIdleTimeout);
+    PollTraps();
+  }
+  if (events_.empty()) return Event{};
+  const Event e = events_.front();
+  events_.pop_front();
+  if (e.kind == Event::Kind::Key) shift_ = e.key.shift;
+  return e;
+}
+
+void Pc::MovePointer(int x, int y) {
+  x = std::clamp(x, 0, 639);
+  y = std::clamp(y, 0, IsTextMode(mode_) ? 399 : canvas_.Height() - 1);
+  if (IsTextMode(mode_)) {
+    mouse_.row = std::clamp(y / 16 + 1, limit_top_, limit_bottom_);
+    mouse_.col = std::clamp(x / 8 + 1, limit_left_, limit_right_);
+    mouse_.x = (mouse_.col - 1) * 8;
+    mouse_.y = (mouse_.row - 1) * 8;
+  } else {
+    mouse_.x = x;
+    mouse_.y = y;
+    mouse_.row = y / 8 + 1;
+    mouse_.col = x / 8 + 1;
+  }
 }
 
 void Pc::Deliver(const InputEvent& event) {
+  Event e;
   switch (event.kind) {
     case InputEvent::Kind::Key: {
       const Key& k = event.key;
@@ -71,39 +94,34 @@ void Pc::Deliver(const InputEvent& event) {
       } else if ((k.shift & kShiftCtrl) && k.scan == scan::kC) {
         break_pending_ = true;
       } else {
-        keys_.push_back(k);
+        e.kind = Event::Kind::Key;
+        e.key = k;
+        events_.push_back(e);
       }
       return;
     }
     case InputEvent::Kind::MouseMove:
     case InputEvent::Kind::MouseDown:
     case InputEvent::Kind::MouseUp: {
-      int x = std::clamp(event.x, 0, 639);
-      int y = std::clamp(event.y, 0, IsTextMode(mode_) ? 399 : canvas_.Height() - 1);
-      if (IsTextMode(mode_)) {
-        int row = std::clamp(y / 16 + 1, limit_top_, limit_bottom_);
-        int col = std::clamp(x / 8 + 1, limit_left_, limit_right_);
-        mouse_.row = row;
-        mouse_.col = col;
-        mouse_.x = (col - 1) * 8;
-        mouse_.y = (row - 1) * 8;
+      if (!HasMouse()) return;
+      const MouseState before = mouse_;
+      MovePointer(event.x, event.y);
+      e.row = mouse_.row;
+      e.col = mouse_.col;
+      e.x = mouse_.x;
+      e.y = mouse_.y;
+      e.right = event.right;
+      if (event.kind == InputEvent::Kind::MouseMove) {
+        if (mouse_.x == before.x && mouse_.y == before.y) return;
+        e.kind = Event::Kind::MouseMove;
+        // Only where the pointer is now matters: a run of moves is one move.
+        if (!events_.empty() && events_.back().kind == Event::Kind::MouseMove) events_.pop_back();
       } else {
-        mouse_.x = x;
-        mouse_.y = y;
-        mouse_.row = y / 8 + 1;
-        mouse_.col = x / 8 + 1;
+        const bool down = event.kind == InputEvent::Kind::MouseDown;
+        (event.right ? mouse_.right : mouse_.left) = down;
+        e.kind = down ? Event::Kind::MousePress : Event::Kind::MouseRelease;
       }
-      if (event.kind == InputEvent::Kind::MouseDown) {
-        if (event.right) {
-          mouse_.right = true;
-          right_latched_ = true;
-        } else {
-          mouse_.left = true;
-          left_latched_ = true;
-        }
-      } else if (event.kind == InputEvent::Kind::MouseUp) {
-        (event.right ? mouse_.right : mouse_.left) = false;
-      }
+      events_.push_back(e);
       return;
     }
   }
@@ -132,34 +150,6 @@ void Pc::PollTraps() {
       in_help_ = false;
     }
   }
-}
-
-std::optional<Key> Pc::ReadKey() {
-  if (keys_.empty()) Pump();
-  PollTraps();
-  if (keys_.empty()) return std::nullopt;
-  Key k = keys_.front();
-  keys_.pop_front();
-  shift_ = k.shift;
-  return k;
-}
-
-Key Pc::WaitKey() {
-  for (;;) {
-    if (auto k = ReadKey()) return *k;
-    Idle();
-  }
-}
-
-MouseState Pc::PollMouse() {
-  if (keys_.empty()) Pump();
-  PollTraps();
-  MouseState s = mouse_;
-  s.left = s.left || left_latched_;
-  s.right = s.right || right_latched_;
-  left_latched_ = right_latched_ = false;
-  if (!HasMouse()) return MouseState{};
-  return s;
 }
 
 void Pc::ShowMouse() {

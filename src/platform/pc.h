@@ -29,6 +29,17 @@ struct MouseState {
   bool right = false;
 };
 
+// One piece of input as the program receives it. Mouse positions are text
+// cells in text mode and pixels (with the cell they fall in) in graphics modes.
+struct Event {
+  enum class Kind { Key, MousePress, MouseRelease, MouseMove, Tick };
+  Kind kind = Kind::Tick;
+  Key key;  // Kind::Key
+  int row = 1, col = 1;
+  int x = 0, y = 0;
+  bool right = false;  // press and release: the right button
+};
+
 struct DateTime {
   int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
@@ -62,28 +73,24 @@ class Pc {
   void SetScreenMode(int mode, bool keep = false);
   std::uint64_t Generation() const;
 
-  // --- keyboard (F1 and Ctrl+C never reach these: see SetKeyTraps)
-  // The next key, without waiting.
-  std::optional<Key> ReadKey();
-  // The next key, waiting for it.
-  Key WaitKey();
-  // Shift state of the last key read.
+  // --- input (F1 and Ctrl+C never reach the program: see SetKeyTraps)
+  // The next event, in the order they happened. Waits for input a short
+  // while, presenting the screen first if it changed; when none comes, a Tick.
+  Event NextEvent();
+  // Shift state of the last key handed out.
   int ShiftState() const { return shift_; }
 
   // Handlers for F1 and Ctrl+C, run at the next poll after the key was pressed
-  // (every ReadKey, PollMouse, Idle and Delay polls).
+  // (during every NextEvent, Delay and Tone).
   void SetKeyTraps(std::function<void()> on_help, std::function<void()> on_break);
   void PollTraps();
 
   // --- mouse
   bool HasMouse() const { return front_end_.HasMouse(); }
-  // Current position and buttons; a press that was released again before this
-  // call still reports the button down once.
-  MouseState PollMouse();
   void ShowMouse();
   void HideMouse();
   bool MouseVisible() const { return mouse_shown_ > 0; }
-  // Where the pointer is now, without polling (for drawing it).
+  // Where the pointer is and which buttons are down, as far as delivered.
   MouseState Mouse() const { return mouse_; }
   // Keeps the pointer inside text rows top..bottom and columns left..right.
   void LimitMouse(int top, int left, int bottom, int right);
@@ -108,16 +115,14 @@ class Pc {
   // it could not be written.
   std::string HardCopy();
 
-  // --- waiting and input from the front end
-  // Waits a short while for input (presenting the screen first if it changed).
-  void Idle();
+  // --- input from the front end
   // Called by front ends for every input event.
   void Deliver(const InputEvent& event);
   FrontEnd& Front() { return front_end_; }
 
  private:
-  void Pump();
   void PresentIfChanged();
+  void MovePointer(int x, int y);
 
   FrontEnd& front_end_;
   Files files_;
@@ -131,13 +136,12 @@ class Pc {
   std::uint64_t mode_generation_ = 1;
   std::uint64_t presented_ = 0;
 
-  std::deque<Key> keys_;
+  std::deque<Event> events_;
   int shift_ = 0;
   bool help_pending_ = false, break_pending_ = false, in_help_ = false;
   std::function<void()> on_help_, on_break_;
 
   MouseState mouse_;
-  bool left_latched_ = false, right_latched_ = false;
   int mouse_shown_ = 0;
   int limit_top_ = 1, limit_left_ = 1, limit_bottom_ = 25, limit_right_ = 80;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "necout/figures_text.h"
 #include "plot/graph_text.h"
@@ -73,8 +74,8 @@ double PanelRow(const Panel& p, double value) {
 
 class Chart {
  public:
-  Chart(Canvas& canvas, const std::vector<Figures>& sweep)
-      : canvas_(canvas), m_(MetricsForMode(canvas.Mode())), sweep_(sweep) {
+  Chart(Canvas& canvas, std::vector<Figures> sweep)
+      : canvas_(canvas), m_(MetricsForMode(canvas.Mode())), sweep_(std::move(sweep)) {
     std::stable_sort(sweep_.begin(), sweep_.end(), [](const Figures& a, const Figures& b) {
       return a.FrequencyMhz < b.FrequencyMhz;
     });
@@ -146,13 +147,17 @@ class Chart {
     if (!m_.ColorScreen) symbol.erase(0, 1);
     const std::size_t n = sweep_.size();
     const std::size_t every = (n + kMarkedPoints - 1) / kMarkedPoints;
+    const auto drawn = [&](std::size_t i) {
+      const std::optional<double>& v = sweep_[i].*figure;
+      return v.has_value() && !std::isnan(*v);
+    };
     for (std::size_t i = 0; i < n; ++i) {
       const std::optional<double>& value = sweep_[i].*figure;
-      if (!value) continue;
+      if (!drawn(i)) continue;
       const int x = Column(sweep_[i].FrequencyMhz);
       const double row = PanelRow(p, *value);
-      const bool has_before = i > 0 && (sweep_[i - 1].*figure).has_value();
-      const bool has_after = i + 1 < n && (sweep_[i + 1].*figure).has_value();
+      const bool has_before = i > 0 && drawn(i - 1);
+      const bool has_after = i + 1 < n && drawn(i + 1);
       if (has_before) {
         const double before = PanelRow(p, *(sweep_[i - 1].*figure));
         canvas_.Line(Column(sweep_[i - 1].FrequencyMhz), Row(before), x, Row(row), color);
@@ -194,8 +199,13 @@ bool FrontToRearDiffers(const std::vector<Figures>& sweep) {
   });
 }
 
-void DrawSweepChartOnto(Canvas& canvas, const std::vector<Figures>& sweep,
+void DrawSweepChartOnto(Canvas& canvas, const std::vector<Figures>& all,
                         const SweepChartContext& context) {
+  // A frequency that is not a number has no place on the axis.
+  std::vector<Figures> sweep;
+  for (const Figures& f : all) {
+    if (std::isfinite(f.FrequencyMhz)) sweep.push_back(f);
+  }
   if (sweep.empty()) return;
   Chart chart(canvas, sweep);
   const bool rear = FrontToRearDiffers(sweep);

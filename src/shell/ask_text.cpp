@@ -6,7 +6,7 @@
 #include "core/number_text.h"
 #include "platform/pc.h"
 #include "shell/program_state.h"
-#include "shell/wait_mouse_release.h"
+#include "toolkit/modal_loop.h"
 #include "toolkit/toolkit.h"
 
 namespace lobemap {
@@ -59,19 +59,19 @@ class LineEditor {
     buffer_.push_back(' ');
   }
 
-  // Waits for a key; a left click on the field from the cursor on counts as Enter.
+  // Waits for a key; a left press on the field from the cursor on counts as
+  // Enter (a button still held from the step before does not).
   int NextCode(int p) {
     TextScreen& t = pc_.Text();
     t.Locate(row_, c0_ + p);
     t.SetCursorVisible(true);
-    for (;;) {
-      if (std::optional<Key> key = pc_.ReadKey()) return key->ch != 0 ? key->ch : -key->scan;
-      const MouseState m = pc_.PollMouse();
-      if (m.left && m.row == row_ && m.col >= c0_ + p && m.col <= c0_ + p + length_ - 1) {
+    return RunModal(pc_, [&](const UserInput& in) -> std::optional<int> {
+      if (in.kind == UserInput::Kind::Key) return in.key.ch != 0 ? in.key.ch : -in.key.scan;
+      if (in.kind == UserInput::Kind::Press && in.row == row_ && in.col >= c0_ + p &&
+          in.col <= c0_ + p + length_ - 1)
         return kEnter;
-      }
-      pc_.Idle();
-    }
+      return std::nullopt;
+    });
   }
 
  private:
@@ -86,7 +86,6 @@ int AskWindowLeft(int prompt_length) { return RoundToInt16(35 - prompt_length / 
 
 void AskText(Pc& pc, Toolkit& toolkit, std::string_view prompt, std::string_view allowed,
              std::string& answer, int max_length, int screen_fore) {
-  WaitMouseRelease(pc);
   TextScreen& t = pc.Text();
   t.SetCursorVisible(true);
   t.SetCursorShape(6, 6);

@@ -17,6 +17,7 @@ void PrepareRead(Program& p, const char* kind) {
   p.state.CurrentFileName.clear();
   p.pattern.ResetOverlay();
   p.pattern.MaxGain = -99;
+  p.nec = NecPattern{};
   p.state.FileKind = kind;
   p.state.PlotFigures.reset();
 }

@@ -7,9 +7,10 @@
 #include "core/run_time_error.h"
 #include "necin/design_file_reader.h"
 #include "necout/count_matching_files.h"
+#include "necout/cut_pattern_set.h"
 #include "necout/figures.h"
-#include "necout/nec_output_reader.h"
-#include "necout/nec_output_stream.h"
+#include "necout/nec_file.h"
+#include "necout/nec_pattern.h"
 #include "necout/plot_data_file.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr std::size_t kMaxListed = 100;
 constexpr int kListWidth = 14;
 
-enum class ReadResult { Failed, Loaded, ReadAnother, Declined };
+enum class ReadResult { Failed, Loaded, ReadAnother, Declined, BackToList };
 
 std::string CutListNote(std::size_t not_listed) {
   return "... " + std::to_string(not_listed) + " more not listed";
@@ -51,16 +52,40 @@ void ShowWorking(Program& p) {
   t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
 }
 
-// The figures of the frequency the plot shows, for the figures box.
-std::optional<Figures> FiguresOfFirstBlock(Program& p, const std::string& name) {
-  auto source = p.pc.Disk().OpenRead(name);
-  if (!source) return std::nullopt;
-  std::optional<Figures> figures;
-  ReadNecOutputBlocks(*source, [&](const NecOutputHeader&, const FrequencyBlock& block) {
-    figures = ComputeFigures(block, kDefaultZ0Ohms);
-    return false;
-  });
-  return figures;
+// "14.200 MHz   18.39+j1.60 ohms" for each frequency, from entry 1 on.
+std::vector<std::string> FrequencyEntries(const std::vector<NecFrequency>& frequencies) {
+  std::vector<std::string> entries(1);
+  for (const NecFrequency& f : frequencies) {
+    std::string entry = FrequencyDigits(f.FrequencyMhz) + " MHz";
+    if (f.HasImpedance) entry += "  " + ImpedanceText(f.ResistanceOhms, f.ReactanceOhms) + " ohms";
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+// A file of several frequencies asks which one to plot; Esc goes back to the
+// file list.
+ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
+  ProgramState& s = p.state;
+  const char pol = s.Polarization.empty() ? 'C' : s.Polarization[0];
+  NecFile file = ReadNecFile(source, {});
+  if (!file.Problem.empty()) return ReadResult::Failed;
+  if (file.Frequencies.size() > 1) {
+    const auto entries = FrequencyEntries(file.Frequencies);
+    const int chosen = p.tk.ChooseFromList(entries, static_cast<int>(file.Frequencies.size()), 0);
+    if (chosen == 0) return ReadResult::BackToList;
+    ShowWorking(p);
+    if (chosen > 1) {
+      auto again = p.pc.Disk().OpenRead(s.CurrentFileName);
+      if (!again) return ReadResult::Failed;
+      file = ReadNecFile(*again, {static_cast<std::size_t>(chosen - 1), std::nullopt});
+      if (!file.Problem.empty()) return ReadResult::Failed;
+    }
+  }
+  if (!PlotNecBlock(file, pol, std::nullopt, p.nec, p.pattern).empty()) return ReadResult::Failed;
+  // The figures of the frequency the plot shows, for the figures box.
+  s.PlotFigures = ComputeFigures(file.Block, kDefaultZ0Ohms);
+  return ReadResult::Loaded;
 }
 
 // Reads the chosen file into the records of its kind.
@@ -68,12 +93,7 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
   ProgramState& s = p.state;
   auto source = p.pc.Disk().OpenRead(s.CurrentFileName);
   if (!source) return ReadResult::Failed;
-  if (s.FileKind == "OUT") {
-    const char pol = s.Polarization.empty() ? 'C' : s.Polarization[0];
-    if (!ReadNecOutput(*source, pol, p.pattern)) return ReadResult::Failed;
-    s.PlotFigures = FiguresOfFirstBlock(p, s.CurrentFileName);
-    return ReadResult::Loaded;
-  }
+  if (s.FileKind == "OUT") return ReadNecOutputFile(p, *source);
   if (s.FileKind == "INP") {
     return ReadDesignFile(*source, p.design) ? ReadResult::Loaded : ReadResult::Failed;
   }
@@ -145,6 +165,7 @@ int SelectAndLoadFile(Program& p) {
         s.LoadStatus = load_status::kDeclined;
         return s.LoadStatus;
       case ReadResult::ReadAnother:
+      case ReadResult::BackToList:
         continue;
       case ReadResult::Failed:
         ShowErrorAlert(p, kLoadingErrorMessage);

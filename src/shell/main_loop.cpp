@@ -49,7 +49,18 @@ void RunChoice(Program& p, int menu_number, int item) {
       }
       break;
     case menu::kPlane:
-      if (item == 1 || item == 2) p.pattern.Plane = static_cast<std::int16_t>(item);
+      if (item == 1 || item == 2) {
+        // A NEC output file that offers both cuts switches to the other one
+        // and shows it at once; otherwise the plane only changes the shape.
+        const CutPlane plane = item == 1 ? CutPlane::Azimuth : CutPlane::Elevation;
+        const bool both = p.nec.Offers(CutPlane::Azimuth) && p.nec.Offers(CutPlane::Elevation);
+        if (both && s.FileKind == "OUT" && !s.CurrentFileName.empty()) {
+          ShowCut(p.nec, plane, p.pattern);
+          ShowPlotCommand(p);
+        } else {
+          p.pattern.Plane = static_cast<std::int16_t>(item);
+        }
+      }
       break;
     case menu::kMonitor:
       if (item == 1 || item == 2) {

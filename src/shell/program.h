@@ -7,6 +7,7 @@
 #include "necin/design_file_reader.h"
 #include "necin/nec_deck.h"
 #include "necin/nec_input_settings.h"
+#include "necout/nec_pattern.h"
 #include "necout/pattern_set.h"
 #include "platform/configuration.h"
 #include "platform/pc.h"
@@ -24,6 +25,7 @@ struct Program {
   Toolkit tk;
   ProgramState state;
   PatternSet pattern;
+  NecPattern nec;  // the cuts of the NEC output file last plotted
   DesignData design;
   UnitFactors factors;
   NecInputSettings settings;

@@ -6,6 +6,7 @@
 #include "shell/menu_bar.h"
 #include "shell/program.h"
 #include "shell/status_line.h"
+#include "toolkit/modal_loop.h"
 
 namespace lobemap {
 
@@ -99,11 +100,10 @@ void WaitForAnyKey(Program& p) {
   t.SetColors(s.ScreenAccent, s.ScreenFore);
   t.Print(" > > > Hit any key to continue < < < ");
   p.pc.LimitMouse(1, 1, 25, 80);
-  for (;;) {
-    if (p.pc.ReadKey()) break;
-    if (p.pc.PollMouse().left) break;
-    p.pc.Idle();
-  }
+  RunModal(p.pc, [](const UserInput& in) {
+    const bool any = in.kind == UserInput::Kind::Key || in.kind == UserInput::Kind::Press;
+    return any ? std::optional(true) : std::nullopt;
+  });
   t.Locate(r, c);
   t.SetColors(s.ScreenFore, s.ScreenBack);
   p.pc.LimitMouse(1, 1, 24, 80);

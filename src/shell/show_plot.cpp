@@ -6,31 +6,39 @@
 #include "plot/figures_box.h"
 #include "plot/polar_plot.h"
 #include "plot/rectangular_plot.h"
+#include "toolkit/modal_loop.h"
 
 namespace lobemap {
 
 namespace {
 
-// The next plot key, upper-cased, or 0 when none; -1 means leave the plot
-// (Esc or the left mouse button).
-int NextPlotKey(Pc& pc) {
-  const MouseState mouse = pc.PollMouse();
-  const std::optional<Key> key = pc.ReadKey();
-  if (mouse.left) return -1;
-  if (!key) {
-    pc.Idle();
-    return 0;
-  }
-  if (key->IsExtended()) return 0;
-  if (key->ch == kEsc) return -1;
-  return (key->ch >= 'a' && key->ch <= 'z') ? key->ch - 32 : key->ch;
+// Waits on the plot until Esc or a left press leaves it; every other key,
+// upper-cased, goes to `on_key`.
+template <typename OnKey>
+void WaitOnPlot(Pc& pc, OnKey on_key) {
+  RunModal(pc, [&](const UserInput& in) -> std::optional<bool> {
+    if (in.kind == UserInput::Kind::Press) return true;
+    if (in.kind != UserInput::Kind::Key || in.key.IsExtended()) return std::nullopt;
+    if (in.key.ch == kEsc) return true;
+    on_key((in.key.ch >= 'a' && in.key.ch <= 'z') ? in.key.ch - 32 : in.key.ch);
+    return std::nullopt;
+  });
 }
 
-void EnterGraphics(Pc& pc, const PlotContext& context) {
+void EnterGraphics(Pc& pc, int graphics_mode) {
   // With no graphics adapter the screen stays in text mode and the first
   // drawing operation fails.
-  if (context.GraphicsMode == 0) throw RunTimeError(error::kIllegalFunctionCall);
-  pc.SetScreenMode(context.GraphicsMode);
+  if (graphics_mode == 0) throw RunTimeError(error::kIllegalFunctionCall);
+  pc.SetScreenMode(graphics_mode);
+}
+
+void EnterGraphics(Pc& pc, const PlotContext& context) { EnterGraphics(pc, context.GraphicsMode); }
+
+void BlankTextScreen(Pc& pc) {
+  pc.HideMouse();
+  pc.Text().SetColors(0, 0);
+  pc.Text().Clear();
+  pc.ShowMouse();
 }
 
 // F shows and hides the figures box where there are figures.
@@ -45,12 +53,10 @@ void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context) {
   context.Now = pc.Now();
   DrawPolarPlotOnto(pc.Graphics(), set, context);
   std::optional<FiguresBox> box = BoxFor(context);
-  for (;;) {
-    const int key = NextPlotKey(pc);
-    if (key < 0) break;
+  WaitOnPlot(pc, [&](int key) {
     if (key == 'P') pc.HardCopy();
     if (key == 'F' && box) box->Toggle(pc.Graphics());
-  }
+  });
   pc.SetScreenMode(0);
 }
 
@@ -60,29 +66,35 @@ void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
   RectangularPlot plot(pc.Graphics(), set, context);
   plot.Draw();
   std::optional<FiguresBox> box = BoxFor(context);
-  for (;;) {
-    const int key = NextPlotKey(pc);
-    if (key < 0) break;
+  WaitOnPlot(pc, [&](int key) {
     if (key == 'S') plot.SetNow(pc.Now());
     plot.HandleKey(key);
     if (key == 'S' && box) box->Redrawn(pc.Graphics());
     if (key == 'F' && box) box->Toggle(pc.Graphics());
-  }
+  });
   pc.SetScreenMode(0);
 }
 
 }  // namespace
 
 void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context) {
-  pc.HideMouse();
-  pc.Text().SetColors(0, 0);
-  pc.Text().Clear();
-  pc.ShowMouse();
+  BlankTextScreen(pc);
   if (context.PlotType == 1) {
     ShowPolarPlot(pc, set, context);
   } else if (context.PlotType == 2) {
     ShowRectangularPlot(pc, set, context);
   }
+}
+
+void ShowSweepChart(Pc& pc, const std::vector<Figures>& sweep, const std::string& file_name,
+                    int graphics_mode) {
+  BlankTextScreen(pc);
+  EnterGraphics(pc, graphics_mode);
+  DrawSweepChartOnto(pc.Graphics(), sweep, {file_name, pc.Now()});
+  WaitOnPlot(pc, [&](int key) {
+    if (key == 'P') pc.HardCopy();
+  });
+  pc.SetScreenMode(0);
 }
 
 }  // namespace lobemap

@@ -1,9 +1,13 @@
 #pragma once
 // Shows the loaded pattern as a polar or rectangular plot on the PC's
 // graphics screen and waits until the user leaves it.
+#include <vector>
+
+#include "necout/figures.h"
 #include "necout/pattern_set.h"
 #include "platform/pc.h"
 #include "plot/plot_setup.h"
+#include "plot/sweep_chart.h"
 
 namespace lobemap {
 
@@ -14,5 +18,11 @@ namespace lobemap {
 // when the context has figures). Returns in text mode.
 // Without a graphics adapter (GraphicsMode 0) it fails with run-time error 5.
 void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context);
+
+// Blanks the text screen, draws the sweep chart on graphics mode
+// `graphics_mode` and waits for Esc or the left mouse button; P makes a hard
+// copy. Returns in text mode. Mode 0 fails with run-time error 5.
+void ShowSweepChart(Pc& pc, const std::vector<Figures>& sweep, const std::string& file_name,
+                    int graphics_mode);
 
 }  // namespace lobemap

@@ -70,31 +70,32 @@ int Toolkit::ShowAlert(int style, std::string_view text, int top, int left, int 
     screen.Locate(bottom, columns[static_cast<std::size_t>(highlighted - 1)] + 1);
   };
 
-  int answer = -1;
-  while (answer < 0) {
-    draw_buttons();
-    const Input in = NextInput();
-    if (in.click) {
+  draw_buttons();
+  const int answer = RunModal(pc_, [&](const UserInput& in) -> std::optional<int> {
+    if (in.kind == UserInput::Kind::Press) {
       for (int i = 1; i <= count; ++i) {
         const int c = columns[static_cast<std::size_t>(i - 1)];
         const int len = static_cast<int>(captions[static_cast<std::size_t>(i - 1)].size()) + 2;
-        if (in.row == bottom && in.col >= c && in.col < c + len) answer = i;
+        if (in.row == bottom && in.col >= c && in.col < c + len) return i;
       }
-      continue;
+      return std::nullopt;
     }
-    const Key& key = *in.key;
-    if (key.ch == kEnter || key.ch == kSpace) {
-      answer = highlighted;
-    } else if (key.ch == kEsc) {
-      answer = 0;
-      for (int i = count; i >= 1; --i)
-        if (IsCancel(captions[static_cast<std::size_t>(i - 1)])) answer = i;
-    } else if (key.ch == kTab || (key.ch == 0 && key.scan == scan::kRight)) {
+    if (in.kind != UserInput::Kind::Key) return std::nullopt;
+    const Key& key = in.key;
+    if (key.ch == kEnter || key.ch == kSpace) return highlighted;
+    if (key.ch == kEsc) {
+      for (int i = 1; i <= count; ++i)
+        if (IsCancel(captions[static_cast<std::size_t>(i - 1)])) return i;
+      return 0;
+    }
+    if (key.ch == kTab || (key.ch == 0 && key.scan == scan::kRight)) {
       highlighted = highlighted % count + 1;
     } else if (key.ch == 0 && (key.scan == scan::kShiftTab || key.scan == scan::kLeft)) {
       highlighted = (highlighted + count - 2) % count + 1;
     }
-  }
+    draw_buttons();
+    return std::nullopt;
+  });
   saved.Restore(screen);
   return answer;
 }

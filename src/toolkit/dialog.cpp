@@ -115,9 +115,8 @@ void Toolkit::RunDialog(int current_button, int current_field) {
     pc_.Text().SetCursorVisible(false);
   }
 
-  while (dialog_event_ == 0) {
-    const Input in = NextInput();
-    if (in.click) {
+  RunModal(pc_, [&](const UserInput& in) -> std::optional<bool> {
+    if (in.kind == UserInput::Kind::Press) {
       for (int h = 1; h <= kButtons && dialog_event_ == 0; ++h) {
         const Button& b = buttons_[static_cast<std::size_t>(h)];
         const int len = static_cast<int>(b.text.size()) + 2;
@@ -139,10 +138,11 @@ void Toolkit::RunDialog(int current_button, int current_field) {
           event_field_ = h;
         }
       }
-      continue;
+      return dialog_event_ != 0 ? std::optional(true) : std::nullopt;
     }
+    if (in.kind != UserInput::Kind::Key) return std::nullopt;
 
-    const Key& key = *in.key;
+    const Key& key = in.key;
     if (IsChar(key, kEnter)) {
       dialog_event_ = kEventEnter;
     } else if (IsChar(key, kEsc)) {
@@ -186,7 +186,8 @@ void Toolkit::RunDialog(int current_button, int current_field) {
       DrawField(*focus_field);
       PlaceFieldCursor(*focus_field);
     }
-  }
+    return dialog_event_ != 0 ? std::optional(true) : std::nullopt;
+  });
 }
 
 }  // namespace lobemap

@@ -80,22 +80,18 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
 
   int last_click = 0;
   double last_click_time = 0;
-  int answer = -1;
-  while (answer < 0) {
-    draw();
-    const Input in = NextInput();
-    if (in.click) {
+  draw();
+  const int answer = RunModal(pc_, [&](const UserInput& in) -> std::optional<int> {
+    if (in.kind == UserInput::Kind::Press) {
       const bool in_box =
           in.row >= top - 1 && in.row <= bottom + 1 && in.col >= left - 1 && in.col <= right + 1;
-      if (!in_box) {
-        answer = 0;
-      } else if (in.row == bottom && in.col >= ok_col &&
-                 in.col < ok_col + static_cast<int>(kOk.size())) {
-        answer = selected;
-      } else if (in.row == bottom && in.col >= cancel_col &&
-                 in.col < cancel_col + static_cast<int>(kCancel.size())) {
-        answer = 0;
-      } else if (in.col == scroll_col && count > rows && in.row == list_top) {
+      if (!in_box) return 0;
+      if (in.row == bottom && in.col >= ok_col && in.col < ok_col + static_cast<int>(kOk.size()))
+        return selected;
+      if (in.row == bottom && in.col >= cancel_col &&
+          in.col < cancel_col + static_cast<int>(kCancel.size()))
+        return 0;
+      if (in.col == scroll_col && count > rows && in.row == list_top) {
         select(selected - 1);
       } else if (in.col == scroll_col && count > rows && in.row == list_top + rows - 1) {
         select(selected + 1);
@@ -105,24 +101,21 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
         // The front end's monotonic clock: the time of day can step.
         const double now = pc_.Front().Clock();
         const double since = now - last_click_time;
-        if (i == last_click && since <= kDoubleClickSeconds) {
-          answer = i;
-        } else {
-          select(i);
-          last_click = i;
-          last_click_time = now;
-        }
+        if (i == last_click && since <= kDoubleClickSeconds) return i;
+        select(i);
+        last_click = i;
+        last_click_time = now;
       }
-      continue;
+      draw();
+      return std::nullopt;
     }
-    const Key& key = *in.key;
+    if (in.kind != UserInput::Kind::Key) return std::nullopt;
+    const Key& key = in.key;
     last_click = 0;
-    if (key.ch == kEsc) {
-      answer = 0;
-    } else if (key.ch == kEnter) {
-      answer = focus == kOnCancel ? 0 : selected;
-    } else if (key.ch == kSpace) {
-      if (focus != kOnList) answer = focus == kOnOk ? selected : 0;
+    if (key.ch == kEsc) return 0;
+    if (key.ch == kEnter) return focus == kOnCancel ? 0 : selected;
+    if (key.ch == kSpace) {
+      if (focus != kOnList) return focus == kOnOk ? selected : 0;
     } else if (key.ch == kTab) {
       focus = static_cast<Focus>((focus + 1) % 3);
     } else if (key.ch == 0) {
@@ -161,7 +154,9 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
         }
       }
     }
-  }
+    draw();
+    return std::nullopt;
+  });
   saved.Restore(screen);
   return answer;
 }

@@ -129,25 +129,22 @@ int Toolkit::TitleAt(int row, int col) const {
 }
 
 std::optional<Key> Toolkit::PollMenuKey() {
-  const std::optional<Key> key = pc_.ReadKey();
-  if (!key) {
-    std::optional<Input> button = PollButton();
-    if (!button) {
-      pc_.Idle();
-      button = PollButton();
-    }
-    if (button && (button->click || button->drag)) {
-      if (const int menu = TitleAt(button->row, button->col)) RunMenus(menu, true);
-    }
+  const std::optional<UserInput> in =
+      ModalFilter(ModalOptions{.alt_alone = true}).Take(pc_.NextEvent());
+  if (!in) return std::nullopt;
+  if (in->kind == UserInput::Kind::Press) {
+    if (const int menu = TitleAt(in->row, in->col)) RunMenus(menu, true, true);
     return std::nullopt;
   }
+  if (in->kind != UserInput::Kind::Key) return std::nullopt;
+  const std::optional<Key> key = in->key;
   if (key->ch == 0 && key->scan == scan::kAltAlone) {
-    if (const int first = NextTitle(0, 1)) RunMenus(first, false);
+    if (const int first = NextTitle(0, 1)) RunMenus(first, false, false);
     return key;
   }
   if (key->ch == 0) {
     if (const char letter = ScanCodeLetter(key->scan)) {
-      if (const int menu = TitleWithLetter(letter, 0)) RunMenus(menu, true);
+      if (const int menu = TitleWithLetter(letter, 0)) RunMenus(menu, true, false);
       return key;
     }
   }

@@ -100,7 +100,7 @@ bool Toolkit::ChooseItem(int menu, int item) {
   return true;
 }
 
-void Toolkit::RunMenus(int menu, bool open_pull_down) {
+void Toolkit::RunMenus(int menu, bool open_pull_down, bool press_held) {
   TextScreen& screen = pc_.Text();
   const CursorState cursor_state = CursorState::Of(screen);
   screen.SetCursorVisible(false);
@@ -137,12 +137,12 @@ void Toolkit::RunMenus(int menu, bool open_pull_down) {
     cursor_state.Restore(screen);
   };
   // Inside the pull-down's box (frame included)?
-  auto in_pull_down = [&](const Input& in) {
+  auto in_pull_down = [&](const UserInput& in) {
     return open && in.row >= kPullDownTop && in.row <= pd.bottom && in.col >= pd.left &&
            in.col <= pd.right;
   };
   // The item under the pointer; the frame and separators have none.
-  auto item_at = [&](const Input& in) {
+  auto item_at = [&](const UserInput& in) {
     if (!in_pull_down(in) || in.col == pd.left || in.col == pd.right) return 0;
     const auto it = std::find(pd.rows.begin() + 1, pd.rows.end(), in.row);
     const int i = static_cast<int>(it - pd.rows.begin());
@@ -156,9 +156,10 @@ void Toolkit::RunMenus(int menu, bool open_pull_down) {
   };
 
   show(menu, open_pull_down);
-  for (;;) {
-    const Input in = NextInput(true);
-    if (in.drag) {
+  // Each step: true when the menus are done (an item chosen, or closed).
+  auto step = [&](const UserInput& in) -> bool {
+    if (in.kind == UserInput::Kind::Tick) return false;
+    if (in.kind == UserInput::Kind::Drag) {
       // Pressed on a title and dragged: the highlight follows the pointer.
       dragged = true;
       const int t = TitleAt(in.row, in.col);
@@ -167,56 +168,56 @@ void Toolkit::RunMenus(int menu, bool open_pull_down) {
       } else if (const int i = item_at(in)) {
         select(i);
       }
-      continue;
+      return false;
     }
-    if (in.release) {
-      if (!dragged) continue;  // a plain click was handled when it went down
+    if (in.kind == UserInput::Kind::Release) {
+      if (!dragged) return false;  // a plain click was handled when it went down
       dragged = false;
-      if (TitleAt(in.row, in.col) != 0) continue;
+      if (TitleAt(in.row, in.col) != 0) return false;
       if (const int i = item_at(in)) {
         if (pick(i)) {
           close();
-          return;
+          return true;
         }
-        continue;
+        return false;
       }
-      if (in_pull_down(in)) continue;
+      if (in_pull_down(in)) return false;
       close();
-      return;
+      return true;
     }
-    if (in.click) {
+    if (in.kind == UserInput::Kind::Press) {
       dragged = false;
       if (in.row == 1) {
         const int t = TitleAt(in.row, in.col);
         if (t != 0 && (t != current || !open)) {
           show(t, true);
-          continue;
+          return false;
         }
         close();
-        return;
+        return true;
       }
       if (in_pull_down(in)) {
         if (const int i = item_at(in); i != 0 && pick(i)) {
           close();
-          return;
+          return true;
         }
-        continue;
+        return false;
       }
       close();
-      return;
+      return true;
     }
 
-    const Key key = *in.key;
+    const Key key = in.key;
     if (key.ch == kEsc || (key.ch == 0 && key.scan == scan::kAltAlone)) {
       close();
-      return;
+      return true;
     }
     if (key.ch == 0) {
       switch (key.scan) {
         case scan::kLeft:
         case scan::kRight:
           if (const int t = NextTitle(current, key.scan == scan::kLeft ? -1 : 1)) show(t, open);
-          continue;
+          return false;
         case scan::kUp:
         case scan::kDown:
           if (!open) {
@@ -224,16 +225,16 @@ void Toolkit::RunMenus(int menu, bool open_pull_down) {
           } else {
             select(NextItem(current, item, key.scan == scan::kUp ? -1 : 1));
           }
-          continue;
+          return false;
         case scan::kHome:
         case scan::kEnd:
           if (open) select(NextItem(current, 0, key.scan == scan::kHome ? 1 : -1));
-          continue;
+          return false;
         default:
           if (const char letter = ScanCodeLetter(key.scan)) {
             if (const int t = TitleWithLetter(letter, current)) show(t, true);
           }
-          continue;
+          return false;
       }
     }
     if (key.ch == kEnter) {
@@ -241,15 +242,15 @@ void Toolkit::RunMenus(int menu, bool open_pull_down) {
         show(current, true);
       } else if (item != 0 && ChooseItem(current, item)) {
         close();
-        return;
+        return true;
       }
-      continue;
+      return false;
     }
     const char letter = Upper(key.ch);
-    if (key.ch <= ' ' || letter == 0) continue;
+    if (key.ch <= ' ' || letter == 0) return false;
     if (!open) {
       if (const int t = TitleWithLetter(letter, current)) show(t, true);
-      continue;
+      return false;
     }
     int found = 0, carriers = 0;
     for (int n = 1, i = item; n <= kItems; ++n) {
@@ -259,13 +260,17 @@ void Toolkit::RunMenus(int menu, bool open_pull_down) {
         ++carriers;
       }
     }
-    if (found == 0) continue;
+    if (found == 0) return false;
     select(found);
     if (carriers == 1 && ChooseItem(current, found)) {
       close();
-      return;
+      return true;
     }
-  }
+    return false;
+  };
+  RunModal(
+      pc_, [&](const UserInput& in) { return step(in) ? std::optional(true) : std::nullopt; },
+      ModalOptions{.alt_alone = true, .press_held = press_held});
 }
 
 }  // namespace lobemap

@@ -24,6 +24,7 @@
 #include "platform/keys.h"
 #include "platform/pc.h"
 #include "toolkit/edit_buffer.h"
+#include "toolkit/modal_loop.h"
 #include "toolkit/screen_region.h"
 
 namespace lobemap {
@@ -81,12 +82,12 @@ class Toolkit {
   // Screen column of a title after LayoutMenuBar (0 when it is not shown).
   int MenuTitleColumn(int menu) const;
 
-  // Reads one key or mouse click, if any; waits one short idle step through
-  // the PC when there is none, so a loop around it does not spin.
+  // Takes one event from the PC (waiting for it at most one short idle step,
+  // so a loop around it does not spin) and acts on it:
   //  - a short-cut key of an enabled item makes that item the pending choice;
   //  - Alt on its own opens the bar (first title selected, no pull-down yet);
   //  - Alt+letter opens the pull-down of the title with that access letter;
-  //  - a left click on a title of row 1 opens its pull-down.
+  //  - a left press on a title of row 1 opens its pull-down.
   // While the menus are open this runs them until an item is chosen or they
   // are closed. In the menus: Left/Right change menus, Up/Down move over the
   // items (separators and hidden items are skipped, grey items can be
@@ -192,7 +193,6 @@ class Toolkit {
   // -------------------------------------------------- mouse and adapter
   void HideMouse() { pc_.HideMouse(); }
   void ShowMouse() { pc_.ShowMouse(); }
-  MouseState PollMouse() { return pc_.PollMouse(); }
   void LimitMouse(int top, int left, int bottom, int right) {
     pc_.LimitMouse(top, left, bottom, right);
   }
@@ -247,16 +247,6 @@ class Toolkit {
     int fore = 0, back = 7;
     EditBuffer buffer;
   };
-  // One piece of input for the modal loops: a key, or what the left mouse
-  // button did at a text cell.
-  struct Input {
-    std::optional<Key> key;
-    bool click = false;    // pressed
-    bool drag = false;     // moved to another cell while held down
-    bool release = false;  // let go
-    int row = 0, col = 0;
-  };
-
   // Menus.
   Menu& MenuAt(int menu);
   const Menu& MenuAt(int menu) const;
@@ -268,7 +258,8 @@ class Toolkit {
   int TitleAt(int row, int col) const;
   int NextTitle(int menu, int step) const;
   int TitleWithLetter(char letter, int after) const;
-  void RunMenus(int menu, bool open_pull_down);
+  // `press_held`: the left button went down on the title and is still down.
+  void RunMenus(int menu, bool open_pull_down, bool press_held);
   PullDown OpenPullDown(int menu, ScreenRegion& saved);
   void DrawPullDownItem(int menu, int item, const PullDown& pd, bool selected);
   int NextItem(int menu, int item, int step) const;
@@ -284,13 +275,6 @@ class Toolkit {
   void DrawField(const Field& f);
   void PlaceFieldCursor(const Field& f);
 
-  // What the left button did since the last look, if anything.
-  std::optional<Input> PollButton();
-  // Waits for the next key or left click (through the PC, never spinning).
-  // With `with_drag`, moves while the button is held and its release are
-  // reported too; without it a move while held counts as a new click.
-  Input NextInput(bool with_drag = false);
-
   Pc& pc_;
   std::array<Menu, kMenus + 1> menus_{};
   MenuColors colors_;
@@ -302,8 +286,6 @@ class Toolkit {
   std::array<Button, kButtons + 1> buttons_{};
   std::array<Field, kFields + 1> fields_{};
   int dialog_event_ = 0, event_button_ = 0, event_field_ = 0;
-  bool mouse_was_down_ = false;
-  int mouse_row_ = 0, mouse_col_ = 0;  // where the button was last seen down
 };
 
 }  // namespace lobemap

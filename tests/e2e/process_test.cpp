@@ -1,11 +1,16 @@
 // The program as a whole process: `--play` and its exit statuses, and the one
 // clear line without a display.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/window.h"
 #include "support/e2e_session.h"
@@ -44,13 +49,54 @@ TEST(Process, PlayRunsTheScriptAndEndsWithStatusZero) {
 
 TEST(Process, ScriptLineThatCannotBeUnderstoodEndsWithStatusTwo) {
   TempDirectory dir;
-  dir.Write("s.txt", "key Alt+H\n\nkey Hyper\nscreen text never.txt\n");
+  // Lines are checked as they are read: those before the bad one take effect.
+  dir.Write("s.txt", "screen text first.txt\n\nkey Hyper\nscreen text never.txt\n");
   const ProcessResult r = RunProgram(dir.Path(), "--play s.txt");
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("Hyper"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("s.txt: script line 3: unknown key name \"Hyper\""), std::string::npos)
+      << r.output;
+  EXPECT_TRUE(dir.Exists("first.txt"));
   EXPECT_FALSE(dir.Exists("never.txt"));
   EXPECT_EQ(RunProgram(dir.Path(), "--play missing.txt").status, 2);
+}
+
+TEST(Process, AnEndlessScriptLineEndsThePlayAtOnce) {
+  TempDirectory dir;
+  const ProcessResult r = RunProgram(dir.Path(), "--play /dev/zero");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("script line 1: line longer than 1000 characters"), std::string::npos)
+      << r.output;
+  EXPECT_LT(r.output.size(), 300u) << r.output;
+}
+
+TEST(Process, PlayTakesEachLineAsItArrives) {
+  TempDirectory dir;
+  const std::string fifo = dir.File("script");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ProcessResult r;
+  std::thread program([&] { r = RunProgram(dir.Path(), "--play script"); });
+  int fd = -1;
+  for (int i = 0; i < 1000 && fd < 0; ++i) {
+    fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);  // fails until the program reads
+    if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_GE(fd, 0) << "the program did not open its script";
+  auto send = [fd](const std::string& text) {
+    EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  };
+  send("key Alt+H\nkey A\nscreen text help.txt\n");
+  // The script is still open: the dump can only come from a line read as it arrived.
+  bool shown = false;
+  for (int i = 0; i < 1000 && !shown; ++i) {
+    shown = dir.Exists("help.txt") && Shows(ReadTextDump(dir, "help.txt"), "Using LOBEMAP");
+    if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  send("key Enter\nscreen text menu.txt\n");
+  ::close(fd);
+  program.join();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(dir.Exists("menu.txt"));
 }
 
 TEST(Process, HomeStartsInTheHomeDirectoryAndF6StillChangesIt) {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/run_time_error.h"
+#include "necout/cut_pattern_set.h"
+#include "necout/nec_file.h"
 #include "necout/nec_fixture.h"
-#include "necout/nec_output_reader.h"
+#include "necout/nec_pattern.h"
 
 namespace lobemap {
 namespace {
@@ -24,7 +26,9 @@ PatternSet ReadFixture(const char* name, char polarization = 'C') {
   set.MaxGain = -99;
   const std::string text = LoadFixture(name);
   MemorySource source(text);
-  EXPECT_TRUE(ReadNecOutput(source, polarization, set)) << name;
+  NecPattern pattern;
+  EXPECT_EQ(PlotNecBlock(ReadNecFile(source, {}), polarization, std::nullopt, pattern, set), "")
+      << name;
   return set;
 }
 
@@ -254,6 +258,56 @@ TEST(FinishOverlays, CommonMaximum) {
   FinishOverlays(2, low);
   EXPECT_EQ(low.CurveCount, 2);
   EXPECT_EQ(low.MaxGain, -99);
+}
+
+}  // namespace
+}  // namespace lobemap
+
+namespace lobemap {
+namespace {
+
+// A block of one table: an azimuth sweep at theta 60 or an elevation sweep
+// at phi 0, every `step` degrees from `from` to `to`, gain = angle / 10.
+FrequencyBlock Sweep(bool azimuth, double from, double to, double step) {
+  FrequencyBlock block;
+  block.FrequencyMhz = 14.2;
+  for (double a = from; a <= to + 1e-9; a += step) {
+    const double gain = azimuth ? a / 10 : (90 - a) / 10;
+    block.Points.push_back({azimuth ? 60 : a, azimuth ? a : 0, gain, gain, gain});
+  }
+  block.Tables = {{0, block.Points.size()}};
+  return block;
+}
+
+PatternSet Filled(const FrequencyBlock& block) {
+  PatternSet set;
+  set.MaxGain = -99;
+  const PatternCuts cuts = CutsOf(block, 'C');
+  FillFromCut({}, block, cuts.Azimuth ? *cuts.Azimuth : *cuts.Elevation, 'C', set);
+  return set;
+}
+
+TEST(WritePlotDataFile, OtherStepsAreInterpolatedInDecibels) {
+  // Azimuth every 10 degrees over the whole circle: 181 rows by the degree.
+  const PatternSet az = Filled(Sweep(true, 0, 360, 10));
+  EXPECT_FALSE(az.DegreeRows);
+  EXPECT_EQ(PlotDataProblem(az), "");
+  const auto lines = CrLfLines(WritePlotDataFile(az));
+  ASSERT_EQ(lines.size(), 183u);
+  EXPECT_EQ(lines[2], " 0     0.00");
+  EXPECT_EQ(lines[2 + 15], " 15     1.50");  // between 10 (1.0) and 20 (2.0)
+  EXPECT_EQ(lines[2 + 180], " 180    18.00");
+  // Elevation every 2 degrees, theta -90 to 90: data line j is elevation j.
+  const PatternSet el = Filled(Sweep(false, -90, 90, 2));
+  const auto el_lines = CrLfLines(WritePlotDataFile(el));
+  EXPECT_EQ(el_lines[2 + 31], " 149     3.10");  // theta 59: between 58 and 60
+}
+
+TEST(WritePlotDataFile, ACutThatDoesNotSpanTheRangeIsRefused) {
+  // Elevation 0 to 90 only (theta 0 to 90 at one phi), as over ground.
+  const PatternSet half = Filled(Sweep(false, 0, 90, 5));
+  EXPECT_EQ(PlotDataProblem(half), "the cut does not span 0 to 180 degrees");
+  EXPECT_THROW(WritePlotDataFile(half), RunTimeError);
 }
 
 }  // namespace

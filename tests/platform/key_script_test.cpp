@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 namespace lobemap {
 namespace {
 
@@ -53,8 +56,9 @@ TEST(KeyScript, KeyNamesGiveThePcCodes) {
 TEST(KeyScript, ParsesEveryCommand) {
   const auto script = ParseKeyScript(
       "# a comment\n\nkey Alt F7  # trailing comment\ntype a b#c\r\nclick 3 40\nclick 25 80 right\n"
-      "wait 2.5\nscreen text a.txt\nscreen colors b.col\nscreen png c.png\n");
-  ASSERT_EQ(script.size(), 8u);
+      "wait 2.5\nscreen text a.txt\nscreen colors b.col\nscreen png c.png\npress 4 9 right\n"
+      "release\n");
+  ASSERT_EQ(script.size(), 10u);
   EXPECT_EQ(script[0].keys.size(), 2u);
   EXPECT_EQ(script[0].line, 3);
   ASSERT_EQ(script[1].keys.size(), 5u) << "type keeps blanks and # characters";
@@ -71,20 +75,105 @@ TEST(KeyScript, ParsesEveryCommand) {
   EXPECT_EQ(script[6].kind, ScriptCommand::Kind::ScreenColors);
   EXPECT_EQ(script[7].kind, ScriptCommand::Kind::ScreenPng);
   EXPECT_EQ(script[7].file, "c.png");
+  EXPECT_EQ(script[8].kind, ScriptCommand::Kind::Press);
+  EXPECT_EQ(script[8].row, 4);
+  EXPECT_EQ(script[8].col, 9);
+  EXPECT_TRUE(script[8].right);
+  EXPECT_EQ(script[9].kind, ScriptCommand::Kind::Release);
 }
 
 TEST(KeyScript, RefusedLinesNameTheirLineNumber) {
-  const char* bad[] = {"press Enter", "key", "key Enterr", "click 0 5", "click 3 81",
-                       "click 3 5 left", "wait", "wait -1", "wait x", "screen", "screen jpg a",
-                       "screen text"};
+  const char* bad[] = {"press Enter",
+                       "key",
+                       "key Enterr",
+                       "click 0 5",
+                       "click 3 81",
+                       "click 3 5 left",
+                       "wait",
+                       "wait -1",
+                       "wait x",
+                       "screen",
+                       "screen jpg a",
+                       "screen text",
+                       "press 26 1",
+                       "release",
+                       "release 3 4",
+                       "press 2 2\npress 3 3",
+                       "press 2 2\nclick 3 3"};
   for (const char* line : bad) {
     try {
       ParseKeyScript(std::string("key Enter\n# fine\n") + line + "\n");
       ADD_FAILURE() << "accepted: " << line;
     } catch (const ScriptError& e) {
-      EXPECT_EQ(e.Line(), 3) << line;
-      EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos);
+      const int expected = std::string(line).find('\n') == std::string::npos ? 3 : 4;
+      EXPECT_EQ(e.Line(), expected) << line;
+      EXPECT_NE(std::string(e.what()).find("line " + std::to_string(expected)), std::string::npos);
     }
+  }
+}
+
+}  // namespace
+}  // namespace lobemap
+
+namespace lobemap {
+namespace {
+
+// An endless source of one repeated text, counting what was taken from it.
+class Endless final : public ByteSource {
+ public:
+  explicit Endless(std::string unit, std::size_t* taken) : unit_(std::move(unit)), taken_(taken) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    for (std::size_t i = 0; i < size; ++i) buffer[i] = unit_[(*taken_ + i) % unit_.size()];
+    *taken_ += size;
+    return size;
+  }
+
+ private:
+  std::string unit_;
+  std::size_t* taken_;
+};
+
+TEST(KeyScriptReader, ReadsOnlyAsFarAsTheNextCommand) {
+  std::size_t taken = 0;
+  KeyScriptReader reader(std::make_unique<Endless>("key a\n", &taken));
+  for (int i = 0; i < 10000; ++i) ASSERT_TRUE(reader.Next());
+  EXPECT_LT(taken, 10000u * 6 + 8192) << "an endless script is read as it is used";
+}
+
+TEST(KeyScriptReader, AnEndlessLineIsRefusedAfterTheLimitAndQuotedShort) {
+  for (const char unit : {'x', '\0'}) {
+    std::size_t taken = 0;
+    KeyScriptReader reader(std::make_unique<Endless>(std::string(1, unit), &taken));
+    try {
+      reader.Next();
+      ADD_FAILURE() << "an endless line was accepted";
+    } catch (const ScriptError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(e.Line(), 1);
+      EXPECT_NE(message.find("longer than 1000 characters"), std::string::npos) << message;
+      EXPECT_LT(message.size(), 250u) << message;
+      EXPECT_EQ(message.find('\0'), std::string::npos) << "control bytes are written as \\xNN";
+    }
+    EXPECT_LE(taken, KeyScriptReader::kMaxLineLength + 8192);
+  }
+}
+
+TEST(KeyScriptReader, LongestLineIsTakenAndBadWordsAreQuotedCut) {
+  const std::string longest = "type " + std::string(KeyScriptReader::kMaxLineLength - 5, 'a');
+  EXPECT_EQ(ParseKeyScript(longest + "\r\n")[0].keys.size(), KeyScriptReader::kMaxLineLength - 5);
+  EXPECT_THROW(ParseKeyScript(longest + "a\n"), ScriptError);
+  try {
+    ParseKeyScript("key " + std::string(500, 'Q') + "\x01\n");
+    ADD_FAILURE();
+  } catch (const ScriptError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("\"" + std::string(40, 'Q') + "...\""), std::string::npos) << message;
+  }
+  try {
+    ParseKeyScript("\x1b[2J\n");
+    ADD_FAILURE();
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"\\x1B[2J\""), std::string::npos) << e.what();
   }
 }
 

@@ -1,13 +1,36 @@
-// The emulated PC: key traps taken off the input path, mouse presses that are
-// never missed, screens kept across a help window, adapter selection.
+// The emulated PC: key traps taken off the input path, input handed out one
+// event at a time, screens kept across a help window, adapter selection.
 #include "platform/pc.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "support/fake_front_end.h"
 
 namespace lobemap::testing {
 namespace {
+
+// The next key the PC hands out, skipping other events.
+int NextKeyChar(Pc& pc) {
+  for (;;) {
+    const Event e = pc.NextEvent();
+    if (e.kind == Event::Kind::Key) return e.key.ch;
+  }
+}
+
+// Every event but ticks until the queued input is used up.
+std::vector<Event> EventsUntilIdle(Pc& pc, const FakeFrontEnd& fe) {
+  std::vector<Event> events;
+  for (;;) {
+    const Event e = pc.NextEvent();
+    if (e.kind != Event::Kind::Tick) {
+      events.push_back(e);
+    } else if (!fe.Pending()) {
+      return events;
+    }
+  }
+}
 
 TEST(Pc, F1AndCtrlCNeverReachTheProgramAndRunTheirHandlersAtThePoll) {
   FakeFrontEnd fe;
@@ -20,7 +43,7 @@ TEST(Pc, F1AndCtrlCNeverReachTheProgramAndRunTheirHandlersAtThePoll) {
   fe.QueueKey(CtrlLetterKey('C'));
   fe.QueueKey(CharKey('c'));
   std::string read;
-  for (int i = 0; i < 3; ++i) read += static_cast<char>(pc.WaitKey().ch);
+  for (int i = 0; i < 3; ++i) read += static_cast<char>(NextKeyChar(pc));
   EXPECT_EQ(read, "abc");
   EXPECT_EQ(helps, 1);
   EXPECT_EQ(breaks, 1);
@@ -36,34 +59,63 @@ TEST(Pc, HelpTrapIsNotReenteredWhileItsHandlerRuns) {
         fe.QueueKey(ExtendedKey(scan::kF1));
         fe.QueueKey(CharKey('x'));
         fe.QueueKey(CharKey('y'));
-        EXPECT_EQ(pc.WaitKey().ch, 'x');
+        EXPECT_EQ(NextKeyChar(pc), 'x');
         EXPECT_EQ(helps, 1) << "not re-entered";
       },
       [] {});
   fe.QueueKey(ExtendedKey(scan::kF1));
-  EXPECT_EQ(pc.WaitKey().ch, 'y');
+  EXPECT_EQ(NextKeyChar(pc), 'y');
   EXPECT_EQ(helps, 2) << "the F1 pressed inside the help runs after it";
 }
 
-TEST(Pc, AClickIsSeenOnceEvenWhenReleasedBeforeThePoll) {
+TEST(Pc, MouseEventsComeInOrderWithTheirCellAndARunOfMovesIsOneMove) {
   FakeFrontEnd fe;
   Pc pc(fe, Files("/"));
-  fe.QueueClick(5, 10);
-  for (int i = 0; i < 3; ++i) pc.Idle();  // move, press, release all delivered
-  const MouseState first = pc.PollMouse();
-  EXPECT_TRUE(first.left);
-  EXPECT_EQ(first.row, 5);
-  EXPECT_EQ(first.col, 10);
-  EXPECT_FALSE(pc.PollMouse().left);
+  fe.QueueKey(CharKey('a'));
+  fe.QueueClick(5, 10, true);
+  for (const int x : {8, 16, 16, 24})
+    pc.Deliver(InputEvent{InputEvent::Kind::MouseMove, {}, x, 0, false});
+  const std::vector<Event> events = EventsUntilIdle(pc, fe);
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events[0].kind, Event::Kind::MouseMove) << "delivered before the queued input";
+  EXPECT_EQ(events[0].col, 4) << "the last of the moves";
+  EXPECT_EQ(events[1].kind, Event::Kind::Key);
+  EXPECT_EQ(events[2].kind, Event::Kind::MouseMove);
+  EXPECT_EQ(events[3].kind, Event::Kind::MousePress);
+  EXPECT_EQ(events[4].kind, Event::Kind::MouseRelease);
+  EXPECT_TRUE(events[3].right);
+  EXPECT_EQ(events[3].row, 5);
+  EXPECT_EQ(events[3].col, 10);
+  EXPECT_FALSE(pc.Mouse().right) << "the button is up again";
 }
 
-TEST(Pc, MouseStaysWithinItsLimits) {
+TEST(Pc, MouseStaysWithinItsLimitsAndGraphicsModesCountPixels) {
   FakeFrontEnd fe;
   Pc pc(fe, Files("/"));
   pc.LimitMouse(1, 1, 24, 80);
   fe.QueueClick(25, 80);
-  for (int i = 0; i < 3; ++i) pc.Idle();
-  EXPECT_EQ(pc.PollMouse().row, 24);
+  EXPECT_EQ(EventsUntilIdle(pc, fe).back().row, 24);
+  pc.SetScreenMode(12);
+  pc.Deliver(InputEvent{InputEvent::Kind::MouseDown, {}, 100, 479, false});
+  const Event press = pc.NextEvent();
+  EXPECT_EQ(press.kind, Event::Kind::MousePress);
+  EXPECT_EQ(press.x, 100);
+  EXPECT_EQ(press.y, 479);
+  EXPECT_EQ(press.row, 60);
+  EXPECT_TRUE(pc.Mouse().left);
+}
+
+TEST(Pc, WithoutAMouseOnlyKeysArrive) {
+  class NoMouse : public FakeFrontEnd {
+   public:
+    bool HasMouse() const override { return false; }
+  } fe;
+  Pc pc(fe, Files("/"));
+  fe.QueueClick(3, 3);
+  fe.QueueKey(CharKey('k'));
+  const std::vector<Event> events = EventsUntilIdle(pc, fe);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].key.ch, 'k');
 }
 
 TEST(Pc, KeptScreensComeBackAfterATextWindow) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "nec_input_rig.h"
-#include "shell/wait_mouse_release.h"
 
 namespace lobemap {
 namespace {
@@ -127,27 +126,6 @@ TEST(AskText, FieldIsCutAtColumn80) {
   rig.front.Script("1234567\n");
   EXPECT_EQ(EditLine(pc, kNumberChars, "", 8, false, 15), "12347");
   EXPECT_TRUE(RowHas(pc.Text(), 5, 76, "12347"));
-}
-
-TEST(WaitMouseRelease, WaitsForTheButtonOnlyWithAMouse) {
-  NecInRig rig;
-  Pc& pc = rig.program.pc;
-  pc.Deliver(InputEvent{InputEvent::Kind::MouseDown, {}, 8, 8, false});
-  rig.front.QueueKey(CharKey('a'));
-  rig.front.QueueClick(3, 3);  // ... the button goes up only at the end of this
-  WaitMouseRelease(pc);
-  EXPECT_FALSE(rig.front.Pending());
-  EXPECT_FALSE(pc.PollMouse().left);
-
-  class NoMouse : public testing::FakeFrontEnd {
-   public:
-    bool HasMouse() const override { return false; }
-  } front;
-  Pc bare(front, Files(rig.Path()));
-  front.QueueClick(3, 3);
-  bare.Deliver(InputEvent{InputEvent::Kind::MouseDown, {}, 8, 8, false});
-  WaitMouseRelease(bare);
-  EXPECT_TRUE(front.Pending());
 }
 
 }  // namespace

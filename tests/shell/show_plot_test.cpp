@@ -100,6 +100,31 @@ TEST_F(ShowPlotTest, FShowsAndHidesTheFiguresBoxWhereThereAreFigures) {
   EXPECT_FALSE(testing::ShowsText(pc_->Graphics(), "GAIN 7.75 DBI", area.Col + 3, area.Row + 3));
 }
 
+TEST_F(ShowPlotTest, SweepChartPrintsOnPAndEndsOnEsc) {
+  std::vector<Figures> sweep(2);
+  sweep[0].FrequencyMhz = 14;
+  sweep[1].FrequencyMhz = 14.5;
+  sweep[0].Swr = sweep[1].Swr = 1.5;
+  front_.QueueText("p");
+  front_.QueueText("s");
+  front_.QueueKey(CharKey(kEsc));
+  front_.QueueText("q");
+  ShowSweepChart(*pc_, sweep, "SWEEP.OUT", 9);
+  EXPECT_EQ(pc_->ScreenMode(), 0);
+  EXPECT_EQ(pc_->Graphics().Mode(), 9);
+  EXPECT_TRUE(testing::ShowsText(pc_->Graphics(), "SWEEP CHART", 48, 0));
+  EXPECT_TRUE(fs::exists(dir_ / "LOBE0001.PNG"));
+  EXPECT_FALSE(fs::exists(dir_ / "LOBE0002.PNG"));
+  EXPECT_TRUE(front_.Pending());
+
+  try {
+    ShowSweepChart(*pc_, sweep, "SWEEP.OUT", 0);
+    ADD_FAILURE() << "no error";
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.Code(), error::kIllegalFunctionCall);
+  }
+}
+
 TEST_F(ShowPlotTest, NoGraphicsAdapterFailsWithTheTextScreenBlanked) {
   pc_->Text().Put(5, 5, 'A', 15, 1);
   try {

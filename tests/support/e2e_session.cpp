@@ -74,7 +74,7 @@ class RecordingFrontEnd final : public FrontEnd {
 SessionResult RunSession(const std::string& script, const TempDirectory& dir,
                          const SessionOptions& options) {
   SessionResult result;
-  HeadlessFrontEnd headless(ParseKeyScript(script), dir.Path(), options.wall_time);
+  HeadlessFrontEnd headless(KeyScriptFromText(script), dir.Path(), options.wall_time);
   RecordingFrontEnd front_end(headless, result.pause_screens);
   Configuration config;
   config.Adapter = options.adapter;
@@ -84,6 +84,7 @@ SessionResult RunSession(const std::string& script, const TempDirectory& dir,
   result.status = Main(pc, config);
   result.tones = headless.Tones();
   result.problems = headless.Problems();
+  if (const auto& fault = headless.ScriptFault()) result.problems.push_back(fault->what());
   return result;
 }
 

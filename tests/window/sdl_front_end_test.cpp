@@ -45,8 +45,8 @@ class SdlWindowTest : public ::testing::Test {
   // The next key the program reads.
   Key Next() {
     for (int i = 0; i < 200; ++i) {
-      if (auto k = pc_->ReadKey()) return *k;
-      pc_->Idle();
+      const Event e = pc_->NextEvent();
+      if (e.kind == Event::Kind::Key) return e.key;
     }
     ADD_FAILURE() << "no key arrived";
     return Key{};
@@ -64,16 +64,16 @@ TEST_F(SdlWindowTest, KeysArriveWithTheirPcCodes) {
     int ch, scan;
   };
   const Case cases[] = {
-      {SDLK_RETURN, KMOD_NONE, 13, 0},    {SDLK_ESCAPE, KMOD_NONE, 27, 0},
-      {SDLK_TAB, KMOD_NONE, 9, 0},        {SDLK_TAB, KMOD_LSHIFT, 0, 15},
-      {SDLK_BACKSPACE, KMOD_NONE, 8, 0},  {SDLK_UP, KMOD_NONE, 0, 72},
-      {SDLK_DOWN, KMOD_NONE, 0, 80},      {SDLK_LEFT, KMOD_NONE, 0, 75},
-      {SDLK_RIGHT, KMOD_NONE, 0, 77},     {SDLK_HOME, KMOD_NONE, 0, 71},
-      {SDLK_END, KMOD_NONE, 0, 79},       {SDLK_PAGEUP, KMOD_NONE, 0, 73},
-      {SDLK_PAGEDOWN, KMOD_NONE, 0, 81},  {SDLK_INSERT, KMOD_NONE, 0, 82},
-      {SDLK_DELETE, KMOD_NONE, 0, 83},    {SDLK_F3, KMOD_NONE, 0, 61},
-      {SDLK_F7, KMOD_NONE, 0, 65},        {SDLK_F10, KMOD_NONE, 0, 68},
-      {SDLK_f, KMOD_LALT, 0, 33},         {SDLK_x, KMOD_LCTRL, 24, 45},
+      {SDLK_RETURN, KMOD_NONE, 13, 0},   {SDLK_ESCAPE, KMOD_NONE, 27, 0},
+      {SDLK_TAB, KMOD_NONE, 9, 0},       {SDLK_TAB, KMOD_LSHIFT, 0, 15},
+      {SDLK_BACKSPACE, KMOD_NONE, 8, 0}, {SDLK_UP, KMOD_NONE, 0, 72},
+      {SDLK_DOWN, KMOD_NONE, 0, 80},     {SDLK_LEFT, KMOD_NONE, 0, 75},
+      {SDLK_RIGHT, KMOD_NONE, 0, 77},    {SDLK_HOME, KMOD_NONE, 0, 71},
+      {SDLK_END, KMOD_NONE, 0, 79},      {SDLK_PAGEUP, KMOD_NONE, 0, 73},
+      {SDLK_PAGEDOWN, KMOD_NONE, 0, 81}, {SDLK_INSERT, KMOD_NONE, 0, 82},
+      {SDLK_DELETE, KMOD_NONE, 0, 83},   {SDLK_F3, KMOD_NONE, 0, 61},
+      {SDLK_F7, KMOD_NONE, 0, 65},       {SDLK_F10, KMOD_NONE, 0, 68},
+      {SDLK_f, KMOD_LALT, 0, 33},        {SDLK_x, KMOD_LCTRL, 24, 45},
   };
   for (const Case& c : cases) {
     PushKey(c.sym, c.mod);
@@ -107,7 +107,7 @@ TEST_F(SdlWindowTest, ClosingTheWindowIsCtrlC) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  for (int i = 0; i < 10 && breaks == 0; ++i) pc_->Idle();
+  for (int i = 0; i < 10 && breaks == 0; ++i) pc_->NextEvent();
   EXPECT_EQ(breaks, 1);
 }
 

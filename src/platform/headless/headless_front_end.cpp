@@ -24,7 +24,7 @@ bool WriteText(const std::string& path, const std::string& text) {
 }
 }  // namespace
 
-HeadlessFrontEnd::HeadlessFrontEnd(std::vector<ScriptCommand> script, std::string output_directory,
+HeadlessFrontEnd::HeadlessFrontEnd(KeyScriptReader script, std::string output_directory,
                                    std::int64_t wall_time)
     : script_(std::move(script)),
       output_directory_(std::move(output_directory)),
@@ -40,11 +40,27 @@ void HeadlessFrontEnd::Tone(double hz, double seconds) {
   now_ += seconds;
 }
 
+std::optional<ScriptCommand> HeadlessFrontEnd::NextCommand() {
+  if (script_done_) return std::nullopt;
+  try {
+    std::optional<ScriptCommand> c = script_.Next();
+    script_done_ = !c;
+    return c;
+  } catch (const ScriptError& e) {
+    script_done_ = true;
+    fault_ = e;
+    throw ProgramExit{2};
+  }
+}
+
 void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
   // Only a real wait lets the next lines take effect; a mere poll sees nothing new.
   if (timeout <= 0) return;
-  while (next_ < script_.size()) {
-    const ScriptCommand& c = script_[next_++];
+  auto mouse = [&pc](InputEvent::Kind kind, int x, int y, bool right) {
+    pc.Deliver(InputEvent{kind, {}, x, y, right});
+  };
+  while (std::optional<ScriptCommand> next = NextCommand()) {
+    const ScriptCommand& c = *next;
     switch (c.kind) {
       case ScriptCommand::Kind::ScreenText:
       case ScriptCommand::Kind::ScreenColors:
@@ -55,15 +71,22 @@ void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
         for (const Key& k : c.keys) pc.Deliver(InputEvent{InputEvent::Kind::Key, k, 0, 0, false});
         now_ += kKeyInterval;
         return;
-      case ScriptCommand::Kind::Click: {
-        const int x = (c.col - 1) * 8 + 4;
-        const int y = pc.ScreenMode() == 0 ? (c.row - 1) * 16 + 8 : (c.row - 1) * 8 + 4;
-        pc.Deliver(InputEvent{InputEvent::Kind::MouseMove, {}, x, y, false});
-        pc.Deliver(InputEvent{InputEvent::Kind::MouseDown, {}, x, y, c.right});
-        pc.Deliver(InputEvent{InputEvent::Kind::MouseUp, {}, x, y, c.right});
+      case ScriptCommand::Kind::Click:
+      case ScriptCommand::Kind::Press: {
+        held_x_ = (c.col - 1) * 8 + 4;
+        held_y_ = pc.ScreenMode() == 0 ? (c.row - 1) * 16 + 8 : (c.row - 1) * 8 + 4;
+        held_right_ = c.right;
+        mouse(InputEvent::Kind::MouseMove, held_x_, held_y_, false);
+        mouse(InputEvent::Kind::MouseDown, held_x_, held_y_, c.right);
+        if (c.kind == ScriptCommand::Kind::Click)
+          mouse(InputEvent::Kind::MouseUp, held_x_, held_y_, c.right);
         now_ += kKeyInterval;
         return;
       }
+      case ScriptCommand::Kind::Release:
+        mouse(InputEvent::Kind::MouseUp, held_x_, held_y_, held_right_);
+        now_ += kKeyInterval;
+        return;
       case ScriptCommand::Kind::Wait:
         now_ += c.seconds;
         return;

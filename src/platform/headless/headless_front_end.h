@@ -1,8 +1,10 @@
 #pragma once
 // The scripted front end: input comes from a key script, time is virtual (pauses
 // cost no real time), tones are recorded, and the script can dump the screen.
-// When the script is used up the program gets Ctrl+C.
+// When the script is used up the program gets Ctrl+C; a line of the script
+// that cannot be understood ends the session at once.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ struct ToneEvent {
 class HeadlessFrontEnd final : public FrontEnd {
  public:
   // Screen dumps are written relative to `output_directory`.
-  HeadlessFrontEnd(std::vector<ScriptCommand> script, std::string output_directory,
+  HeadlessFrontEnd(KeyScriptReader script, std::string output_directory,
                    std::int64_t wall_time = 0);
 
   void Present(const Pc&) override {}
@@ -31,15 +33,24 @@ class HeadlessFrontEnd final : public FrontEnd {
 
   const std::vector<ToneEvent>& Tones() const { return tones_; }
   // Whether every line of the script has taken effect.
-  bool ScriptDone() const { return next_ >= script_.size(); }
+  bool ScriptDone() const { return script_done_; }
+  // The line that ended the session, when one could not be understood
+  // (the session then ends with ProgramExit status 2).
+  const std::optional<ScriptError>& ScriptFault() const { return fault_; }
   // Dumps failures are reported here (a dump that cannot be written).
   const std::vector<std::string>& Problems() const { return problems_; }
 
  private:
   void Dump(const Pc& pc, const ScriptCommand& c);
 
-  std::vector<ScriptCommand> script_;
-  std::size_t next_ = 0;
+  // The next command of the script, or nothing at its end.
+  std::optional<ScriptCommand> NextCommand();
+
+  KeyScriptReader script_;
+  bool script_done_ = false;
+  std::optional<ScriptError> fault_;
+  int held_x_ = 0, held_y_ = 0;
+  bool held_right_ = false;
   std::string output_directory_;
   std::int64_t wall_start_;
   double now_ = 0;

@@ -1,5 +1,10 @@
 #include "platform/headless/key_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -72,80 +77,197 @@ std::optional<Key> KeyFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::vector<ScriptCommand> ParseKeyScript(std::string_view text) {
-  std::vector<ScriptCommand> commands;
-  int number = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line[first] == '#') continue;
-    line.remove_prefix(first);
+namespace {
 
-    ScriptCommand c;
-    c.line = number;
-    if (line.substr(0, 5) == "type " || line == "type") {
-      c.kind = ScriptCommand::Kind::Keys;
-      for (char ch : line.substr(line.size() > 5 ? 5 : line.size()))
-        c.keys.push_back(CharKey(static_cast<unsigned char>(ch)));
-      commands.push_back(c);
+// A piece of a refused line as the message quotes it: cut short, and with
+// control and non-ASCII bytes written as \xNN so nothing odd reaches a terminal.
+std::string Quote(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 32 || c > 126) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > kShown) out += "...";
+  return out + "\"";
+}
+
+// Row and column of a mouse command, and the optional "right".
+void ParseCell(const std::vector<std::string>& words, ScriptCommand& c) {
+  auto row = words.size() > 2 ? ParseInt(words[1]) : std::nullopt;
+  auto col = words.size() > 2 ? ParseInt(words[2]) : std::nullopt;
+  const bool extra_ok = words.size() == 3 || (words.size() == 4 && words[3] == "right");
+  if (!row || !col || !extra_ok || *row < 1 || *row > 25 || *col < 1 || *col > 80)
+    throw ScriptError(c.line, words[0] + " needs ROW (1-25) COL (1-80) and optionally right");
+  c.row = *row;
+  c.col = *col;
+  c.right = words.size() == 4;
+}
+
+// One line without its line end; nothing for a blank line or a comment.
+std::optional<ScriptCommand> ParseLine(std::string_view line, int number) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos || line[first] == '#') return std::nullopt;
+  line.remove_prefix(first);
+
+  ScriptCommand c;
+  c.line = number;
+  if (line.substr(0, 5) == "type " || line == "type") {
+    c.kind = ScriptCommand::Kind::Keys;
+    for (char ch : line.substr(line.size() > 5 ? 5 : line.size()))
+      c.keys.push_back(CharKey(static_cast<unsigned char>(ch)));
+    return c;
+  }
+  const auto words = Words(line);
+  const std::string& verb = words[0];
+  if (verb == "key") {
+    if (words.size() < 2) throw ScriptError(number, "key needs at least one key name");
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      auto k = KeyFromName(words[i]);
+      if (!k) throw ScriptError(number, "unknown key name " + Quote(words[i]));
+      c.keys.push_back(*k);
+    }
+  } else if (verb == "click" || verb == "press") {
+    c.kind = verb == "click" ? ScriptCommand::Kind::Click : ScriptCommand::Kind::Press;
+    ParseCell(words, c);
+  } else if (verb == "release") {
+    c.kind = ScriptCommand::Kind::Release;
+    if (words.size() != 1) throw ScriptError(number, "release takes nothing more");
+  } else if (verb == "wait") {
+    c.kind = ScriptCommand::Kind::Wait;
+    double s = -1;
+    if (words.size() == 2) {
+      try {
+        std::size_t used = 0;
+        s = std::stod(words[1], &used);
+        if (used != words[1].size()) s = -1;
+      } catch (...) {
+        s = -1;
+      }
+    }
+    if (!(s >= 0) || !std::isfinite(s)) throw ScriptError(number, "wait needs SECONDS");
+    c.seconds = s;
+  } else if (verb == "screen") {
+    if (words.size() != 3) throw ScriptError(number, "screen needs text|colors|png and FILE");
+    if (words[1] == "text") {
+      c.kind = ScriptCommand::Kind::ScreenText;
+    } else if (words[1] == "colors") {
+      c.kind = ScriptCommand::Kind::ScreenColors;
+    } else if (words[1] == "png") {
+      c.kind = ScriptCommand::Kind::ScreenPng;
+    } else {
+      throw ScriptError(number, "screen needs text, colors or png");
+    }
+    c.file = words[2];
+  } else {
+    throw ScriptError(number, "unknown command " + Quote(verb));
+  }
+  return c;
+}
+
+}  // namespace
+
+KeyScriptReader::KeyScriptReader(std::unique_ptr<ByteSource> source) : source_(std::move(source)) {}
+
+std::optional<std::string> KeyScriptReader::ReadLine() {
+  std::string line;
+  bool any = false;
+  for (;;) {
+    if (pos_ == buffer_.size()) {
+      if (at_end_) break;
+      buffer_.resize(4096);
+      buffer_.resize(source_->Read(buffer_.data(), buffer_.size()));
+      pos_ = 0;
+      at_end_ = buffer_.empty();
       continue;
     }
-    const auto words = Words(line);
-    const std::string& verb = words[0];
-    if (verb == "key") {
-      if (words.size() < 2) throw ScriptError(number, "key needs at least one key name");
-      for (std::size_t i = 1; i < words.size(); ++i) {
-        auto k = KeyFromName(words[i]);
-        if (!k) throw ScriptError(number, "unknown key name \"" + words[i] + "\"");
-        c.keys.push_back(*k);
-      }
-    } else if (verb == "click") {
-      c.kind = ScriptCommand::Kind::Click;
-      auto row = words.size() > 2 ? ParseInt(words[1]) : std::nullopt;
-      auto col = words.size() > 2 ? ParseInt(words[2]) : std::nullopt;
-      const bool extra_ok = words.size() == 3 || (words.size() == 4 && words[3] == "right");
-      if (!row || !col || !extra_ok || *row < 1 || *row > 25 || *col < 1 || *col > 80)
-        throw ScriptError(number, "click needs ROW (1-25) COL (1-80) and optionally right");
-      c.row = *row;
-      c.col = *col;
-      c.right = words.size() == 4;
-    } else if (verb == "wait") {
-      c.kind = ScriptCommand::Kind::Wait;
-      double s = -1;
-      if (words.size() == 2) {
-        try {
-          std::size_t used = 0;
-          s = std::stod(words[1], &used);
-          if (used != words[1].size()) s = -1;
-        } catch (...) {
-          s = -1;
-        }
-      }
-      if (!(s >= 0) || !std::isfinite(s)) throw ScriptError(number, "wait needs SECONDS");
-      c.seconds = s;
-    } else if (verb == "screen") {
-      if (words.size() != 3) throw ScriptError(number, "screen needs text|colors|png and FILE");
-      if (words[1] == "text") {
-        c.kind = ScriptCommand::Kind::ScreenText;
-      } else if (words[1] == "colors") {
-        c.kind = ScriptCommand::Kind::ScreenColors;
-      } else if (words[1] == "png") {
-        c.kind = ScriptCommand::Kind::ScreenPng;
-      } else {
-        throw ScriptError(number, "screen needs text, colors or png");
-      }
-      c.file = words[2];
-    } else {
-      throw ScriptError(number, "unknown command \"" + verb + "\"");
+    any = true;
+    const std::size_t newline = buffer_.find('\n', pos_);
+    const std::size_t end = newline == std::string::npos ? buffer_.size() : newline;
+    line.append(buffer_, pos_, end - pos_);
+    pos_ = newline == std::string::npos ? end : end + 1;
+    // A CR of a CR LF line end does not count towards the length.
+    const std::size_t length = line.size() - (!line.empty() && line.back() == '\r' ? 1 : 0);
+    if (length > kMaxLineLength) {
+      throw ScriptError(line_ + 1, "line longer than " + std::to_string(kMaxLineLength) +
+                                       " characters: " + Quote(line));
     }
-    commands.push_back(c);
+    if (newline != std::string::npos) break;
   }
+  if (!any) return std::nullopt;
+  ++line_;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::optional<ScriptCommand> KeyScriptReader::Next() {
+  while (const std::optional<std::string> line = ReadLine()) {
+    std::optional<ScriptCommand> c = ParseLine(*line, line_);
+    if (!c) continue;
+    if (c->kind == ScriptCommand::Kind::Press || c->kind == ScriptCommand::Kind::Click) {
+      if (held_) throw ScriptError(line_, "the button is still down: release it first");
+      held_ = c->kind == ScriptCommand::Kind::Press;
+    } else if (c->kind == ScriptCommand::Kind::Release) {
+      if (!held_) throw ScriptError(line_, "release needs a press before it");
+      held_ = false;
+    }
+    return c;
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<ByteSource> OpenKeyScript(const std::string& path) {
+  // read(2) hands over what has arrived, so a line written into a pipe takes
+  // effect at once instead of waiting for a full buffer.
+  class FdSource final : public ByteSource {
+   public:
+    explicit FdSource(int fd) : fd_(fd) {}
+    ~FdSource() override { ::close(fd_); }
+    FdSource(const FdSource&) = delete;
+    FdSource& operator=(const FdSource&) = delete;
+    std::size_t Read(char* buffer, std::size_t size) override {
+      for (;;) {
+        const ssize_t n = ::read(fd_, buffer, size);
+        if (n >= 0) return static_cast<std::size_t>(n);
+        if (errno != EINTR) return 0;  // a read error ends the script like its end
+      }
+    }
+
+   private:
+    int fd_;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<FdSource>(fd);
+}
+
+KeyScriptReader KeyScriptFromText(std::string_view text) {
+  // The reader needs the text for as long as it reads; a copy keeps it.
+  struct OwnedText final : ByteSource {
+    explicit OwnedText(std::string_view t) : text(t), source(text) {}
+    std::size_t Read(char* buffer, std::size_t size) override { return source.Read(buffer, size); }
+    std::string text;
+    MemorySource source;
+  };
+  return KeyScriptReader(std::make_unique<OwnedText>(text));
+}
+
+std::vector<ScriptCommand> ParseKeyScript(std::string_view text) {
+  KeyScriptReader reader = KeyScriptFromText(text);
+  std::vector<ScriptCommand> commands;
+  while (auto c = reader.Next()) commands.push_back(std::move(*c));
   return commands;
 }
 

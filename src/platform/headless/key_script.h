@@ -5,23 +5,30 @@
 //                         End, PgUp, PgDn, Ins, Del, F1..F10, Alt, Alt+X, Ctrl+X)
 //   type TEXT             the characters of TEXT as keys
 //   click ROW COL [right] a mouse click on a text cell
+//   press ROW COL [right] the button goes down on a text cell and stays down
+//   release               the button held by `press` goes up where it went down
 //   wait SECONDS          the virtual clock advances
 //   screen text|colors|png FILE
 // A line whose first non-blank character is "#" is a comment, and so is the
 // rest of a line from a word that starts with "#" (except in `type` lines,
 // whose text is taken as it stands: `type #` types the "#" key).
+// Scripts are read one line at a time as the session runs, so a script can be
+// endless or come through a pipe; each line is checked as it is read.
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/byte_source.h"
 #include "platform/keys.h"
 
 namespace lobemap {
 
 struct ScriptCommand {
-  enum class Kind { Keys, Click, Wait, ScreenText, ScreenColors, ScreenPng };
+  enum class Kind { Keys, Click, Press, Release, Wait, ScreenText, ScreenColors, ScreenPng };
   Kind kind = Kind::Keys;
   std::vector<Key> keys;
   int row = 0, col = 0;
@@ -43,7 +50,39 @@ class ScriptError : public std::runtime_error {
 
 // The key a script names, or nothing when the name means no key.
 std::optional<Key> KeyFromName(std::string_view name);
-// Parses a whole script; throws ScriptError naming the first line it cannot understand.
+
+// Hands out the commands of a script one at a time, reading only as far as
+// the next command.
+class KeyScriptReader {
+ public:
+  // Longer lines are refused: no script needs them, and an endless line
+  // (a device, a binary file) must not fill the memory.
+  static constexpr std::size_t kMaxLineLength = 1000;
+
+  explicit KeyScriptReader(std::unique_ptr<ByteSource> source);
+  // The next command, or nothing at the end of the script. Throws ScriptError
+  // for a line it cannot understand.
+  std::optional<ScriptCommand> Next();
+
+ private:
+  // The next line without its line end, or nothing at the end of the data.
+  std::optional<std::string> ReadLine();
+
+  std::unique_ptr<ByteSource> source_;
+  std::string buffer_;
+  std::size_t pos_ = 0;
+  bool at_end_ = false;
+  int line_ = 0;
+  bool held_ = false;  // a `press` waits for its `release`
+};
+
+// The script file at `path`, read as its lines arrive (a pipe or a FIFO
+// works); nullptr when it cannot be opened.
+std::unique_ptr<ByteSource> OpenKeyScript(const std::string& path);
+// A reader of a script held in memory.
+KeyScriptReader KeyScriptFromText(std::string_view text);
+// Parses a whole script held in memory; throws ScriptError naming the first
+// line it cannot understand.
 std::vector<ScriptCommand> ParseKeyScript(std::string_view text);
 
 }  // namespace lobemap

@@ -1,11 +1,12 @@
-#include "necout/nec_output_reader.h"
+#include "necout/nec_pattern.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "core/text_items.h"
+#include "core/run_time_error.h"
+#include "necout/nec_file.h"
 #include "necout/nec_fixture.h"
 
 namespace lobemap {
@@ -27,10 +28,21 @@ PatternSet FreshSet() {
   return set;
 }
 
+// Reads the first frequency as "Plot NEC .OUT File" does; false on any
+// failure.
 bool ReadText(const std::string& text, PatternSet& set, char polarization = 'C',
               std::string* environment = nullptr) {
   MemorySource source(text);
-  return ReadNecOutput(source, polarization, set, environment);
+  NecPattern pattern;
+  try {
+    if (!PlotNecBlock(ReadNecFile(source, {}), polarization, std::nullopt, pattern, set).empty()) {
+      return false;
+    }
+  } catch (const RunTimeError&) {
+    return false;
+  }
+  if (environment) *environment = pattern.Facts.Environment.ModelLine;
+  return true;
 }
 
 struct FixtureCase {
@@ -100,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
       return name.substr(0, name.find('.'));
     });
 
-TEST(ReadNecOutput, RowsOfBothPlanes) {
+TEST(PlotNecBlock, RowsOfBothPlanes) {
   PatternSet e = FreshSet();
   ASSERT_TRUE(ReadText(LoadFixture("Y3FREEE.OUT"), e));
   PatternSet h = FreshSet();
@@ -119,7 +131,7 @@ TEST(ReadNecOutput, RowsOfBothPlanes) {
   EXPECT_EQ(h.Row(181).ThetaText, "");
 }
 
-TEST(ReadNecOutput, PolarizationPicksTheGainColumn) {
+TEST(PlotNecBlock, PolarizationPicksTheGainColumn) {
   PatternSet h = FreshSet();
   ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), h, 'H'));
   EXPECT_DOUBLE_EQ(h.Gain(1, 1), -30.05);
@@ -142,7 +154,7 @@ TEST(ReadNecOutput, PolarizationPicksTheGainColumn) {
   EXPECT_EQ(az.Row(0).TotalGainText, "15.58");
 }
 
-TEST(ReadNecOutput, BareLineFeedsReadExactlyLikeCrLf) {
+TEST(PlotNecBlock, BareLineFeedsReadExactlyLikeCrLf) {
   PatternSet crlf = FreshSet();
   PatternSet lf = FreshSet();
   ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), crlf));
@@ -160,7 +172,7 @@ TEST(ReadNecOutput, BareLineFeedsReadExactlyLikeCrLf) {
   }
 }
 
-TEST(ReadNecOutput, EqualMaximumBehindTheZenithFoldsToTheFront) {
+TEST(PlotNecBlock, EqualMaximumBehindTheZenithFoldsToTheFront) {
   // H-plane rows run from 180 to 0 degrees: row 60 is 120 degrees, row 120 is 60.
   std::string text = LoadFixture("Y3PERF.OUT");
   for (int row = 0; row <= 180; ++row) SetRowText(text, row, 37, "  -10.00");
@@ -176,20 +188,18 @@ TEST(ReadNecOutput, EqualMaximumBehindTheZenithFoldsToTheFront) {
   EXPECT_EQ(lower.MaxAngle, 120);
 }
 
-TEST(ReadNecOutput, LineEndingInABlankEndsTheTable) {
+// A table cut short is never plotted: no phantom rows.
+TEST(PlotNecBlock, ATableCutShortIsNotPlotted) {
   std::string text = LoadFixture("Y3REAL.OUT");
   SetRowText(text, 10, 1, "  short table ends here \r\n");
   PatternSet set = FreshSet();
-  ASSERT_TRUE(ReadText(text, set));
-  EXPECT_EQ(set.Row(9).TotalGainText, "-12.04");
-  for (int j = 11; j <= 180; ++j) {
-    EXPECT_EQ(set.Row(j).ThetaText, "") << j;
-    EXPECT_EQ(set.Gain(1, j), 0) << j;
-    EXPECT_DOUBLE_EQ(set.RowAngle(j), 90 / kDegreesPerRadian) << j;
-  }
+  EXPECT_FALSE(ReadText(text, set));
+  const std::string full = LoadFixture("Y3REAL.OUT");
+  const std::size_t last_row = testing::RowOffset(full, 180);
+  EXPECT_FALSE(ReadText(full.substr(0, last_row), set));
 }
 
-TEST(ReadNecOutput, ImpedanceTexts) {
+TEST(PlotNecBlock, ImpedanceTexts) {
   const std::string text = LoadFixture("Y3REAL.OUT");
   const std::string line =
       "     2    17 1.00000E+00 0.00000E+00 5.39498E-02-4.70024E-03 1.83961E+01 1.60271E+00";
@@ -210,11 +220,9 @@ TEST(ReadNecOutput, ImpedanceTexts) {
   }
 }
 
-TEST(ReadNecOutput, FailuresAreReturned) {
+TEST(PlotNecBlock, FailuresAreReturned) {
   const std::string real = LoadFixture("Y3REAL.OUT");
   const std::size_t header = real.find("VOLTS/M    DEGREES      VOLTS/M    DEGREES");
-  std::string beyond_180 = LoadFixture("Y3FREEE.OUT");
-  SetRowText(beyond_180, 0, 10, "  270.00");  // the maximum lies at phi 270
   struct Case {
     const char* what;
     std::string text;
@@ -224,13 +232,8 @@ TEST(ReadNecOutput, FailuresAreReturned) {
       {"not NEC output", LoadFixture("../designs/YAGI3.INP")},
       {"frequency zero", Replaced(real, "FREQUENCY= 1.4200E+01 MHZ", "FREQUENCY= 0.0000E+00 MHZ")},
       {"frequency item too short", Replaced(real, "FREQUENCY= 1.4200E+01 MHZ", "FREQUENCY=")},
-      {"header too far left",
-       Replaced(real, "DEGREES  DEGREES       DB      DB      DB        RATIO     DEG.   ", "")},
-      {"short conductivity line",
-       Replaced(real, "CONDUCTIVITY= 5.000E-03 MHOS/METER", "CONDUCTIVITY= 5.0")},
-      {"height beyond a double",
-       Replaced(real, "   10.55609     0.00000", "   1.0E+999     0.00000")},
-      {"maximum beyond 180 degrees", beyond_180},
+      {"a table of two rows",
+       Replaced(real, "RP   0   181", "RP   0     2").substr(0, header + 400)},
       {"no pattern table", real.substr(0, header - 10)},
   };
   for (const auto& c : cases) {
@@ -239,7 +242,7 @@ TEST(ReadNecOutput, FailuresAreReturned) {
   }
 }
 
-TEST(ReadNecOutput, SurvivesBinaryData) {
+TEST(PlotNecBlock, SurvivesBinaryData) {
   std::string data(200000, '\0');
   std::uint32_t x = 12345;
   for (char& c : data) {
@@ -273,10 +276,11 @@ class EndlessLineSource final : public ByteSource {
   std::size_t offset_ = 0;
 };
 
-TEST(ReadNecOutput, OneEndlessLineFails) {
+TEST(PlotNecBlock, OneEndlessLineFails) {
   EndlessLineSource source(50u << 20);
   PatternSet set = FreshSet();
-  EXPECT_FALSE(ReadNecOutput(source, 'C', set));
+  NecPattern pattern;
+  EXPECT_FALSE(PlotNecBlock(ReadNecFile(source, {}), 'C', std::nullopt, pattern, set).empty());
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The pattern of one frequency of a NEC output file as the program plots it:
+// the block's facts and the cuts it offers, kept so that the other cut can
+// be drawn without reading the file again, and the cut in the pattern set.
+#include <optional>
+#include <string>
+
+#include "necout/nec_file.h"
+#include "necout/nec_output.h"
+#include "necout/pattern_cut.h"
+#include "necout/pattern_set.h"
+
+namespace lobemap {
+
+struct NecPattern {
+  NecOutputHeader Header;
+  FrequencyBlock Facts;  // the block without its points
+  PatternCuts Cuts;
+  char Polarization = 'C';
+  CutPlane Shown = CutPlane::Elevation;
+
+  bool Offers(CutPlane plane) const {
+    return plane == CutPlane::Elevation ? Cuts.Elevation.has_value() : Cuts.Azimuth.has_value();
+  }
+};
+
+// Takes the cuts of the file's kept block and fills the pattern set (after
+// resetting it as the program does before a read) with the cut asked for,
+// or by default the elevation cut over ground and the azimuth cut in free
+// space. Returns why it cannot, or an empty text.
+std::string PlotNecBlock(const NecFile& file, char polarization, std::optional<CutPlane> wanted,
+                         NecPattern& pattern, PatternSet& set);
+
+// Fills the pattern set with the other offered cut; false when `plane` is
+// not offered.
+bool ShowCut(NecPattern& pattern, CutPlane plane, PatternSet& set);
+
+}  // namespace lobemap

@@ -1,0 +1,54 @@
+#pragma once
+// The one way the program waits for the user: the PC's events, filtered into
+// what a dialog, list, prompt, plot or menu reacts to, handed to the wait
+// until it has its answer.
+#include <optional>
+
+#include "platform/keys.h"
+#include "platform/pc.h"
+
+namespace lobemap {
+
+// Input as a modal wait sees it.
+struct UserInput {
+  enum class Kind { Key, Press, Drag, Release, Tick };
+  Kind kind = Kind::Tick;
+  Key key;               // Kind::Key
+  int row = 0, col = 0;  // the left button's text cell (graphics modes: its 8 x 8 cell)
+};
+
+struct ModalOptions {
+  // Alt pressed on its own belongs to the menu bar; everywhere else it does nothing.
+  bool alt_alone = false;
+  // The left button went down in the wait that handed over to this one (a
+  // press on a menu title): its moves and its release belong to this wait.
+  bool press_held = false;
+};
+
+// Turns the PC's events into the input of one wait. Only the left button
+// counts, and its moves and its release only while a press made during the
+// wait is held: a button already down when the wait began never acts on it.
+class ModalFilter {
+ public:
+  explicit ModalFilter(ModalOptions options = {})
+      : alt_alone_(options.alt_alone), pressed_(options.press_held) {}
+  std::optional<UserInput> Take(const Event& event);
+
+ private:
+  bool alt_alone_;
+  bool pressed_;
+};
+
+// Waits for input and hands each piece to `handle` until it returns a result
+// (a std::optional with a value), which RunModal returns.
+template <typename Handle>
+auto RunModal(Pc& pc, Handle&& handle, ModalOptions options = {}) {
+  ModalFilter filter(options);
+  for (;;) {
+    if (const std::optional<UserInput> in = filter.Take(pc.NextEvent())) {
+      if (auto result = handle(*in)) return *result;
+    }
+  }
+}
+
+}  // namespace lobemap

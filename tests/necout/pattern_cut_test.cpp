@@ -1,0 +1,142 @@
+#include "necout/pattern_cut.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "necout/cut_pattern_set.h"
+#include "necout/nec_file.h"
+#include "necout/nec_pattern.h"
+#include "plot/polar_plot.h"
+#include "support/e2e_session.h"
+
+namespace lobemap {
+namespace {
+
+using testing::ReadFixtureFile;
+
+NecFile ReadFile(const std::string& relative, const BlockChoice& choice = {}) {
+  const std::string text = ReadFixtureFile(relative);
+  MemorySource source(text);
+  return ReadNecFile(source, choice);
+}
+
+struct CutExpectation {
+  std::size_t points;
+  double first_angle, last_angle;
+  double elevation_or_azimuth;  // where the cut lies
+  bool through_maximum;
+};
+
+void ExpectCut(const std::optional<PatternCut>& cut, const CutExpectation& want,
+               const std::string& what) {
+  ASSERT_TRUE(cut.has_value()) << what;
+  EXPECT_EQ(cut->Points.size(), want.points) << what;
+  ASSERT_EQ(cut->AnglesDeg.size(), cut->Points.size()) << what;
+  EXPECT_DOUBLE_EQ(cut->AnglesDeg.front(), want.first_angle) << what;
+  EXPECT_DOUBLE_EQ(cut->AnglesDeg.back(), want.last_angle) << what;
+  EXPECT_DOUBLE_EQ(cut->Plane == CutPlane::Azimuth ? cut->ElevationDeg : cut->AzimuthDeg,
+                   want.elevation_or_azimuth)
+      << what;
+  EXPECT_EQ(cut->ThroughMaximum, want.through_maximum) << what;
+  EXPECT_FALSE(cut->AsPrinted) << what;
+}
+
+TEST(PatternCut, AGridOffersBothCutsThroughItsMaximum) {
+  // Y3GRID: free space, theta 0-180 and phi 0-360 every 10 degrees, maximum
+  // at theta 90, phi 0. The elevation cut is the upper half of the plane of
+  // phi 0 and 180 (from behind to the front), the azimuth cut the horizon,
+  // closed at 360.
+  const NecFile file = ReadFile("real/Y3GRID.OUT");
+  ASSERT_EQ(file.Problem, "");
+  const PatternCuts cuts = CutsOf(file.Block, 'C');
+  ExpectCut(cuts.Elevation, {19, 180, 0, 0, true}, "Y3GRID elevation");
+  ExpectCut(cuts.Azimuth, {37, 0, 360, 0, true}, "Y3GRID azimuth");
+  // Every point of the elevation cut lies in the plane of phi 0 and 180.
+  for (const PatternPoint& p : cuts.Elevation->Points) {
+    EXPECT_TRUE(p.Theta == 0 || p.Phi == 0 || p.Phi == 180) << p.Theta << " " << p.Phi;
+  }
+  EXPECT_DOUBLE_EQ(cuts.Azimuth->Points.front().TotalGain, 7.75);
+}
+
+TEST(PatternCut, TwoTablesGiveTheNearestSweepWhereNoneCrossesTheMaximum) {
+  // VERT2RP: elevation table at phi 0 (theta 0-90) and azimuth table at
+  // theta 80; the maximum (elevation 2) is on the first only.
+  const NecFile file = ReadFile("real/VERT2RP.OUT");
+  const PatternCuts cuts = CutsOf(file.Block, 'C');
+  // The azimuth table adds its point behind (theta 80, phi 180) to the plane.
+  ExpectCut(cuts.Elevation, {47, 170, 0, 0, true}, "VERT2RP elevation");
+  ExpectCut(cuts.Azimuth, {37, 0, 360, 10, false}, "VERT2RP azimuth");
+
+  // The plot's label says where the azimuth cut lies: 10 degrees up.
+  NecPattern pattern;
+  PatternSet set;
+  ASSERT_EQ(PlotNecBlock(file, 'C', CutPlane::Azimuth, pattern, set), "");
+  EXPECT_EQ(set.Plane, 1);
+  EXPECT_EQ(set.MaxAngle, 10);
+  EXPECT_EQ(set.RowCount(), 37);
+  ASSERT_TRUE(ShowCut(pattern, CutPlane::Elevation, set));
+  EXPECT_EQ(set.Plane, 2);
+  EXPECT_EQ(set.MaxAngle, 2);
+  EXPECT_DOUBLE_EQ(set.MaxGain, 5.16);
+}
+
+TEST(PatternCut, NegativeThetaIsTheOppositeAzimuth) {
+  // One table of theta -90 to 90 at phi 0 and a second at phi 90: the first
+  // folds into the plane of phi 0 and 180.
+  FrequencyBlock block;
+  for (double phi : {0.0, 90.0}) {
+    block.Tables.push_back({block.Points.size(), 0});
+    for (double theta = -90; theta <= 90; theta += 30) {
+      const double gain = phi == 0 && theta == 30 ? 10 : 0;
+      block.Points.push_back({theta, phi, gain, gain, gain});
+      ++block.Tables.back().Count;
+    }
+  }
+  const PatternCuts cuts = CutsOf(block, 'C');
+  ASSERT_TRUE(cuts.Elevation);
+  ASSERT_EQ(cuts.Elevation->Points.size(), 7u);
+  EXPECT_DOUBLE_EQ(cuts.Elevation->AnglesDeg[4], 60);  // theta 30, the maximum in front
+  EXPECT_DOUBLE_EQ(cuts.Elevation->Points[4].TotalGain, 10);
+  EXPECT_DOUBLE_EQ(cuts.Elevation->AzimuthDeg, 0);
+  // The azimuth cut through theta 30 has phi 0, 90, 180 (from theta -30 at
+  // phi 0) and 270 (from theta -30 at phi 90).
+  ASSERT_TRUE(cuts.Azimuth);
+  EXPECT_EQ(cuts.Azimuth->Points.size(), 5u);  // closed at 360
+  EXPECT_DOUBLE_EQ(cuts.Azimuth->AnglesDeg[2], 180);
+  EXPECT_DOUBLE_EQ(cuts.Azimuth->Points[2].Theta, -30);
+}
+
+TEST(PatternCut, WhatCannotBeCut) {
+  FrequencyBlock empty;
+  EXPECT_EQ(CutsOf(empty, 'C').Problem, "no radiation pattern");
+  empty.HasSurfaceWaveTable = true;
+  EXPECT_EQ(CutsOf(empty, 'C').Problem, "a surface-wave table is not a radiation pattern");
+  FrequencyBlock two;
+  two.Points = {{0, 0, 1, 1, 1}, {10, 0, 2, 2, 2}};
+  two.Tables = {{0, 2}};
+  EXPECT_EQ(CutsOf(two, 'C').Problem, "a cut of fewer than 3 points");
+}
+
+TEST(PatternCut, TheFrequencyAskedForOrAListOfTheFile) {
+  const NecFile chosen = ReadFile("real/Y5SWEEP.OUT", {0, 28.7504});
+  ASSERT_EQ(chosen.Problem, "");
+  EXPECT_EQ(chosen.BlockIndex, 3u);
+  EXPECT_DOUBLE_EQ(chosen.Block.FrequencyMhz, 28.75);
+  EXPECT_EQ(chosen.Frequencies.size(), 5u);
+  const NecFile missing = ReadFile("real/Y5SWEEP.OUT", {0, 28.7});
+  EXPECT_EQ(missing.Problem,
+            "no frequency 28.700 MHz; the file has 28.000, 28.250, 28.500, 28.750 and 29.000 MHz");
+  // The last block holds both tables: elevation and azimuth cuts.
+  const NecFile last = ReadFile("real/Y5SWEEP.OUT", {4, std::nullopt});
+  const PatternCuts cuts = CutsOf(last.Block, 'C');
+  EXPECT_TRUE(cuts.Elevation && cuts.Azimuth);
+  // Earlier blocks have the elevation table only, as printed.
+  const PatternCuts first = CutsOf(ReadFile("real/Y5SWEEP.OUT").Block, 'C');
+  ASSERT_TRUE(first.Elevation);
+  EXPECT_TRUE(first.Elevation->AsPrinted);
+  EXPECT_FALSE(first.Azimuth);
+}
+
+}  // namespace
+}  // namespace lobemap
