@@ -55,7 +55,11 @@ void BM_PolarPlot(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
 }
-BENCHMARK(BM_PolarPlot)->Args({12, 1})->Args({12, 5})->Args({9, 1})->Args({2, 5})
+BENCHMARK(BM_PolarPlot)
+    ->Args({12, 1})
+    ->Args({12, 5})
+    ->Args({9, 1})
+    ->Args({2, 5})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_RectangularPlot(benchmark::State& state) {
@@ -70,7 +74,11 @@ void BM_RectangularPlot(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
 }
-BENCHMARK(BM_RectangularPlot)->Args({12, 1})->Args({12, 5})->Args({9, 1})->Args({2, 5})
+BENCHMARK(BM_RectangularPlot)
+    ->Args({12, 1})
+    ->Args({12, 5})
+    ->Args({9, 1})
+    ->Args({2, 5})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,6 +17,7 @@ One byte per pixel row, top row first, bit 7 the leftmost column.
 import gzip
 import os
 import struct
+import subprocess
 import sys
 
 FONT_DIR = "/usr/share/consolefonts"
@@ -162,6 +163,8 @@ def write_table(path, comment, name, func, rows_per_glyph, table):
     ]
     with open(path, "w", encoding="ascii", newline="\n") as f:
         f.write("\n".join(lines))
+    # The tables are committed in the project's format like every other file.
+    subprocess.run(["clang-format", "-i", path], check=True)
 
 
 def main():

@@ -46,7 +46,7 @@ void LoadNecOutput(const Files& files, const std::string& path, char polarizatio
                    const NecChoice& choice, PatternSet& set, PlotContext& context) {
   auto source = OpenInput(files, path);
   NecFile file = ReadNecFile(*source, {0, choice.mhz});
-  if (!file.Problem.empty() && file.Frequencies.empty()) {
+  if (!file.Problem.empty()) {
     throw FileError(path, "cannot be read as NEC output (" + file.Problem + ")");
   }
   NecPattern pattern;

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "cli/arguments.h"
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
 #include "necout/figures_text.h"
-#include "necout/nec_output_stream.h"
+#include "necout/sweep_figures.h"
 
 namespace lobemap {
 
@@ -27,17 +28,11 @@ double Z0Option(const std::optional<std::string>& value) {
 
 std::vector<Figures> ReadSweepFigures(const Files& files, const std::string& path, double z0_ohms) {
   auto source = OpenInput(files, path);
-  std::vector<Figures> sweep;
-  const NecReadResult result =
-      ReadNecOutputBlocks(*source, [&](const NecOutputHeader&, const FrequencyBlock& block) {
-        sweep.push_back(ComputeFigures(block, z0_ohms));
-        return true;
-      });
-  if (!result.Problem.empty()) {
-    throw FileError(path, "cannot be read as NEC output (" + result.Problem + ")");
+  SweepFigures read = FiguresOfEveryBlock(*source, z0_ohms);
+  if (!read.Problem.empty()) {
+    throw FileError(path, "cannot be read as NEC output (" + read.Problem + ")");
   }
-  if (sweep.empty()) throw FileError(path, "holds no frequency");
-  return sweep;
+  return std::move(read.Sweep);
 }
 
 void RunTableCommand(const std::vector<std::string>& args, const Files& files, std::ostream& out) {

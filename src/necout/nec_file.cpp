@@ -38,9 +38,10 @@ NecFile ReadNecFile(ByteSource& source, const BlockChoice& choice) {
   file.Header = result.Header;
   file.Problem = result.Problem;
   if (file.Problem.empty() && !kept) {
-    file.Problem = choice.mhz ? "no frequency " + FrequencyDigits(*choice.mhz) +
-                                    " MHz; the file has " + FrequencyListText(file.Frequencies)
-                              : "no such frequency block";
+    file.ChoiceProblem = choice.mhz
+                             ? "no frequency " + FrequencyDigits(*choice.mhz) +
+                                   " MHz; the file has " + FrequencyListText(file.Frequencies)
+                             : "no such frequency block";
   }
   return file;
 }

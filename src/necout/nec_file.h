@@ -24,8 +24,10 @@ struct NecFile {
   std::vector<NecFrequency> Frequencies;
   FrequencyBlock Block;  // the block kept
   std::size_t BlockIndex = 0;
-  // Why the file cannot be plotted; empty when it can.
+  // Why the file cannot be read; empty when it can.
   std::string Problem;
+  // Why the block asked for is not there; empty when it is.
+  std::string ChoiceProblem;
 };
 
 // Which block to keep: the one at `index` (from 0), or, when `mhz` is given,

@@ -7,6 +7,7 @@ namespace lobemap {
 std::string PlotNecBlock(const NecFile& file, char polarization, std::optional<CutPlane> wanted,
                          NecPattern& pattern, PatternSet& set) {
   if (!file.Problem.empty()) return file.Problem;
+  if (!file.ChoiceProblem.empty()) return file.ChoiceProblem;
   PatternCuts cuts = CutsOf(file.Block, polarization);
   if (!cuts.Elevation && !cuts.Azimuth) return cuts.Problem;
   pattern.Header = file.Header;

@@ -65,7 +65,9 @@ std::uint32_t PcColorRgb(int color) {
 }
 
 Canvas::Canvas(int mode)
-    : mode_(mode), height_(HeightOfMode(mode)), pixels_(static_cast<std::size_t>(640 * height_), 0) {}
+    : mode_(mode),
+      height_(HeightOfMode(mode)),
+      pixels_(static_cast<std::size_t>(640 * height_), 0) {}
 
 int Canvas::MaxColor() const {
   if (mode_ == 10) return 3;

@@ -138,8 +138,6 @@ constexpr std::uint8_t kFont8x8[128][8] = {
 constexpr std::uint8_t kBlank[8] = {};
 }  // namespace
 
-const std::uint8_t* Glyph8x8(int code) {
-  return code >= 0 && code < 128 ? kFont8x8[code] : kBlank;
-}
+const std::uint8_t* Glyph8x8(int code) { return code >= 0 && code < 128 ? kFont8x8[code] : kBlank; }
 
 }  // namespace lobemap

@@ -27,7 +27,10 @@ class TextScreen {
   void Put(int row, int col, std::uint8_t ch, int fore, int back);
 
   // Current colours and position of console output.
-  void SetColors(int fore, int back) { fore_ = fore & 15; back_ = back & 15; }
+  void SetColors(int fore, int back) {
+    fore_ = fore & 15;
+    back_ = back & 15;
+  }
   int Fore() const { return fore_; }
   int Back() const { return back_; }
   void Locate(int row, int col);

@@ -92,7 +92,7 @@ void AskText(Pc& pc, Toolkit& toolkit, std::string_view prompt, std::string_view
   const int length = static_cast<int>(prompt.size());
   const int left = AskWindowLeft(length);
   const int right = left + length + 13;
-  toolkit.OpenWindow(1, 11, left, 13, right, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  toolkit.OpenWindow(1, {11, left, 13, right});
   pc.HideMouse();
   t.SetColors(0, 7);
   t.Locate(12, left + 3);

@@ -15,29 +15,29 @@ namespace {
 constexpr int kFieldWidth = 23;
 constexpr int kFieldMaxLength = 255;
 
-enum class DialogResult { Accepted, Escaped };
+enum class DirDialogEnd { Accepted, Escaped };
 
-DialogResult RunChangeDirDialog(Program& p) {
+DirDialogEnd RunChangeDirDialog(Program& p) {
   Toolkit& tk = p.tk;
-  tk.OpenWindow(1, 8, 20, 15, 60, 0, 7, 0, 7, 15, false, false, false, true, 1, "Change DIR");
+  tk.OpenWindow(1, {8, 20, 15, 60}, {}, "Change DIR");
   tk.SetWindowCursor(2, 1);
   tk.PrintInWindow(4, "Enter new drive/directory specs.:");
   tk.DrawWindowFrame(3, 4, 5, 38);
   tk.OpenEditField(1, p.state.FullDirectory, 4, 5, 0, 0, kFieldWidth, kFieldMaxLength);
   tk.DrawWindowRule(7);
   tk.OpenButton(1, 2, "OK", 8, 17, 1);
-  if (!RunFieldAndButtonDialog(tk, 1)) return DialogResult::Escaped;
+  if (!RunFieldAndButtonDialog(tk, 1)) return DirDialogEnd::Escaped;
   p.state.FullDirectory = tk.EditFieldText(1);
-  return DialogResult::Accepted;
+  return DirDialogEnd::Accepted;
 }
 }  // namespace
 
 void ChangeDirectory(Program& p) {
   ProgramState& s = p.state;
   for (;;) {
-    ShowKeyHint(p, 1);
-    if (RunChangeDirDialog(p) == DialogResult::Escaped) {
-      ShowKeyHint(p, 2);
+    ShowKeyHint(p, KeyHint::kHitEsc);
+    if (RunChangeDirDialog(p) == DirDialogEnd::Escaped) {
+      ShowKeyHint(p, KeyHint::kHitAlt);
       return;
     }
     // A trailing separator is dropped, except for the root itself.
@@ -56,7 +56,7 @@ void ChangeDirectory(Program& p) {
     }
     p.tk.CloseWindow(1);
     DrawStatusLine(p, s.ScreenAccent, s.CurrentDirectory, s.CurrentDrive);
-    ShowKeyHint(p, 2);
+    ShowKeyHint(p, KeyHint::kHitAlt);
     return;
   }
 }

@@ -44,12 +44,12 @@ namespace {
 // Lets the user pick and read a file of FileKind, then runs `loaded` on it
 // (also on statuses other than the usual ones when `any_status` is set).
 CommandEnd SelectThen(Program& p, bool any_status, void (*loaded)(Program&)) {
-  const int status = SelectAndLoadFile(p);
-  if (status == load_status::kCancelled || status == load_status::kDeclined)
+  const LoadStatus status = SelectAndLoadFile(p);
+  if (status == LoadStatus::kCancelled || status == LoadStatus::kDeclined)
     return CommandEnd::BackToWait;
-  if (status == load_status::kChangeDirectory) {
+  if (status == LoadStatus::kChangeDirectory) {
     ChangeDirectoryCommand(p);
-  } else if (any_status || status == load_status::kLoaded) {
+  } else if (any_status || status == LoadStatus::kLoaded) {
     loaded(p);
   }
   return CommandEnd::ReturnToMenu;
@@ -65,7 +65,7 @@ void ShowOverlayPlot(Program& p) {
 
 CommandEnd RunFilesCommand(Program& p, int item) {
   ProgramState& s = p.state;
-  ShowKeyHint(p, 2);
+  ShowKeyHint(p, KeyHint::kHitAlt);
   switch (item) {
     case menu::kPlotOut:
       s.HelpContext = 2;

@@ -94,18 +94,19 @@ class Dialogue {
   Step Comments() {
     ShowFileName(p_);
     ResetNecInput(s_, p_.deck, p_.pattern);
-    ShowKeyHint(p_, 1);
+    ShowKeyHint(p_, KeyHint::kHitEsc);
     for (int k = 1;;) {
       std::string text;
       if (!CommentWindow(text)) {
-        ShowKeyHint(p_, 2);
+        ShowKeyHint(p_, KeyHint::kHitAlt);
         return Step::Abandoned;
       }
       s_.CommentLines(k) = CommentCard(text);
       const bool last = k == kMaxComments;
       if (last) ErrorSound(p_.pc);
       const int answer =
-          p_.tk.ShowAlert(4, last ? "Writing a book?" : "Another?", 9, 25, 11, 55, {"YES", "NO"});
+          p_.tk.ShowAlert(AlertStyle::kCentred, last ? "Writing a book?" : "Another?",
+                          {9, 25, 11, 55}, {"YES", "NO"});
       p_.state.LastAnswer = answer;
       ++k;
       if (answer == 0) return Step::Abandoned;
@@ -116,7 +117,7 @@ class Dialogue {
   // One comment line in its dialog window; false on Esc.
   bool CommentWindow(std::string& text) {
     Toolkit& tk = p_.tk;
-    tk.OpenWindow(1, 8, 20, 15, 60, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+    tk.OpenWindow(1, {8, 20, 15, 60});
     tk.SetWindowCursor(2, 4);
     tk.PrintInWindow(4, "Enter Comment Lines:");
     tk.DrawWindowFrame(3, 4, 5, 38);

@@ -11,7 +11,7 @@ void ShowErrorAlert(Program& p, const std::string& message) {
   ErrorSound(p.pc);
   const std::string text = "  " + message + " |";
   const int h = static_cast<int>(std::nearbyint(static_cast<double>(text.size()) / 2.0));
-  p.state.LastAnswer = p.tk.ShowAlert(1, text, 7, 39 - h, 9, 41 + h);
+  p.state.LastAnswer = p.tk.ShowAlert(AlertStyle::kLeft, text, {7, 39 - h, 9, 41 + h});
 }
 
 }  // namespace lobemap

@@ -12,6 +12,7 @@
 #include "necout/nec_file.h"
 #include "necout/nec_pattern.h"
 #include "necout/plot_data_file.h"
+#include "necout/sweep_figures.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
 #include "shell/error_sound.h"
@@ -19,6 +20,7 @@
 #include "shell/overlay_sequence.h"
 #include "shell/program.h"
 #include "shell/screen_frame.h"
+#include "shell/show_plot.h"
 
 namespace lobemap {
 
@@ -32,25 +34,29 @@ std::string CutListNote(std::size_t not_listed) {
   return "... " + std::to_string(not_listed) + " more not listed";
 }
 
-int NoFilesAlert(Program& p) {
+// The answer is the status: CHANGE DIRECTORY is 1, CANCEL (or Esc) 2.
+LoadStatus NoFilesAlert(Program& p) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
-  ShowKeyHint(p, 3);
-  const int answer = p.tk.ShowAlert(4, "No ." + p.state.FileKind + " files could be found.", 10, 10,
-                                    12, 70, {"CHANGE DIRECTORY", "CANCEL"});
-  p.state.LoadStatus = answer;
+  ShowKeyHint(p, KeyHint::kUseTab);
+  const int answer =
+      p.tk.ShowAlert(AlertStyle::kCentred, "No ." + p.state.FileKind + " files could be found.",
+                     {10, 10, 12, 70}, {"CHANGE DIRECTORY", "CANCEL"});
+  p.state.LoadStatus = static_cast<LoadStatus>(answer);
   p.state.LastAnswer = answer;
-  return answer;
+  return p.state.LoadStatus;
 }
 
 void ShowWorking(Program& p) {
-  ShowKeyHint(p, 0);
+  ShowKeyHint(p, KeyHint::kBlank);
   TextScreen& t = p.pc.Text();
   t.Locate(25, 36);
   t.SetColors(0, p.state.ScreenFore);
   t.Print("<WORKING>");
   t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
 }
+
+constexpr const char* kSweepChartEntry = "Sweep chart";
 
 // "14.200 MHz   18.39+j1.60 ohms" for each frequency, from entry 1 on.
 std::vector<std::string> FrequencyEntries(const std::vector<NecFrequency>& frequencies) {
@@ -63,22 +69,44 @@ std::vector<std::string> FrequencyEntries(const std::vector<NecFrequency>& frequ
   return entries;
 }
 
-// A file of several frequencies asks which one to plot; Esc goes back to the
-// file list.
+// The sweep chart of the chosen file; false when the file cannot be read
+// again.
+bool ShowChartOfFile(Program& p) {
+  auto source = p.pc.Disk().OpenRead(p.state.CurrentFileName);
+  if (!source) return false;
+  const SweepFigures read = FiguresOfEveryBlock(*source, kDefaultZ0Ohms);
+  if (!read.Problem.empty()) return false;
+  ShowSweepChart(p.pc, read.Sweep, p.state.CurrentFileName, p.state.GraphicsMode);
+  ReturnToMenuScreen(p);
+  return true;
+}
+
+// A file of several frequencies asks which one to plot, its sweep chart
+// offered first where there are graphics; Esc goes back to the file list,
+// and from the chart back to this list.
 ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
   ProgramState& s = p.state;
   const char pol = s.Polarization.empty() ? 'C' : s.Polarization[0];
   NecFile file = ReadNecFile(source, {});
   if (!file.Problem.empty()) return ReadResult::Failed;
   if (file.Frequencies.size() > 1) {
-    const auto entries = FrequencyEntries(file.Frequencies);
-    const int chosen = p.tk.ChooseFromList(entries, static_cast<int>(file.Frequencies.size()), 0);
-    if (chosen == 0) return ReadResult::BackToList;
-    ShowWorking(p);
-    if (chosen > 1) {
+    const bool chart = s.GraphicsMode != 0;
+    std::vector<std::string> entries = FrequencyEntries(file.Frequencies);
+    if (chart) entries.insert(entries.begin() + 1, kSweepChartEntry);
+    const int count = static_cast<int>(entries.size()) - 1;
+    int chosen = 0;
+    for (;;) {
+      chosen = p.tk.ChooseFromList(entries, count, 0);
+      if (chosen == 0) return ReadResult::BackToList;
+      ShowWorking(p);
+      if (!chart || chosen > 1) break;
+      if (!ShowChartOfFile(p)) return ReadResult::Failed;
+    }
+    const int frequency = chart ? chosen - 1 : chosen;
+    if (frequency > 1) {
       auto again = p.pc.Disk().OpenRead(s.CurrentFileName);
       if (!again) return ReadResult::Failed;
-      file = ReadNecFile(*again, {static_cast<std::size_t>(chosen - 1), std::nullopt});
+      file = ReadNecFile(*again, {static_cast<std::size_t>(frequency - 1), std::nullopt});
       if (!file.Problem.empty()) return ReadResult::Failed;
     }
   }
@@ -117,13 +145,13 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
 }
 }  // namespace
 
-int SelectAndLoadFile(Program& p) {
+LoadStatus SelectAndLoadFile(Program& p) {
   ProgramState& s = p.state;
   ReturnToMenuScreen(p);
   s.CurrentDrive.clear();
   s.CurrentDirectory = p.pc.Disk().CurrentDirectory();
   const int count = CountMatchingFiles(p.pc.Disk(), s.FileKind);
-  s.LoadStatus = load_status::kNothingRead;
+  s.LoadStatus = LoadStatus::kNothingRead;
   if (count == 0) return NoFilesAlert(p);
 
   int slot = 1;
@@ -135,12 +163,12 @@ int SelectAndLoadFile(Program& p) {
     const int listed = static_cast<int>(cut ? kMaxListed - 1 : names.size());
     for (auto& entry : s.FileList) entry.clear();
     for (int i = 1; i <= listed; ++i) s.FileList[i] = names[i - 1];
-    ShowKeyHint(p, 3);
+    ShowKeyHint(p, KeyHint::kUseTab);
     std::vector<std::string> list(s.FileList.begin(), s.FileList.begin() + listed + 1);
     if (cut) list.push_back(CutListNote(names.size() - static_cast<std::size_t>(listed)));
     const int chosen = p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth);
     if (chosen == 0) {
-      s.LoadStatus = load_status::kCancelled;
+      s.LoadStatus = LoadStatus::kCancelled;
       return s.LoadStatus;
     }
     if (chosen > listed) {  // the note is no file
@@ -159,10 +187,10 @@ int SelectAndLoadFile(Program& p) {
     }
     switch (result) {
       case ReadResult::Loaded:
-        s.LoadStatus = load_status::kLoaded;
+        s.LoadStatus = LoadStatus::kLoaded;
         return s.LoadStatus;
       case ReadResult::Declined:
-        s.LoadStatus = load_status::kDeclined;
+        s.LoadStatus = LoadStatus::kDeclined;
         return s.LoadStatus;
       case ReadResult::ReadAnother:
       case ReadResult::BackToList:
@@ -170,7 +198,7 @@ int SelectAndLoadFile(Program& p) {
       case ReadResult::Failed:
         ShowErrorAlert(p, kLoadingErrorMessage);
         if (s.LastAnswer == 0) {
-          s.LoadStatus = load_status::kCancelled;
+          s.LoadStatus = LoadStatus::kCancelled;
           return s.LoadStatus;
         }
         continue;

@@ -7,7 +7,8 @@ namespace lobemap {
 
 void ShowHelpScreen(Program& p, int number) {
   const HelpScreen& h = HelpScreenText(number);
-  p.state.LastAnswer = p.tk.ShowAlert(1, h.text, h.top, h.left, h.bottom, h.right);
+  p.state.LastAnswer =
+      p.tk.ShowAlert(AlertStyle::kLeft, h.text, {h.top, h.left, h.bottom, h.right});
 }
 
 void ShowContextHelp(Program& p) {

@@ -44,8 +44,9 @@ std::array<HelpScreen, 5> MakeScreens() {
           "runnung LOBEMAP. Only monochrome screens will print thus the user must|"
           "select " + Q + " Monochrome" + Q + " from the Monitor menu.|"
           "In a plot the <F> key shows or hides the figures of the frequency:|"
-          "gain, F/B, F/R, beamwidths and SWR.|",
-          2, 5, 23, 75};
+          "gain, F/B, F/R, beamwidths and SWR. A file of several frequencies|"
+          "offers its sweep chart first in the list (<P> prints it).|",
+          2, 5, 24, 75};
   s[2] = {"Creating NEC Input Files:|"
           "Input files created by BEAMWIZ may be converted to NEC input files by|"
           "selecting " + Q + "Creating .NEC Files" + Q + " under the File menu. " + Q + "Free Space" + Q + " or|" +

@@ -2,6 +2,9 @@
 namespace lobemap {
 struct Program;
 
-// Key hint on row 25, column 37: 0 blank, 1 "Hit <ESC>", 2 "Hit <ALT>", 3 "Use <TAB>".
-void ShowKeyHint(Program& p, int code);
+// The key hint on row 25, column 37 (the numbers are the program's codes).
+enum class KeyHint : int { kBlank = 0, kHitEsc = 1, kHitAlt = 2, kUseTab = 3 };
+
+// Shows the hint: blank, "Hit <ESC>", "Hit <ALT>" or "Use <TAB>".
+void ShowKeyHint(Program& p, KeyHint hint);
 }  // namespace lobemap

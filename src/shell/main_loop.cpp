@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include <exception>
+#include <optional>
 
 #include "core/run_time_error.h"
 #include "shell/commands.h"
@@ -35,7 +36,7 @@ void RunChoice(Program& p, int menu_number, int item) {
   switch (menu_number) {
     case menu::kFiles:
       if (RunFilesCommand(p, item) == CommandEnd::BackToWait) {
-        ShowKeyHint(p, 2);
+        ShowKeyHint(p, KeyHint::kHitAlt);
         return;
       }
       break;
@@ -82,18 +83,16 @@ void ReturnFromCommand(Program& p) {
   ReturnToMenuScreen(p);
   p.pc.Text().SetColors(p.state.ScreenFore, p.state.ScreenBack);
   p.pc.ShowMouse();
-  ShowKeyHint(p, 2);
+  ShowKeyHint(p, KeyHint::kHitAlt);
 }
 
-void DispatchMenuChoice(Program& p) {
+void DispatchMenuChoice(Program& p, MenuChoice choice) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
   p.state.LastAnswer = 0;
-  const int menu_number = p.tk.QueryMenuChoice(0);
-  const int item = p.tk.QueryMenuChoice(1);
   p.state.HelpContext = 1;
   try {
-    RunChoice(p, menu_number, item);
+    RunChoice(p, choice.menu, choice.item);
   } catch (const RunTimeError& e) {
     MainErrorHandler(p, e.Code());
     p.state.HelpContext = 1;
@@ -105,8 +104,9 @@ void DispatchMenuChoice(Program& p) {
 void ConfirmQuit(Program& p) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
-  ShowKeyHint(p, 3);
-  p.state.LastAnswer = p.tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"});
+  ShowKeyHint(p, KeyHint::kUseTab);
+  p.state.LastAnswer =
+      p.tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
   if (p.state.LastAnswer == 0 || p.state.LastAnswer == 2) return;
   FarewellScreen(p);
 }
@@ -140,11 +140,11 @@ int Main(Pc& pc, const Configuration& config) {
     StartUp(p);
     for (;;) {
       p.state.ExitRequested = false;
-      ShowKeyHint(p, 2);
+      ShowKeyHint(p, KeyHint::kHitAlt);
       while (!p.state.ExitRequested) {
         p.pc.Text().SetCursorVisible(false);
-        p.tk.PollMenuKey();
-        while (p.tk.QueryMenuChoice(2) != 0) DispatchMenuChoice(p);
+        if (const std::optional<MenuChoice> choice = p.tk.PollMenuBar())
+          DispatchMenuChoice(p, *choice);
       }
       ConfirmQuit(p);
     }

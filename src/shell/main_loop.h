@@ -1,4 +1,6 @@
 #pragma once
+#include "toolkit/toolkit.h"
+
 namespace lobemap {
 struct Program;
 class Pc;
@@ -10,9 +12,9 @@ struct Configuration;
 // and is passed on to the caller.
 int Main(Pc& pc, const Configuration& config);
 
-// Runs the pending menu choice, then brings back the menu screen (also after a
-// run-time error).
-void DispatchMenuChoice(Program& p);
+// Runs a menu choice, then brings back the menu screen (also after a run-time
+// error).
+void DispatchMenuChoice(Program& p, MenuChoice choice);
 // The return-to-menu step that ends every command.
 void ReturnFromCommand(Program& p);
 // "Quit?": YES ends the program.

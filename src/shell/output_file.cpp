@@ -28,7 +28,8 @@ bool MayWrite(Program& p, const std::string& name) {
     p.pc.ShowMouse();
     p.pc.Text().SetCursorShape(6, 6);
     p.pc.Text().SetCursorVisible(true);
-    return p.tk.ShowAlert(4, name + " Exists...Overwrite ?", 11, 20, 13, 60, {"YES", "NO"}) == 1;
+    return p.tk.ShowAlert(AlertStyle::kCentred, name + " Exists...Overwrite ?", {11, 20, 13, 60},
+                          {"YES", "NO"}) == 1;
   }
   return true;
 }
@@ -49,10 +50,10 @@ void AskOutputName(Program& p, const OutputText& text) {
   p.pc.ShowMouse();
   AskText(p.pc, p.tk, prompt, kFileNameChars, answer, 8, s.ScreenFore);
   if (answer == std::string(1, kEscapeChar)) {
-    ShowKeyHint(p, 2);
+    ShowKeyHint(p, KeyHint::kHitAlt);
     return;
   }
-  ShowKeyHint(p, 1);
+  ShowKeyHint(p, KeyHint::kHitEsc);
   SaveOutputFile(p, answer + "." + s.FileKind, text);
 }
 

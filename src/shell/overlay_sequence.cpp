@@ -8,7 +8,8 @@ namespace lobemap {
 OverlayStep AddOverlayFile(Program& p, int slot) {
   if (slot >= PatternSet::kLastSlot) return OverlayStep::Finish;
   if (slot == 1) return OverlayStep::ReadAnother;
-  const int answer = p.tk.ShowAlert(4, "Overlay Another?", 7, 27, 9, 53, {"YES", "NO"});
+  const int answer =
+      p.tk.ShowAlert(AlertStyle::kCentred, "Overlay Another?", {7, 27, 9, 53}, {"YES", "NO"});
   if (answer == 1) return OverlayStep::ReadAnother;
   if (answer == 2) return OverlayStep::Finish;
   return OverlayStep::Decline;

@@ -9,6 +9,15 @@
 
 namespace lobemap {
 
+// How picking and reading a file ended (the program's status numbers).
+enum class LoadStatus : int {
+  kCancelled = 0,
+  kChangeDirectory = 1,
+  kDeclined = 2,
+  kNothingRead = 3,
+  kLoaded = 9
+};
+
 struct ProgramState {
   // Options.
   std::string Polarization = "C";  // "H", "V" or "C": gain column read from NEC output
@@ -35,7 +44,7 @@ struct ProgramState {
   std::optional<Figures> PlotFigures;
 
   // Command status.
-  int LoadStatus = 0;
+  lobemap::LoadStatus LoadStatus = lobemap::LoadStatus::kCancelled;
   int HelpContext = 0;
   int LastAnswer = 0;
   bool ExitRequested = false;

@@ -20,8 +20,10 @@ bool IsCancel(std::string_view caption) {
 }
 }  // namespace
 
-int Toolkit::ShowAlert(int style, std::string_view text, int top, int left, int bottom, int right,
+int Toolkit::ShowAlert(AlertStyle style, std::string_view text, Area area,
                        const std::vector<std::string>& buttons) {
+  const int top = area.top, left = area.left;
+  int bottom = area.bottom, right = area.right;
   TextScreen& screen = pc_.Text();
   bottom = std::max(bottom, top);
   right = std::max(right, left);
@@ -44,7 +46,7 @@ int Toolkit::ShowAlert(int style, std::string_view text, int top, int left, int 
     std::string_view line =
         text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
     const int len = std::min(static_cast<int>(line.size()), width);
-    const int col = style == 4 ? left + (width - len) / 2 : left;
+    const int col = style == AlertStyle::kCentred ? left + (width - len) / 2 : left;
     PutText(screen, row, col, line, kFore, kBack, len);
     if (bar == std::string_view::npos) break;
     start = bar + 1;

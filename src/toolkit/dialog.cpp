@@ -81,23 +81,10 @@ std::string Toolkit::EditFieldText(int handle) const {
   return f.open ? f.buffer.Text() : std::string();
 }
 
-int Toolkit::DialogEvent(int query) const {
-  switch (query) {
-    case 0:
-      return dialog_event_;
-    case 1:
-      return event_button_;
-    case 2:
-      return event_field_;
-    default:
-      throw std::out_of_range("dialog event query");
-  }
-}
-
-void Toolkit::RunDialog(int current_button, int current_field) {
+DialogResult Toolkit::RunDialog(int current_button, int current_field) {
   Window& w = Current();
   const int window = window_order_.back();
-  dialog_event_ = event_button_ = event_field_ = 0;
+  DialogResult result;
 
   Button* focus_button = nullptr;
   Field* focus_field = nullptr;
@@ -117,42 +104,42 @@ void Toolkit::RunDialog(int current_button, int current_field) {
 
   RunModal(pc_, [&](const UserInput& in) -> std::optional<bool> {
     if (in.kind == UserInput::Kind::Press) {
-      for (int h = 1; h <= kButtons && dialog_event_ == 0; ++h) {
+      for (int h = 1; h <= kButtons && result.event == DialogEvent::kNone; ++h) {
         const Button& b = buttons_[static_cast<std::size_t>(h)];
         const int len = static_cast<int>(b.text.size()) + 2;
         if (b.open && b.window == window && in.row == b.row && in.col >= b.col &&
             in.col < b.col + len) {
           if (focus_button != nullptr) DrawButton(*focus_button, w, false);
           DrawButton(b, w, true);
-          dialog_event_ = kEventButtonClicked;
-          event_button_ = h;
+          result.event = DialogEvent::kButtonClicked;
+          result.button = h;
         }
       }
-      for (int h = 1; h <= kFields && dialog_event_ == 0; ++h) {
+      for (int h = 1; h <= kFields && result.event == DialogEvent::kNone; ++h) {
         Field& f = fields_[static_cast<std::size_t>(h)];
         if (f.open && f.window == window && in.row == f.row && in.col >= f.col &&
             in.col < f.col + f.width) {
           f.buffer.PointAt(in.col - f.col);
           DrawField(f);
-          dialog_event_ = kEventFieldClicked;
-          event_field_ = h;
+          result.event = DialogEvent::kFieldClicked;
+          result.field = h;
         }
       }
-      return dialog_event_ != 0 ? std::optional(true) : std::nullopt;
+      return result.event != DialogEvent::kNone ? std::optional(true) : std::nullopt;
     }
     if (in.kind != UserInput::Kind::Key) return std::nullopt;
 
     const Key& key = in.key;
     if (IsChar(key, kEnter)) {
-      dialog_event_ = kEventEnter;
+      result.event = DialogEvent::kEnterPressed;
     } else if (IsChar(key, kEsc)) {
-      dialog_event_ = kEventEsc;
+      result.event = DialogEvent::kEscPressed;
     } else if (IsChar(key, kTab)) {
-      dialog_event_ = kEventTab;
+      result.event = DialogEvent::kTabPressed;
     } else if (IsExtended(key, scan::kShiftTab)) {
-      dialog_event_ = kEventShiftTab;
+      result.event = DialogEvent::kShiftTabPressed;
     } else if (focus_field == nullptr) {
-      if (IsChar(key, kSpace)) dialog_event_ = kEventSpace;
+      if (IsChar(key, kSpace)) result.event = DialogEvent::kSpacePressed;
     } else {
       EditBuffer& buffer = focus_field->buffer;
       if (key.ch >= 32 && key.ch <= 254) {
@@ -186,8 +173,9 @@ void Toolkit::RunDialog(int current_button, int current_field) {
       DrawField(*focus_field);
       PlaceFieldCursor(*focus_field);
     }
-    return dialog_event_ != 0 ? std::optional(true) : std::nullopt;
+    return result.event != DialogEvent::kNone ? std::optional(true) : std::nullopt;
   });
+  return result;
 }
 
 }  // namespace lobemap

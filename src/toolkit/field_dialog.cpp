@@ -7,18 +7,17 @@ namespace lobemap {
 bool RunFieldAndButtonDialog(Toolkit& tk, int window) {
   int button = 0, field = 1;
   for (;;) {
-    tk.RunDialog(button, field);
-    const int event = tk.DialogEvent(0);
-    if (event == kEventButtonClicked || event == kEventEnter ||
-        (event == kEventSpace && button != 0))
+    const DialogEvent event = tk.RunDialog(button, field).event;
+    if (event == DialogEvent::kButtonClicked || event == DialogEvent::kEnterPressed ||
+        (event == DialogEvent::kSpacePressed && button != 0))
       return true;
-    if (event == kEventFieldClicked) {
+    if (event == DialogEvent::kFieldClicked) {
       button = 0, field = 1;
-    } else if (event == kEventTab || event == kEventShiftTab) {
+    } else if (event == DialogEvent::kTabPressed || event == DialogEvent::kShiftTabPressed) {
       const bool to_field = button != 0;
       button = to_field ? 0 : 1;
       field = to_field ? 1 : 0;
-    } else if (event == kEventEsc) {
+    } else if (event == DialogEvent::kEscPressed) {
       tk.CloseWindow(window);
       return false;
     }

@@ -1,6 +1,7 @@
 // Menu tables, the bar on row 1 and the poll of the main loop.
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 #include "toolkit/toolkit.h"
 
@@ -40,8 +41,7 @@ const Toolkit::MenuItem& Toolkit::ItemAt(int menu, int item) const {
 
 void Toolkit::InitMenus() {
   menus_ = {};
-  pending_menu_ = pending_item_ = 0;
-  choice_pending_ = false;
+  choice_.reset();
 }
 
 void Toolkit::DefineMenuItem(int menu, int item, int state, std::string_view text, int access_pos) {
@@ -128,58 +128,37 @@ int Toolkit::TitleAt(int row, int col) const {
   return 0;
 }
 
-std::optional<Key> Toolkit::PollMenuKey() {
+std::optional<MenuChoice> Toolkit::PollMenuBar() {
+  choice_.reset();
   const std::optional<UserInput> in =
       ModalFilter(ModalOptions{.alt_alone = true}).Take(pc_.NextEvent());
   if (!in) return std::nullopt;
   if (in->kind == UserInput::Kind::Press) {
     if (const int menu = TitleAt(in->row, in->col)) RunMenus(menu, true, true);
-    return std::nullopt;
+    return std::exchange(choice_, std::nullopt);
   }
   if (in->kind != UserInput::Kind::Key) return std::nullopt;
-  const std::optional<Key> key = in->key;
-  if (key->ch == 0 && key->scan == scan::kAltAlone) {
+  const Key& key = in->key;
+  if (key.ch == 0 && key.scan == scan::kAltAlone) {
     if (const int first = NextTitle(0, 1)) RunMenus(first, false, false);
-    return key;
+    return std::exchange(choice_, std::nullopt);
   }
-  if (key->ch == 0) {
-    if (const char letter = ScanCodeLetter(key->scan)) {
+  if (key.ch == 0) {
+    if (const char letter = ScanCodeLetter(key.scan)) {
       if (const int menu = TitleWithLetter(letter, 0)) RunMenus(menu, true, false);
-      return key;
+      return std::exchange(choice_, std::nullopt);
     }
   }
   for (int m = 1; m <= kMenus; ++m) {
     for (int i = 1; i <= kItems; ++i) {
       const MenuItem& entry = ItemAt(m, i);
-      if (!entry.shortcut || !KeyMatches(*entry.shortcut, *key)) continue;
-      if (entry.defined && entry.state >= kItemEnabled && !entry.IsSeparator()) {
-        pending_menu_ = m;
-        pending_item_ = i;
-        choice_pending_ = true;
-      }
-      return key;
+      if (!entry.shortcut || !KeyMatches(*entry.shortcut, key)) continue;
+      if (entry.defined && entry.state >= kItemEnabled && !entry.IsSeparator())
+        return MenuChoice{m, i};
+      return std::nullopt;
     }
   }
-  return key;
-}
-
-int Toolkit::QueryMenuChoice(int query) {
-  switch (query) {
-    case 0: {
-      if (!choice_pending_) {
-        pending_menu_ = pending_item_ = 0;
-        return 0;
-      }
-      choice_pending_ = false;
-      return pending_menu_;
-    }
-    case 1:
-      return pending_item_;
-    case 2:
-      return choice_pending_ ? 1 : 0;
-    default:
-      throw std::out_of_range("menu choice query");
-  }
+  return std::nullopt;
 }
 
 }  // namespace lobemap

@@ -94,9 +94,7 @@ bool Toolkit::ChooseItem(int menu, int item) {
     pc_.Beep();
     return false;
   }
-  pending_menu_ = menu;
-  pending_item_ = item;
-  choice_pending_ = true;
+  choice_ = MenuChoice{menu, item};
   return true;
 }
 

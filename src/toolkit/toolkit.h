@@ -37,17 +37,49 @@ enum MenuItemStateCode : int {
   kItemChecked = 2
 };
 
-// Events reported by DialogEvent after RunDialog.
-enum DialogEventCode : int {
-  kEventNone = 0,
-  kEventButtonClicked = 1,
-  kEventFieldClicked = 2,
-  kEventEnter = 6,
-  kEventTab = 7,
-  kEventShiftTab = 8,
-  kEventEsc = 9,
-  kEventSpace = 14,
+// What ended a RunDialog (the numbers are the program's event codes).
+enum class DialogEvent : int {
+  kNone = 0,
+  kButtonClicked = 1,
+  kFieldClicked = 2,
+  kEnterPressed = 6,
+  kTabPressed = 7,
+  kShiftTabPressed = 8,
+  kEscPressed = 9,
+  kSpacePressed = 14,
 };
+
+struct DialogResult {
+  DialogEvent event = DialogEvent::kNone;
+  int button = 0;  // the button clicked (kButtonClicked)
+  int field = 0;   // the edit field clicked (kFieldClicked)
+};
+
+// A menu item chosen on the menu bar.
+struct MenuChoice {
+  int menu = 0, item = 0;
+  bool operator==(const MenuChoice&) const = default;
+};
+
+// The inside area of a window or an alert box (see the geometry note above).
+struct Area {
+  int top = 1, left = 1, bottom = 1, right = 1;
+};
+
+// Line of a window's frame, numbered as the program numbers them.
+enum class Border : int { kNone = 0, kSingle = 1, kDouble = 2 };
+
+// Colours of a window: its text, its frame and background, and the default
+// button; and its frame line.
+struct WindowStyle {
+  int text_fore = 0, text_back = 7;
+  int fore = 0, back = 7;
+  int highlight = 15;
+  Border border = Border::kSingle;
+};
+
+// How an alert box sets out its lines (the program's style numbers).
+enum class AlertStyle : int { kLeft = 1, kCentred = 4 };
 
 class Toolkit {
  public:
@@ -83,7 +115,8 @@ class Toolkit {
   int MenuTitleColumn(int menu) const;
 
   // Takes one event from the PC (waiting for it at most one short idle step,
-  // so a loop around it does not spin) and acts on it:
+  // so a loop around it does not spin), acts on it and returns the menu item
+  // chosen, if one was:
   //  - a short-cut key of an enabled item makes that item the pending choice;
   //  - Alt on its own opens the bar (first title selected, no pull-down yet);
   //  - Alt+letter opens the pull-down of the title with that access letter;
@@ -100,26 +133,17 @@ class Toolkit {
   // or anywhere else closes the menu; pressing on a title and dragging, the
   // highlight follows the pointer and letting go on an item chooses it.
   // The screen under a pull-down is given back when it closes.
-  // Returns the key read, if any.
-  std::optional<Key> PollMenuKey();
-  // 0: menu number of the pending choice (0 when none), and the choice is no
-  //    longer pending; 1: its item number; 2: 1 while a choice is pending, else 0.
-  int QueryMenuChoice(int query);
+  std::optional<MenuChoice> PollMenuBar();
 
   // -------------------------------------------------------------- windows
   // Empties the window, button and edit-field tables (nothing is restored).
   void InitWindows();
-  // Opens a framed window on the inside area top..bottom, left..right (see the
-  // geometry note above) and makes it current; the screen under it, its frame
-  // and its shadow is saved. text_fore/text_back colour what is printed in
-  // it, fore/back its frame and background, highlight the default button.
-  // border: 0 none, 1 single line, 2 double line (anything else: single).
-  // The window stays where it is opened: movable, closable and sizable are
-  // accepted for compatibility and have no effect, and every window is modal.
-  // Opening a handle that is open closes it first.
-  void OpenWindow(int handle, int top, int left, int bottom, int right, int text_fore,
-                  int text_back, int fore, int back, int highlight, bool movable, bool closable,
-                  bool sizable, bool modal, int border, std::string_view title);
+  // Opens a framed window on the inside area (see the geometry note above)
+  // and makes it current; the screen under it, its frame and its shadow is
+  // saved. The window stays where it is opened and is modal. Opening a handle
+  // that is open closes it first.
+  void OpenWindow(int handle, Area area, const WindowStyle& style = {},
+                  std::string_view title = "");
   // Closes the window, its buttons and its edit fields, and gives back the
   // screen (and the text cursor) as it was when the window was opened. The
   // window opened before it becomes current again. Closing a window that is
@@ -155,18 +179,14 @@ class Toolkit {
   // happens, and returns. Typing, Backspace, Del, Ins, Left, Right, Home and
   // End edit the focused field inside RunDialog; Space types a blank into a
   // focused field and is event 14 when a button has the focus.
-  //   1 a button was clicked, 2 an edit field was clicked (the cursor goes to
-  //   the clicked place), 6 Enter, 7 Tab, 8 Shift+Tab, 9 Esc, 14 Space.
-  void RunDialog(int current_button, int current_field);
-  // query 0: the event of the last RunDialog; 1: the button clicked (event 1);
-  // 2: the field clicked (event 2).
-  int DialogEvent(int query = 0) const;
+  // a button was clicked, an edit field was clicked (the cursor goes to the
+  // clicked place), Enter, Tab, Shift+Tab, Esc, Space.
+  DialogResult RunDialog(int current_button, int current_field);
 
   // ---------------------------------------------------------------- alert
-  // Modal alert box on the inside area top..bottom, left..right (frame
-  // outside, double line), in black on light grey. Lines are separated by "|"
-  // and fill the rows from `top` down, cut at the window width: style 1
-  // left-aligned from column `left`, style 4 centred (other styles: as 1).
+  // Modal alert box on the inside area (frame outside, double line), in black
+  // on light grey. Lines are separated by "|" and fill the rows from the top
+  // down, cut at the window width: left-aligned or centred.
   // The buttons ("OK" when `buttons` is empty; at most three are used) sit
   // centred on row `bottom`; lines that would reach that row are not shown.
   // Enter or Space takes the highlighted button (the first at the start);
@@ -174,7 +194,7 @@ class Toolkit {
   // takes it; Esc answers the number of the button captioned "CANCEL" (any
   // case), or 0 when there is none. Returns the button number 1..3 or 0.
   // The screen under the box is given back.
-  int ShowAlert(int style, std::string_view text, int top, int left, int bottom, int right,
+  int ShowAlert(AlertStyle style, std::string_view text, Area area,
                 const std::vector<std::string>& buttons = {});
 
   // ------------------------------------------------------------- list box
@@ -229,7 +249,7 @@ class Toolkit {
     bool open = false;
     int top = 0, left = 0, bottom = 0, right = 0;
     int text_fore = 0, text_back = 7, fore = 0, back = 7, highlight = 15;
-    int border = 1;
+    Border border = Border::kSingle;
     int print_row = 1, print_col = 1;
     ScreenRegion saved;
   };
@@ -278,14 +298,12 @@ class Toolkit {
   Pc& pc_;
   std::array<Menu, kMenus + 1> menus_{};
   MenuColors colors_;
-  int pending_menu_ = 0, pending_item_ = 0;
-  bool choice_pending_ = false;
+  std::optional<MenuChoice> choice_;  // made while the menus ran
 
   std::array<Window, kWindows + 1> windows_{};
   std::vector<int> window_order_;  // open windows, last = current
   std::array<Button, kButtons + 1> buttons_{};
   std::array<Field, kFields + 1> fields_{};
-  int dialog_event_ = 0, event_button_ = 0, event_field_ = 0;
 };
 
 }  // namespace lobemap

@@ -8,9 +8,16 @@
 namespace lobemap {
 
 namespace {
-BoxLine BorderLine(int border) {
-  if (border == 0) return BoxLine::kNone;
-  return border == 2 ? BoxLine::kDouble : BoxLine::kSingle;
+BoxLine BorderLine(Border border) {
+  switch (border) {
+    case Border::kNone:
+      return BoxLine::kNone;
+    case Border::kDouble:
+      return BoxLine::kDouble;
+    case Border::kSingle:
+      break;
+  }
+  return BoxLine::kSingle;
 }
 }  // namespace
 
@@ -21,7 +28,6 @@ void Toolkit::InitWindows() {
   buttons_ = {};
   fields_ = {};
   window_order_.clear();
-  dialog_event_ = event_button_ = event_field_ = 0;
 }
 
 Toolkit::Window& Toolkit::WindowAt(int handle) {
@@ -34,29 +40,27 @@ Toolkit::Window& Toolkit::Current() {
   return windows_[static_cast<std::size_t>(window_order_.back())];
 }
 
-void Toolkit::OpenWindow(int handle, int top, int left, int bottom, int right, int text_fore,
-                         int text_back, int fore, int back, int highlight, bool /*movable*/,
-                         bool /*closable*/, bool /*sizable*/, bool /*modal*/, int border,
-                         std::string_view title) {
+void Toolkit::OpenWindow(int handle, Area area, const WindowStyle& style, std::string_view title) {
   Window& w = WindowAt(handle);
   if (w.open) CloseWindow(handle);
   TextScreen& screen = pc_.Text();
   w = Window{};
   w.open = true;
-  w.top = top;
-  w.left = left;
-  w.bottom = std::max(bottom, top);
-  w.right = std::max(right, left);
-  w.text_fore = text_fore;
-  w.text_back = text_back;
-  w.fore = fore;
-  w.back = back;
-  w.highlight = highlight;
-  w.border = border;
+  w.top = area.top;
+  w.left = area.left;
+  w.bottom = std::max(area.bottom, area.top);
+  w.right = std::max(area.right, area.left);
+  w.text_fore = style.text_fore;
+  w.text_back = style.text_back;
+  w.fore = style.fore;
+  w.back = style.back;
+  w.highlight = style.highlight;
+  w.border = style.border;
+  const int fore = style.fore, back = style.back;
   const int ft = w.top - 1, fl = w.left - 1, fb = w.bottom + 1, fr = w.right + 1;
   w.saved = SaveBoxArea(screen, ft, fl, fb, fr);
   FillBox(screen, ft, fl, fb, fr, fore, back);
-  DrawBox(screen, ft, fl, fb, fr, BorderLine(border), fore, back);
+  DrawBox(screen, ft, fl, fb, fr, BorderLine(w.border), fore, back);
   if (!title.empty()) {
     const std::string shown = " " + std::string(title) + " ";
     const int width = fr - fl - 1;

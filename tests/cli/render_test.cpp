@@ -110,6 +110,30 @@ TEST_F(Render, SourceDateEpochMakesTheFileReproducible) {
 }
 
 // The program itself, as a process: main() hands its words to the command line.
+TEST_F(Render, SweepChartAsTheFrequencyListShowsIt) {
+  // Listed as DIPSWEEP.OUT, Y5SWEEP.OUT; the chart is the first entry of a
+  // file's frequency list.
+  Copy({"real/DIPSWEEP.OUT", "real/Y5SWEEP.OUT"});
+  const Case cases[] = {
+      {"five frequencies, colour VGA",
+       kVga,
+       "key F7\n" + Pick(2) + Pick(1),
+       {"--sweep", "Y5SWEEP.OUT"},
+       480},
+      {"three frequencies, monochrome EGA",
+       kEga,
+       "key Alt+M\nkey M\nkey F7\n" + Pick(1) + Pick(1),
+       {"--sweep", "--mode", "10", "DIPSWEEP.OUT"},
+       350},
+      {"five frequencies, CGA",
+       kCga,
+       "key F7\n" + Pick(2) + Pick(1),
+       {"--sweep", "--mode", "2", "Y5SWEEP.OUT"},
+       200},
+  };
+  for (const Case& c : cases) ExpectRenderShowsTheSession(c);
+}
+
 TEST_F(Render, SweepChartOfEveryFrequency) {
   Copy({"real/Y5SWEEP.OUT", "real/Y3GRID.OUT"});
   for (const char* mode : {"12", "2"}) {

@@ -240,6 +240,35 @@ TEST_F(PlotFileTest, FShowsTheFiguresOfThePlottedFrequency) {
   EXPECT_TRUE(LabelAt(shown, 12, "IMPEDANCE =  18.39+j1.60 OHMS", 208, 423));
 }
 
+TEST_F(PlotFileTest, SweepChartComesFirstInTheFrequencyListOfASweep) {
+  dir_.CopyFixture("real/Y5SWEEP.OUT");  // listed last, after Y5AZ15.OUT
+  const std::string pick_sweep = "key F7\nkey Y\nkey Y\nkey Y\nkey Y\nkey Enter\n";
+  RunSession(pick_sweep +
+                 "screen text list.txt\nkey Enter\nkey P\nkey Esc\nscreen text back.txt\n"
+                 "key Down\nkey Enter\nscreen png plot.png\n",
+             dir_);
+  const std::vector<std::string> list = ReadTextDump(dir_, "list.txt");
+  const int chart_row = RowShowing(list, "Sweep chart");
+  ASSERT_GE(chart_row, 0);
+  EXPECT_EQ(RowShowing(list, "28.000 MHz"), chart_row + 1);
+  EXPECT_EQ(RowShowing(list, "29.000 MHz"), chart_row + 5);
+  // P printed the chart; Esc went back to the list; its second entry is the
+  // first frequency.
+  EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("LOBE0001.PNG")), 12, "SWEEP CHART", 48, 0));
+  EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("LOBE0001.PNG")), 12, "FILE: Y5SWEEP.OUT", 456, 0));
+  EXPECT_EQ(RowShowing(ReadTextDump(dir_, "back.txt"), "Sweep chart"), chart_row);
+  EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("plot.png")), 12, "28.000 MHZ",
+                      RightAligned("28.000 MHZ"), 8 * 57));
+
+  // Without a graphics adapter there is no chart to offer.
+  SessionOptions text_only;
+  text_only.adapter = kMonoText;
+  RunSession(pick_sweep + "screen text mono.txt\n", dir_, text_only);
+  const std::vector<std::string> mono = ReadTextDump(dir_, "mono.txt");
+  EXPECT_EQ(RowShowing(mono, "Sweep chart"), -1);
+  EXPECT_GE(RowShowing(mono, "28.000 MHz"), 0);
+}
+
 TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {
   TempDirectory empty;
   RunSession(

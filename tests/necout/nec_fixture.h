@@ -42,7 +42,8 @@ inline void SetRowText(std::string& text, int row, std::size_t column, const std
 // The file expected for a fixture, built from its raw table text: NEC prints
 // the total gain as eight characters with two decimals, so its last seven are
 // exactly the "####.##" picture.
-inline std::string ExpectedPlotDataFile(const std::string& nec, const char* frequency_line, int plane) {
+inline std::string ExpectedPlotDataFile(const std::string& nec, const char* frequency_line,
+                                        int plane) {
   std::string file = std::string(frequency_line) + "\r\n " + std::to_string(plane) + "\r\n";
   for (int j = 0; j <= 180; ++j) {
     const int row = plane == 2 ? 180 - j : j;

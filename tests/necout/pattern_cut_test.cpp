@@ -125,7 +125,8 @@ TEST(PatternCut, TheFrequencyAskedForOrAListOfTheFile) {
   EXPECT_DOUBLE_EQ(chosen.Block.FrequencyMhz, 28.75);
   EXPECT_EQ(chosen.Frequencies.size(), 5u);
   const NecFile missing = ReadFile("real/Y5SWEEP.OUT", {0, 28.7});
-  EXPECT_EQ(missing.Problem,
+  EXPECT_EQ(missing.Problem, "");
+  EXPECT_EQ(missing.ChoiceProblem,
             "no frequency 28.700 MHz; the file has 28.000, 28.250, 28.500, 28.750 and 29.000 MHz");
   // The last block holds both tables: elevation and azimuth cuts.
   const NecFile last = ReadFile("real/Y5SWEEP.OUT", {4, std::nullopt});

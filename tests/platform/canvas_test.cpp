@@ -35,7 +35,8 @@ TEST(Canvas, ModesHaveTheirSizesAndColourCounts) {
     bool mono;
   };
   const Case cases[] = {
-      {2, 200, 1, true}, {9, 350, 15, false}, {10, 350, 3, true}, {11, 480, 1, true}, {12, 480, 15, false},
+      {2, 200, 1, true},  {9, 350, 15, false},  {10, 350, 3, true},
+      {11, 480, 1, true}, {12, 480, 15, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -54,8 +55,8 @@ TEST(Canvas, MonochromeModesClampColoursToTheHighestTone) {
     int mode, color, stored;
   };
   const Case cases[] = {
-      {2, 0, 0},  {2, 1, 1},   {2, 7, 1},   {2, 14, 1},  {11, 0, 0},  {11, 12, 1},
-      {10, 0, 0}, {10, 1, 1},  {10, 2, 1},  {10, 3, 3},  {10, 7, 3},  {10, 15, 3},
+      {2, 0, 0},    {2, 1, 1},  {2, 7, 1},   {2, 14, 1},  {11, 0, 0}, {11, 12, 1},
+      {10, 0, 0},   {10, 1, 1}, {10, 2, 1},  {10, 3, 3},  {10, 7, 3}, {10, 15, 3},
       {12, 14, 14}, {12, 7, 7}, {9, 10, 10}, {9, 15, 15},
   };
   for (const Case& c : cases) {

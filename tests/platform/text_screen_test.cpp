@@ -21,11 +21,11 @@ TEST(TextScreen, ChangeCountMovesOnlyOnVisibleChanges) {
   t.Locate(5, 5);
   t.Put(0, 4, 'B', 15, 1);  // off the screen
   EXPECT_EQ(t.Generation(), before);
-  for (auto change : {+[](TextScreen& s) { s.Put(3, 4, 'B', 15, 1); },
-                      +[](TextScreen& s) { s.Put(3, 4, 'A', 14, 1); },
-                      +[](TextScreen& s) { s.SetCursorVisible(true); },
-                      +[](TextScreen& s) { s.SetCursorShape(4, 7); },
-                      +[](TextScreen& s) { s.Locate(6, 5); }}) {
+  for (auto change :
+       {+[](TextScreen& s) { s.Put(3, 4, 'B', 15, 1); },
+        +[](TextScreen& s) { s.Put(3, 4, 'A', 14, 1); },
+        +[](TextScreen& s) { s.SetCursorVisible(true); },
+        +[](TextScreen& s) { s.SetCursorShape(4, 7); }, +[](TextScreen& s) { s.Locate(6, 5); }}) {
     const auto g = t.Generation();
     change(t);
     EXPECT_NE(t.Generation(), g);

@@ -84,8 +84,7 @@ TEST(GraphText, MonochromeScreensShowPrefixColoursInTheirHighestTone) {
       {10, "\x8e+", 3},  // yellow -> bright
       {10, "+", 3},      // default 12 -> bright
       {10, "\x81+", 1},  // colour 1 -> normal tone
-      {11, "\x8e+", 1},
-      {2, "\x8a+", 1},
+      {11, "\x8e+", 1}, {2, "\x8a+", 1},
   };
   for (const Case& c : cases) {
     Canvas canvas(c.mode);

@@ -39,7 +39,7 @@ TEST(RectangularPlot, BoxAndDottedGrid) {
   EXPECT_EQ(canvas.GetPixel(49, 200), 0);
   EXPECT_EQ(canvas.GetPixel(591, 200), 0);
   // Vertical grid every 15 degrees, a dot on every second design row.
-  for (int x = 95; x < 400; x += 45) {  // left of the normalisation text
+  for (int x = 95; x < 400; x += 45) {           // left of the normalisation text
     EXPECT_EQ(canvas.GetPixel(x, 24), 11) << x;  // design row 10
     EXPECT_EQ(canvas.GetPixel(x, 29), 11) << x;  // design row 12 (28.8)
     EXPECT_EQ(canvas.GetPixel(x, 26), 0) << x;
@@ -68,11 +68,24 @@ TEST(RectangularPlot, Labels) {
   const std::vector<Label> labels = {
       {"E-PLANE PLOT", 48, 0},
       {"FREQUENCY = 14.150 MHZ", 412, 0},
-      {"  0", 24, 16},  {"  0", 592, 16},  {" -3", 24, 38},   {"-10", 592, 88},
-      {"-20", 24, 160}, {"-30", 592, 232}, {"-40", 24, 304},  {"-50", 592, 376},
-      {"-60", 24, 448}, {"-60", 592, 448},
-      {"0", 46, 456},   {"30", 132, 456},  {"60", 222, 456},  {"90", 312, 456},
-      {"120", 398, 456}, {"150", 488, 456}, {"180", 580, 456}, {"DEG", 610, 456},
+      {"  0", 24, 16},
+      {"  0", 592, 16},
+      {" -3", 24, 38},
+      {"-10", 592, 88},
+      {"-20", 24, 160},
+      {"-30", 592, 232},
+      {"-40", 24, 304},
+      {"-50", 592, 376},
+      {"-60", 24, 448},
+      {"-60", 592, 448},
+      {"0", 46, 456},
+      {"30", 132, 456},
+      {"60", 222, 456},
+      {"90", 312, 456},
+      {"120", 398, 456},
+      {"150", 488, 456},
+      {"180", 580, 456},
+      {"DEG", 610, 456},
       {"DB", 1, 228},
       {"LOBEMAP 4.7", 276, 442},
       {"03-07-2024", 508, 442},
@@ -84,9 +97,9 @@ TEST(RectangularPlot, Labels) {
 
   // On 350 lines the rows round halves to even.
   const Canvas ega = Draw(set, OutContext(9));
-  for (const Label& l : std::vector<Label>{{" -3", 24, 26},        // 26.5
-                                           {"  0", 592, 11},       // 10.75
-                                           {"180", 580, 332},      // 332.5
+  for (const Label& l : std::vector<Label>{{" -3", 24, 26},                      // 26.5
+                                           {"  0", 592, 11},                     // 10.75
+                                           {"180", 580, 332},                    // 332.5
                                            {"NORMALIZED AT 7.12 DBI", 406, 18},  // 17.5
                                            {" >>> TEST.OUT", 54, 304}}) {
     EXPECT_TRUE(ShowsText(ega, l.text, l.col, l.row, 11));
@@ -112,8 +125,12 @@ TEST(RectangularPlot, NarrowAngleRangeStretchesTheCurve) {
   EXPECT_EQ(canvas.GetPixel(590, kBottom), 14);
   // Nothing of the curve beyond the right edge.
   EXPECT_EQ(CountPixels(canvas, 14, 591, 0, 639, 479), 0);
-  for (const Label& l : std::vector<Label>{{"0", 46, 456},   {"10", 102, 456}, {"20", 162, 456},
-                                           {"50", 342, 456}, {"80", 522, 456}, {"90", 580, 456}}) {
+  for (const Label& l : std::vector<Label>{{"0", 46, 456},
+                                           {"10", 102, 456},
+                                           {"20", 162, 456},
+                                           {"50", 342, 456},
+                                           {"80", 522, 456},
+                                           {"90", 580, 456}}) {
     EXPECT_TRUE(ShowsText(canvas, l.text, l.col, l.row, 11));
   }
   EXPECT_EQ(CountPixels(canvas, 12, 480, 456, 520, 463), 0);  // no "150"
@@ -205,8 +222,8 @@ TEST(RectangularPlot, OverlayTitleLegendAndSymbols) {
 TEST(RectangularPlot, MonochromeLinesInTheNormalToneTextsBright) {
   PatternSet set = MakePattern([](int) { return -10.0; }, 0.0);
   const Canvas canvas = Draw(set, OutContext(10));
-  EXPECT_EQ(canvas.GetPixel(300, 14), 1);   // box, design row 8
-  EXPECT_EQ(canvas.GetPixel(54, 66), 1);    // curve, design row 38 (66.5)
+  EXPECT_EQ(canvas.GetPixel(300, 14), 1);  // box, design row 8
+  EXPECT_EQ(canvas.GetPixel(54, 66), 1);   // curve, design row 38 (66.5)
   EXPECT_EQ(canvas.GetPixel(54, 67), 0);
   EXPECT_EQ(CountPixels(canvas, 3, 51, 40, 589, 290), 0);  // nothing bright inside the box
   EXPECT_TRUE(ShowsText(canvas, "E-PLANE PLOT", 48, 0));

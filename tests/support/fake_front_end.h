@@ -8,6 +8,7 @@
 
 #include "platform/front_end.h"
 #include "platform/pc.h"
+#include "support/printers.h"
 
 namespace lobemap::testing {
 

@@ -12,7 +12,7 @@ class AlertTest : public ToolkitTest {
  protected:
   int Quit(const std::vector<Key>& keys) {
     for (const Key& k : keys) fe.QueueKey(k);
-    return tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"});
+    return tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
   }
 };
 
@@ -54,7 +54,8 @@ TEST_F(AlertTest, EscAnswersTheCancelButton) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.buttons.empty() ? "no buttons" : c.buttons[0]);
     fe.QueueKey(CharKey(kEsc));
-    EXPECT_EQ(tk.ShowAlert(4, "No .OUT files could be found.", 10, 10, 12, 70, c.buttons),
+    EXPECT_EQ(tk.ShowAlert(AlertStyle::kCentred, "No .OUT files could be found.", {10, 10, 12, 70},
+                           c.buttons),
               c.answer);
   }
 }
@@ -63,9 +64,9 @@ TEST_F(AlertTest, ClickOnAButtonAnswersIt) {
   // "<YES>   <NO>" (12 cells) centred in columns 25..55 starts at column 34.
   fe.QueueClick(10, 45);  // not a button
   fe.QueueClick(11, 43);
-  EXPECT_EQ(tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"}), 2);
+  EXPECT_EQ(tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"}), 2);
   fe.QueueClick(11, 34);
-  EXPECT_EQ(tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"}), 1);
+  EXPECT_EQ(tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"}), 1);
 }
 
 TEST_F(AlertTest, AnsweredAlertGivesTheScreenBack) {
@@ -78,7 +79,9 @@ TEST_F(AlertTest, AnsweredAlertGivesTheScreenBack) {
 }
 
 TEST_F(AlertTest, CentredTextAndButtonsInsideADoubleFrame) {
-  RunUntilInputEnds([&] { tk.ShowAlert(4, "Quit?", 9, 25, 11, 55, {"YES", "NO"}); });
+  RunUntilInputEnds([&] {
+    tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
+  });
   const TextScreen& s = pc.Text();
   EXPECT_EQ(s.At(8, 24).ch, 201);
   EXPECT_EQ(s.At(12, 56).ch, 188);
@@ -95,7 +98,7 @@ TEST_F(AlertTest, HelpScreenLinesFillTheRowsAboveTheButton) {
   std::string text;
   for (int i = 1; i <= 18; ++i) text += "Line " + std::to_string(i) + "|";
   text += std::string(72, 'x') + "|";
-  RunUntilInputEnds([&] { tk.ShowAlert(1, text, 3, 5, 22, 75); });
+  RunUntilInputEnds([&] { tk.ShowAlert(AlertStyle::kLeft, text, {3, 5, 22, 75}); });
   const TextScreen& s = pc.Text();
   EXPECT_EQ(TextAt(s, 3, 5, 7), "Line 1 ");
   EXPECT_EQ(TextAt(s, 20, 5, 8), "Line 18 ");
@@ -108,7 +111,9 @@ TEST_F(AlertTest, HelpScreenLinesFillTheRowsAboveTheButton) {
 
 TEST_F(AlertTest, LinesThatReachTheButtonRowAreNotShown) {
   // The error alert: rows 7..9, the message, an empty line, the button.
-  RunUntilInputEnds([&] { tk.ShowAlert(1, "  Loading error |a|b", 7, 31, 9, 49); });
+  RunUntilInputEnds([&] {
+    tk.ShowAlert(AlertStyle::kLeft, "  Loading error |a|b", {7, 31, 9, 49});
+  });
   const TextScreen& s = pc.Text();
   EXPECT_EQ(TextAt(s, 7, 31, 19), "  Loading error    ");
   EXPECT_EQ(TextAt(s, 8, 31, 19), "a                  ");

@@ -12,7 +12,7 @@ namespace {
 class DialogTest : public ToolkitTest {
  protected:
   void OpenDialog(const std::string& text = "C:\\NEC", int width = 23, int max_length = 22) {
-    tk.OpenWindow(1, 8, 20, 15, 60, 0, 7, 0, 7, 15, false, false, false, true, 1, "Change DIR");
+    tk.OpenWindow(1, {8, 20, 15, 60}, {}, "Change DIR");
     tk.SetWindowCursor(2, 1);
     tk.PrintInWindow(4, "Enter new drive/directory specs.:");
     tk.DrawWindowFrame(3, 4, 5, 38);
@@ -27,40 +27,49 @@ TEST_F(DialogTest, KeysEndTheDialogWithTheirEvents) {
     const char* name;
     std::vector<Key> keys;
     int button, field;  // focus
-    int event;
+    DialogEvent event;
     std::string text;
   };
   const Key enter = CharKey(kEnter);
   const Case cases[] = {
-      {"Enter in the field", {enter}, 0, 1, kEventEnter, "C:\\NEC"},
-      {"Enter on the button", {enter}, 1, 0, kEventEnter, "C:\\NEC"},
-      {"Tab", {CharKey(kTab)}, 0, 1, kEventTab, "C:\\NEC"},
-      {"Shift+Tab", {ExtendedKey(scan::kShiftTab)}, 1, 0, kEventShiftTab, "C:\\NEC"},
-      {"Esc", {CharKey(kEsc)}, 0, 1, kEventEsc, "C:\\NEC"},
-      {"Space on the button", {CharKey(' ')}, 1, 0, kEventSpace, "C:\\NEC"},
-      {"Space in the field is typed", {CharKey(' '), enter}, 0, 1, kEventEnter, "C:\\NEC "},
-      {"typing on the button is ignored", {CharKey('a'), enter}, 1, 0, kEventEnter, "C:\\NEC"},
+      {"Enter in the field", {enter}, 0, 1, DialogEvent::kEnterPressed, "C:\\NEC"},
+      {"Enter on the button", {enter}, 1, 0, DialogEvent::kEnterPressed, "C:\\NEC"},
+      {"Tab", {CharKey(kTab)}, 0, 1, DialogEvent::kTabPressed, "C:\\NEC"},
+      {"Shift+Tab", {ExtendedKey(scan::kShiftTab)}, 1, 0, DialogEvent::kShiftTabPressed, "C:\\NEC"},
+      {"Esc", {CharKey(kEsc)}, 0, 1, DialogEvent::kEscPressed, "C:\\NEC"},
+      {"Space on the button", {CharKey(' ')}, 1, 0, DialogEvent::kSpacePressed, "C:\\NEC"},
+      {"Space in the field is typed",
+       {CharKey(' '), enter},
+       0,
+       1,
+       DialogEvent::kEnterPressed,
+       "C:\\NEC "},
+      {"typing on the button is ignored",
+       {CharKey('a'), enter},
+       1,
+       0,
+       DialogEvent::kEnterPressed,
+       "C:\\NEC"},
       {"editing keys",
        {CharKey('\\'), CharKey('X'), CharKey(kBackspace), ExtendedKey(scan::kHome),
         ExtendedKey(scan::kDel), ExtendedKey(scan::kEnd), CharKey('Y'), enter},
        0,
        1,
-       kEventEnter,
+       DialogEvent::kEnterPressed,
        ":\\NEC\\Y"},
       {"left, right and overwrite",
        {ExtendedKey(scan::kLeft), ExtendedKey(scan::kLeft), ExtendedKey(scan::kRight),
         ExtendedKey(scan::kIns), CharKey('x'), enter},
        0,
        1,
-       kEventEnter,
+       DialogEvent::kEnterPressed,
        "C:\\NEx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OpenDialog();
     for (const Key& k : c.keys) fe.QueueKey(k);
-    tk.RunDialog(c.button, c.field);
-    EXPECT_EQ(tk.DialogEvent(), c.event);
+    EXPECT_EQ(tk.RunDialog(c.button, c.field).event, c.event);
     EXPECT_EQ(tk.EditFieldText(1), c.text);
     EXPECT_FALSE(fe.Pending());
     tk.CloseWindow(1);
@@ -71,15 +80,15 @@ TEST_F(DialogTest, ClicksOnButtonAndField) {
   OpenDialog();
   fe.QueueClick(12, 30);  // inside the window, on nothing
   fe.QueueClick(15, 38);
-  tk.RunDialog(0, 1);
-  EXPECT_EQ(tk.DialogEvent(), kEventButtonClicked);
-  EXPECT_EQ(tk.DialogEvent(1), 1);
+  const DialogResult button = tk.RunDialog(0, 1);
+  EXPECT_EQ(button.event, DialogEvent::kButtonClicked);
+  EXPECT_EQ(button.button, 1);
 
   // A click in the field puts the cursor where it was clicked.
   fe.QueueClick(11, 26);
-  tk.RunDialog(1, 0);
-  EXPECT_EQ(tk.DialogEvent(), kEventFieldClicked);
-  EXPECT_EQ(tk.DialogEvent(2), 1);
+  const DialogResult field = tk.RunDialog(1, 0);
+  EXPECT_EQ(field.event, DialogEvent::kFieldClicked);
+  EXPECT_EQ(field.field, 1);
   fe.QueueKey(CharKey('Z'));
   fe.QueueKey(CharKey(kEnter));
   tk.RunDialog(0, 1);

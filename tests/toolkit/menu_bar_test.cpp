@@ -33,7 +33,9 @@ class MenuBarTest : public ToolkitTest {
       }
     }
     try {
-      while (fe.Pending()) tk.PollMenuKey();
+      while (fe.Pending()) {
+        if (const std::optional<MenuChoice> c = tk.PollMenuBar()) choices_.push_back(*c);
+      }
     } catch (const ProgramExit&) {
       std::string dump;
       for (int r = 1; r <= 10; ++r) dump += RowText(pc.Text(), r) + "\n";
@@ -41,14 +43,16 @@ class MenuBarTest : public ToolkitTest {
     }
   }
 
-  // The pending choice as "menu/item", or "none"; taking it clears it.
+  // The choice made since the last look as "menu/item", or "none".
   std::string Choice() {
-    if (tk.QueryMenuChoice(2) == 0) return "none";
-    const int menu = tk.QueryMenuChoice(0);
-    const int item = tk.QueryMenuChoice(1);
-    EXPECT_EQ(tk.QueryMenuChoice(2), 0);
-    return std::to_string(menu) + "/" + std::to_string(item);
+    EXPECT_LE(choices_.size(), 1u) << "one choice at a time";
+    if (choices_.empty()) return "none";
+    const MenuChoice c = choices_.back();
+    choices_.clear();
+    return std::to_string(c.menu) + "/" + std::to_string(c.item);
   }
+
+  std::vector<MenuChoice> choices_;
 };
 
 TEST_F(MenuBarTest, TitlesStartAtColumnTwoWithAccessLettersInTheirColour) {
@@ -195,10 +199,7 @@ TEST_F(MenuBarTest, ShortcutKeysChooseEnabledItemsOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fe.QueueKey(c.key);
-    std::optional<Key> read;
-    while (!read) read = tk.PollMenuKey();
-    EXPECT_EQ(*read, c.key);
+    Drive({K(c.key)});
     EXPECT_EQ(Choice(), c.choice);
   }
   EXPECT_TRUE(fe.tones.empty());
@@ -229,7 +230,7 @@ TEST_F(MenuBarTest, MouseChoices) {
 
 TEST_F(MenuBarTest, PullDownShowsMarksSelectionFrameAndShadow) {
   fe.QueueKey(AltLetterKey('P'));
-  RunUntilInputEnds([&] { tk.PollMenuKey(); });
+  RunUntilInputEnds([&] { tk.PollMenuBar(); });
   const TextScreen& s = pc.Text();
   // Title highlighted with a blank on each side.
   EXPECT_EQ(TextAt(s, 1, 8, 14), " Polarization ");
@@ -262,7 +263,7 @@ TEST_F(MenuBarTest, PullDownShowsMarksSelectionFrameAndShadow) {
 TEST_F(MenuBarTest, FilesPullDownShowsSeparatorGreyItemAndHidesHiddenOnes) {
   tk.SetMenuItemState(1, 2, kItemHidden);
   fe.QueueKey(AltLetterKey('F'));
-  RunUntilInputEnds([&] { tk.PollMenuKey(); });
+  RunUntilInputEnds([&] { tk.PollMenuBar(); });
   const TextScreen& s = pc.Text();
   // Items 1, 3, 4, 5, separator, 7 on rows 3..8; frame columns 1 and 28.
   EXPECT_EQ(TextAt(s, 3, 3, 24), "Plot NEC .OUT File    F7");
@@ -283,23 +284,22 @@ TEST_F(MenuBarTest, PullDownNearTheRightEdgeStaysOnScreen) {
   tk.DrawMenuBar();
   ASSERT_EQ(tk.MenuTitleColumn(7), 51);
   fe.QueueKey(AltLetterKey('W'));
-  RunUntilInputEnds([&] { tk.PollMenuKey(); });
+  RunUntilInputEnds([&] { tk.PollMenuBar(); });
   // 30 characters + mark + blank inside the frame, shadow in columns 79-80.
   EXPECT_EQ(pc.Text().At(2, 78).ch, 191);
   EXPECT_EQ(pc.Text().At(2, 45).ch, 218);
   EXPECT_EQ(pc.Text().At(3, 80).fore, 8);
 }
 
-TEST_F(MenuBarTest, NoChoiceReadsAsZero) {
-  EXPECT_EQ(tk.QueryMenuChoice(2), 0);
-  EXPECT_EQ(tk.QueryMenuChoice(0), 0);
-  EXPECT_EQ(tk.QueryMenuChoice(1), 0);
-  // After a choice is taken, reading again gives zeros too.
+TEST_F(MenuBarTest, AChoiceIsReturnedOnceAndNotAfterInitMenus) {
+  Drive({K(ExtendedKey(scan::kF7)), Ch('x'), K(ExtendedKey(scan::kF6))});
+  ASSERT_EQ(choices_.size(), 2u);
+  EXPECT_EQ(choices_[0], (MenuChoice{1, 1}));
+  EXPECT_EQ(choices_[1], (MenuChoice{1, 5}));
+  choices_.clear();
+  tk.InitMenus();
   Drive({K(ExtendedKey(scan::kF7))});
-  EXPECT_EQ(tk.QueryMenuChoice(0), 1);
-  EXPECT_EQ(tk.QueryMenuChoice(1), 1);
-  EXPECT_EQ(tk.QueryMenuChoice(0), 0);
-  EXPECT_EQ(tk.QueryMenuChoice(1), 0);
+  EXPECT_EQ(Choice(), "none");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // snapshots, and the program's own menu bar as a realistic fixture.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,44 @@
 #include "platform/pc.h"
 #include "support/fake_front_end.h"
 #include "toolkit/toolkit.h"
+
+namespace lobemap {
+
+inline void PrintTo(const MenuChoice& c, std::ostream* os) {
+  *os << "menu " << c.menu << " item " << c.item;
+}
+
+inline void PrintTo(DialogEvent e, std::ostream* os) {
+  switch (e) {
+    case DialogEvent::kNone:
+      *os << "none";
+      return;
+    case DialogEvent::kButtonClicked:
+      *os << "button clicked";
+      return;
+    case DialogEvent::kFieldClicked:
+      *os << "field clicked";
+      return;
+    case DialogEvent::kEnterPressed:
+      *os << "Enter";
+      return;
+    case DialogEvent::kTabPressed:
+      *os << "Tab";
+      return;
+    case DialogEvent::kShiftTabPressed:
+      *os << "Shift+Tab";
+      return;
+    case DialogEvent::kEscPressed:
+      *os << "Esc";
+      return;
+    case DialogEvent::kSpacePressed:
+      *os << "Space";
+      return;
+  }
+  *os << "event " << static_cast<int>(e);
+}
+
+}  // namespace lobemap
 
 namespace lobemap::testing {
 

@@ -9,8 +9,7 @@ class WindowTest : public ToolkitTest {
  protected:
   // The change-directory window: inside rows 8..15, columns 20..60.
   void OpenDirectoryWindow(int handle = 1) {
-    tk.OpenWindow(handle, 8, 20, 15, 60, 0, 7, 0, 7, 15, false, false, false, true, 1,
-                  "Change DIR");
+    tk.OpenWindow(handle, {8, 20, 15, 60}, {}, "Change DIR");
   }
 };
 
@@ -39,10 +38,10 @@ TEST_F(WindowTest, FrameSitsAroundTheInsideAreaWithTitleAndShadow) {
 }
 
 TEST_F(WindowTest, DoubleBorderAndNoBorder) {
-  tk.OpenWindow(1, 5, 10, 6, 20, 0, 7, 0, 7, 15, false, false, false, true, 2, "");
+  tk.OpenWindow(1, {5, 10, 6, 20}, {.border = Border::kDouble});
   EXPECT_EQ(pc.Text().At(4, 9).ch, 201);
   EXPECT_EQ(pc.Text().At(7, 21).ch, 188);
-  tk.OpenWindow(2, 12, 10, 13, 20, 0, 7, 0, 7, 15, false, false, false, true, 0, "");
+  tk.OpenWindow(2, {12, 10, 13, 20}, {.border = Border::kNone});
   EXPECT_EQ(pc.Text().At(11, 9), (Cell{' ', 0, 7}));
 }
 
@@ -55,7 +54,7 @@ TEST_F(WindowTest, ClosingGivesBackScreenAndCursorEvenWhenNested) {
   tk.PrintInWindow(1, "first window");
   const auto with_first = Snapshot(s);
   // The second window overlaps the first and the background.
-  tk.OpenWindow(2, 12, 40, 20, 75, 15, 4, 14, 4, 15, false, false, false, true, 2, "Two");
+  tk.OpenWindow(2, {12, 40, 20, 75}, {15, 4, 14, 4, 15, Border::kDouble}, "Two");
   tk.PrintInWindow(4, "second");
   s.Locate(20, 50);
   s.SetCursorVisible(false);
@@ -75,7 +74,7 @@ TEST_F(WindowTest, ClosingGivesBackScreenAndCursorEvenWhenNested) {
 TEST_F(WindowTest, ReopeningAnOpenHandleRestoresFirst) {
   const auto original = Snapshot(pc.Text());
   OpenDirectoryWindow(1);
-  tk.OpenWindow(1, 3, 3, 4, 10, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+  tk.OpenWindow(1, {3, 3, 4, 10});
   tk.CloseWindow(1);
   EXPECT_EQ(Snapshot(pc.Text()), original);
 }
@@ -106,8 +105,7 @@ TEST_F(WindowTest, PrintRuleAndFrameUseWindowPositions) {
 
 TEST_F(WindowTest, PrintingWithoutAWindowIsRefused) {
   EXPECT_THROW(tk.PrintInWindow(1, "x"), std::logic_error);
-  EXPECT_THROW(tk.OpenWindow(11, 5, 5, 6, 6, 0, 7, 0, 7, 15, false, false, false, true, 1, ""),
-               std::out_of_range);
+  EXPECT_THROW(tk.OpenWindow(11, {5, 5, 6, 6}), std::out_of_range);
 }
 
 }  // namespace
