@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const lobemap::Files files(lobemap::ProcessDirectory());
+    lobemap::Files files;
     lobemap::PatternSet set;
     lobemap::PlotContext context;
     lobemap::LoadNecOutput(files, argv[1], 'C', {}, set, context);
@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
     lobemap::DrawPolarPlotOnto(canvas, set, context);
     for (int i = 3; i < argc; ++i) {
       const lobemap::IconImage icon = lobemap::PolarIcon(canvas, std::stoi(argv[i]));
-      const std::string path = files.Resolve(std::string(argv[2]) + "/lobemap-" + argv[i] + ".png");
-      if (!lobemap::WritePngWithAlpha(path, icon.image, icon.alpha)) {
+      const std::string path = std::string(argv[2]) + "/lobemap-" + argv[i] + ".png";
+      if (lobemap::WritePngWithAlpha(files, path, icon.image, icon.alpha) !=
+          lobemap::FileStatus::Ok) {
         std::fprintf(stderr, "lobemap_icon: %s: cannot be written\n", path.c_str());
         return 1;
       }

@@ -26,7 +26,8 @@ constexpr int kFaultStatus = 70;
 // The desktop entry starts the program with --home: launchers give it no
 // directory of its own. A home that cannot be entered leaves it where it is.
 lobemap::Files StartFiles(bool in_home, const lobemap::Configuration& config) {
-  lobemap::Files files(lobemap::ProcessDirectory(), config.Home);
+  lobemap::Files files;
+  files.SetHome(config.Home);
   if (in_home) files.ChangeDirectory("~");
   return files;
 }
@@ -44,14 +45,14 @@ int RunInteractive(bool in_home, const lobemap::Configuration& config) {
 }
 
 int RunScript(const char* path, bool in_home, const lobemap::Configuration& config) {
-  const std::string directory = lobemap::ProcessDirectory();
   auto source = lobemap::OpenKeyScript(path);
   if (!source) {
     std::fprintf(stderr, "lobemap: %s: cannot read the key script\n",
                  lobemap::TerminalText(path).c_str());
     return 2;
   }
-  lobemap::HeadlessFrontEnd front_end(lobemap::KeyScriptReader(std::move(source)), directory);
+  lobemap::HeadlessFrontEnd front_end(lobemap::KeyScriptReader(std::move(source)),
+                                      lobemap::Files());
   lobemap::Pc pc(front_end, StartFiles(in_home, config), config.Adapter, config.SourceDateEpoch);
   const int status = lobemap::Main(pc, config);
   if (const auto& fault = front_end.ScriptFault()) {
@@ -77,7 +78,8 @@ int Run(int argc, char** argv, const lobemap::Configuration& config) {
     std::fprintf(stderr, "lobemap: --home goes with the interactive program only\n");
     return 2;
   }
-  lobemap::Files files(lobemap::ProcessDirectory(), config.Home);
+  lobemap::Files files;
+  files.SetHome(config.Home);
   return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
                                  std::cerr, lobemap::CurrentDateTime(config.SourceDateEpoch));
 }

@@ -5,6 +5,7 @@
 #include "cli/input_file.h"
 #include "cli/pattern_input.h"
 #include "cli/table_command.h"
+#include "cli/write_output.h"
 #include "core/run_time_error.h"
 #include "platform/canvas.h"
 #include "platform/png_file.h"
@@ -24,14 +25,13 @@ int ModeOption(const std::string& value) {
   throw UsageError("--mode: '" + value + "' is not 12, 11, 9, 10 or 2");
 }
 
-void WriteCanvas(const Files& files, const std::string& output, const Canvas& canvas) {
-  if (!WritePng(files.Resolve(output), RenderGraphics(canvas))) {
-    throw FileError(output, "cannot be written");
-  }
+// Written in the shape the screen is seen in.
+void WriteCanvas(Files& files, const std::string& output, const Canvas& canvas) {
+  WriteOutput(files, output, EncodePng(AsViewed(RenderGraphics(canvas))));
 }
 
 // The sweep chart of every frequency of one NEC output file.
-void RenderSweepChart(const Arguments& a, const Files& files, const DateTime& now) {
+void RenderSweepChart(const Arguments& a, Files& files, const DateTime& now) {
   for (const char* option : {"--polar", "--rect", "--pol", "--freq", "--cut"}) {
     if (a.Has(option)) throw UsageError(std::string(option) + ": not with --sweep");
   }
@@ -53,8 +53,7 @@ void RenderSweepChart(const Arguments& a, const Files& files, const DateTime& no
 
 }  // namespace
 
-void RunRenderCommand(const std::vector<std::string>& args, const Files& files,
-                      const DateTime& now) {
+void RunRenderCommand(const std::vector<std::string>& args, Files& files, const DateTime& now) {
   const Arguments a(args, {{"--polar"},
                            {"--rect"},
                            {"--sweep"},

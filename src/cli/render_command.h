@@ -12,7 +12,6 @@ namespace lobemap {
 
 // `args` are the words after "render"; `now` is printed on the plot.
 // Throws CliError; nothing is written then.
-void RunRenderCommand(const std::vector<std::string>& args, const Files& files,
-                      const DateTime& now);
+void RunRenderCommand(const std::vector<std::string>& args, Files& files, const DateTime& now);
 
 }  // namespace lobemap

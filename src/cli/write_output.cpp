@@ -18,6 +18,9 @@ void WriteOutput(Files& files, const std::string& path, std::string_view bytes) 
       throw FileError(path, "cannot be written (bad file name)");
     case FileStatus::IoError:
       throw FileError(path, "cannot be written (input/output error)");
+    case FileStatus::NotRegular:
+      throw FileError(path, "cannot be written (not a regular file)");
+    case FileStatus::Exists:
     case FileStatus::Other:
       break;
   }

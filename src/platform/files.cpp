@@ -11,33 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/directory_entry.h"
+#include "platform/safe_write.h"
+
 namespace lobemap {
 
 namespace {
-
-FileStatus StatusOf(int err) {
-  switch (err) {
-    case 0:
-      return FileStatus::Ok;
-    case ENOENT:
-    case ENOTDIR:
-      return FileStatus::NotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return FileStatus::Permission;
-    case EIO:
-      return FileStatus::IoError;
-    case ENOSPC:
-    case EDQUOT:
-      return FileStatus::NoSpace;
-    case ENAMETOOLONG:
-    case EINVAL:
-      return FileStatus::BadName;
-    default:
-      return FileStatus::Other;
-  }
-}
 
 // Lexical clean-up of an absolute path: no ".", "..", or doubled separators.
 std::string Normalize(const std::string& path) {
@@ -57,6 +36,25 @@ std::string Normalize(const std::string& path) {
   std::string out;
   for (const auto& p : parts) out += "/" + p;
   return out.empty() ? "/" : out;
+}
+
+// A leading "~" stands for the home directory.
+std::string ExpandHome(std::string_view path, const std::string& home) {
+  std::string p(path);
+  if (!p.empty() && p[0] == '~' && (p.size() == 1 || p[1] == '/')) p = home + p.substr(1);
+  return p;
+}
+
+// Whether a relative path climbs with "..": such paths are taken by their
+// text, as the directory name shows them, not through symbolic links.
+bool Climbs(std::string_view path) {
+  for (std::size_t i = 0; i < path.size();) {
+    std::size_t j = path.find('/', i);
+    if (j == std::string_view::npos) j = path.size();
+    if (path.substr(i, j - i) == "..") return true;
+    i = j + 1;
+  }
+  return false;
 }
 
 class FileSource final : public ByteSource {
@@ -86,40 +84,69 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-Files::Files(std::string directory, std::string home)
-    : current_(Normalize(directory)), home_(std::move(home)) {}
+Files::Files() : directory_(AT_FDCWD), current_(ProcessDirectory()) {}
 
-std::string Files::Resolve(std::string_view path) const {
-  std::string p(path);
-  if (!p.empty() && p[0] == '~') {
-    if (p.size() == 1 || p[1] == '/') p = home_ + p.substr(1);
+Files::Files(std::string directory)
+    : directory_(OpenDirectoryAt(AT_FDCWD, directory)), current_(Normalize(directory)) {}
+
+Files::~Files() {
+  if (directory_ >= 0) ::close(directory_);
+}
+
+Files::Files(Files&& other) noexcept
+    : directory_(other.directory_),
+      current_(std::move(other.current_)),
+      home_(std::move(other.home_)),
+      intercept_(std::move(other.intercept_)) {
+  other.directory_ = -1;
+}
+
+Files& Files::operator=(Files&& other) noexcept {
+  if (this != &other) {
+    if (directory_ >= 0) ::close(directory_);
+    directory_ = other.directory_;
+    other.directory_ = -1;
+    current_ = std::move(other.current_);
+    home_ = std::move(other.home_);
+    intercept_ = std::move(other.intercept_);
   }
-  if (p.empty() || p[0] != '/') p = current_ + "/" + p;
-  return Normalize(p);
+  return *this;
 }
 
 FileStatus Files::ChangeDirectory(std::string_view path) {
   if (path.empty()) return FileStatus::NotFound;
-  const std::string target = Resolve(path);
-  struct stat st {};
-  if (::stat(target.c_str(), &st) != 0) return StatusOf(errno);
-  if (!S_ISDIR(st.st_mode)) return FileStatus::NotFound;
-  if (::access(target.c_str(), X_OK) != 0) return StatusOf(errno);
-  current_ = target;
+  const std::string given = ExpandHome(path, home_);
+  const bool relative = given[0] != '/' && !Climbs(given);
+  const std::string name = Normalize(given[0] == '/' ? given : current_ + "/" + given);
+  const int opened = OpenDirectoryAt(directory_, relative ? given : name);
+  if (opened < 0) return StatusOfError(errno);
+  if (::faccessat(opened, ".", X_OK, 0) != 0) {
+    const int err = errno;
+    ::close(opened);
+    return StatusOfError(err);
+  }
+  if (directory_ >= 0) ::close(directory_);
+  directory_ = opened;
+  current_ = name;
   return FileStatus::Ok;
 }
 
 std::vector<std::string> Files::List(std::string_view extension) const {
   std::vector<std::string> names;
-  DIR* dir = ::opendir(current_.c_str());
-  if (dir == nullptr) return names;
+  const int fd = ::openat(directory_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return names;
+  DIR* dir = ::fdopendir(fd);
+  if (dir == nullptr) {
+    ::close(fd);
+    return names;
+  }
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (name.empty() || name[0] == '.') continue;
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos || !EqualNoCase(name.substr(dot + 1), extension)) continue;
     struct stat st {};
-    if (::stat((current_ + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::fstatat(fd, name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
     names.push_back(name);
   }
   ::closedir(dir);
@@ -128,53 +155,49 @@ std::vector<std::string> Files::List(std::string_view extension) const {
 }
 
 std::unique_ptr<ByteSource> Files::OpenRead(std::string_view path) const {
-  const std::string full = Resolve(path);
+  const DirectoryEntry entry(directory_, ExpandHome(path, home_));
+  if (entry.Error() != 0 || entry.Name().empty()) return nullptr;
+  // Non-blocking, so that a FIFO is refused instead of waited on.
+  const int fd = ::openat(entry.Directory(), entry.Name().c_str(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
   struct stat st {};
-  if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-  std::FILE* f = std::fopen(full.c_str(), "rb");
-  if (f == nullptr) return nullptr;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (f == nullptr) {
+    ::close(fd);
+    return nullptr;
+  }
   return std::make_unique<FileSource>(f);
 }
 
 bool Files::Exists(std::string_view path) const {
+  const DirectoryEntry entry(directory_, ExpandHome(path, home_));
   struct stat st {};
-  return ::lstat(Resolve(path).c_str(), &st) == 0;
+  return entry.Error() == 0 && !entry.Name().empty() &&
+         ::fstatat(entry.Directory(), entry.Name().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 FileStatus Files::WriteFile(std::string_view path, std::string_view bytes) {
-  if (write_failure_) return *write_failure_;
-  const std::string target = Resolve(path);
-  const std::size_t slash = target.rfind('/');
-  const std::string name = target.substr(slash + 1);
-  if (name.empty() || name.size() > 255) return FileStatus::BadName;
-  std::string temp = target.substr(0, slash + 1) + ".lobemap-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return StatusOf(errno);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return StatusOf(err);
-    }
-    done += static_cast<std::size_t>(n);
+  return WriteFileSafely(directory_, ExpandHome(path, home_), bytes, WriteMode::Replace,
+                         intercept_);
+}
+
+FileStatus Files::WriteNewFile(std::string_view path, std::string_view bytes) {
+  return WriteFileSafely(directory_, ExpandHome(path, home_), bytes, WriteMode::CreateNew,
+                         intercept_);
+}
+
+void Files::SimulateWriteFailure(std::optional<FileStatus> status) {
+  if (status) {
+    InterceptWrites([failure = *status] { return failure; });
+  } else {
+    InterceptWrites(nullptr);
   }
-  const bool mode_ok = ::fchmod(fd, 0644) == 0;
-  const int mode_err = errno;
-  if (::close(fd) != 0 || !mode_ok) {
-    const int err = mode_ok ? errno : mode_err;
-    ::unlink(temp.c_str());
-    return StatusOf(err);
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    return StatusOf(err);
-  }
-  return FileStatus::Ok;
 }
 
 }  // namespace lobemap
@@ -184,7 +207,7 @@ namespace lobemap {
 std::string ProcessDirectory() {
   std::vector<char> buffer(4096);
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return "/";
+    if (errno != ERANGE) return ".";
     buffer.resize(buffer.size() * 2);
   }
   return buffer.data();

@@ -207,15 +207,15 @@ void Pc::Tone(double hz, double seconds) {
   PollTraps();
 }
 
-std::string Pc::HardCopy() {
+FileStatus Pc::HardCopy() {
+  const std::string png = EncodePng(AsViewed(RenderGraphics(canvas_)));
   for (int n = 1; n <= 9999; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "LOBE%04d.PNG", n);
-    if (files_.Exists(name)) continue;
-    return WritePng(files_.Resolve(name), RenderGraphics(canvas_)) ? std::string(name)
-                                                                   : std::string();
+    const FileStatus status = files_.WriteNewFile(name, png);
+    if (status != FileStatus::Exists) return status;
   }
-  return {};
+  return FileStatus::Exists;
 }
 
 }  // namespace lobemap

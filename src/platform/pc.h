@@ -110,10 +110,10 @@ class Pc {
   int Adapter() const { return adapter_; }
   Files& Disk() { return files_; }
   const Files& Disk() const { return files_; }
-  // Writes the graphics screen as a PNG file in the current directory under a
-  // new name (LOBE0001.PNG, LOBE0002.PNG, ...). Returns the name, or "" when
-  // it could not be written.
-  std::string HardCopy();
+  // Writes the graphics screen, in the shape it is seen, as a PNG file in the
+  // current directory under a new name (LOBE0001.PNG, LOBE0002.PNG, ...),
+  // never replacing a file. Exists when all 9999 names are taken.
+  FileStatus HardCopy();
 
   // --- input from the front end
   // Called by front ends for every input event.

@@ -25,6 +25,21 @@ Image RenderGraphics(const Canvas& canvas) {
   return image;
 }
 
+Image AsViewed(const Image& image) {
+  constexpr int kViewedHeight = 480;
+  if (image.width != 640 || (image.height != 350 && image.height != 200)) return image;
+  Image out;
+  out.width = image.width;
+  out.height = kViewedHeight;
+  out.rgb.reserve(static_cast<std::size_t>(out.width) * kViewedHeight);
+  const auto width = static_cast<std::ptrdiff_t>(image.width);
+  for (int y = 0; y < kViewedHeight; ++y) {
+    const auto row = image.rgb.begin() + y * image.height / kViewedHeight * width;
+    out.rgb.insert(out.rgb.end(), row, row + width);
+  }
+  return out;
+}
+
 Image RenderText(const TextScreen& screen, int mouse_row, int mouse_col) {
   Image image;
   image.width = TextScreen::kCols * kCellWidth;
@@ -53,7 +68,8 @@ Image RenderText(const TextScreen& screen, int mouse_row, int mouse_col) {
     const int row = screen.Row(), col = screen.Col();
     const int start = std::max(screen.CursorStart(), 0);
     const int end = std::min(screen.CursorEnd(), 7);
-    if (row >= 1 && row <= TextScreen::kRows && col >= 1 && col <= TextScreen::kCols && start <= end) {
+    if (row >= 1 && row <= TextScreen::kRows && col >= 1 && col <= TextScreen::kCols &&
+        start <= end) {
       const std::uint32_t colour = PcColorRgb(screen.At(row, col).fore);
       const int x0 = (col - 1) * kCellWidth;
       const int y0 = (row - 1) * kCellHeight;

@@ -26,4 +26,10 @@ Image RenderText(const TextScreen& screen, int mouse_row = 0, int mouse_col = 0)
 // Whatever the PC shows now.
 Image RenderScreen(const Pc& pc);
 
+// The picture in the shape a 4:3 monitor gave it, for files: the rows of a
+// 640 x 350 or 640 x 200 graphics screen are repeated to 480 lines, so that
+// circles stay round in every image viewer (a pixel-aspect chunk is ignored
+// by most). Other pictures come back unchanged.
+Image AsViewed(const Image& image);
+
 }  // namespace lobemap

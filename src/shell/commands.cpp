@@ -1,6 +1,8 @@
 #include "shell/commands.h"
 
 #include "shell/change_directory.h"
+#include "shell/error_alert.h"
+#include "shell/error_messages.h"
 #include "shell/file_selection.h"
 #include "shell/key_hint.h"
 #include "shell/menu_bar.h"
@@ -22,6 +24,14 @@ void PrepareRead(Program& p, const char* kind) {
   p.state.PlotFigures.reset();
 }
 
+// The alert shows on the text screen; the plot comes back as it was.
+void ReportHardCopyFailure(Program& p, FileStatus status) {
+  const int mode = p.pc.ScreenMode();
+  p.pc.SetScreenMode(0, true);
+  ShowErrorAlert(p, FileWriteMessage(FileWriteErrorCode(status)));
+  p.pc.SetScreenMode(mode, true);
+}
+
 void ChangeDirectoryCommand(Program& p) {
   p.state.FullDirectory = p.state.CurrentDrive + p.state.CurrentDirectory;
   ChangeDirectory(p);
@@ -36,7 +46,7 @@ void ShowPlotCommand(Program& p) {
   context.PlotType = p.state.PlotType;
   context.Now = p.pc.Now();
   if (p.state.FileKind == "OUT") context.PlotFigures = p.state.PlotFigures;
-  ShowPlot(p.pc, p.pattern, context);
+  ShowPlot(p.pc, p.pattern, context, [&p](FileStatus status) { ReportHardCopyFailure(p, status); });
 }
 
 namespace {

@@ -60,6 +60,7 @@ int FileWriteErrorCode(FileStatus status) {
     case FileStatus::NoSpace:
       return error::kDiskFull;
     case FileStatus::Permission:
+    case FileStatus::NotRegular:
       return error::kPathFileAccessError;
     case FileStatus::IoError:
       return error::kDiskMediaError;

@@ -47,14 +47,18 @@ std::optional<FiguresBox> BoxFor(const PlotContext& context) {
   return FiguresBox(*context.PlotFigures, context.PlotType);
 }
 
-void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context) {
+void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context,
+                   const HardCopyFailed& hard_copy_failed) {
   if (context.GraphicsMode == 0) AdjustOverlayGround(set, context);
   EnterGraphics(pc, context);
   context.Now = pc.Now();
   DrawPolarPlotOnto(pc.Graphics(), set, context);
   std::optional<FiguresBox> box = BoxFor(context);
   WaitOnPlot(pc, [&](int key) {
-    if (key == 'P') pc.HardCopy();
+    if (key == 'P') {
+      const FileStatus status = pc.HardCopy();
+      if (status != FileStatus::Ok && hard_copy_failed) hard_copy_failed(status);
+    }
     if (key == 'F' && box) box->Toggle(pc.Graphics());
   });
   pc.SetScreenMode(0);
@@ -77,10 +81,11 @@ void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
 
 }  // namespace
 
-void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context) {
+void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
+              const HardCopyFailed& hard_copy_failed) {
   BlankTextScreen(pc);
   if (context.PlotType == 1) {
-    ShowPolarPlot(pc, set, context);
+    ShowPolarPlot(pc, set, context, hard_copy_failed);
   } else if (context.PlotType == 2) {
     ShowRectangularPlot(pc, set, context);
   }

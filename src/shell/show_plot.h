@@ -1,6 +1,7 @@
 #pragma once
 // Shows the loaded pattern as a polar or rectangular plot on the PC's
 // graphics screen and waits until the user leaves it.
+#include <functional>
 #include <vector>
 
 #include "necout/figures.h"
@@ -16,8 +17,11 @@ namespace lobemap {
 // mouse button; the polar plot also takes P (hard copy), the rectangular one
 // S (angle range) and Z (-13 dB reference line), both F (the figures box,
 // when the context has figures). Returns in text mode.
+// A hard copy that cannot be written is handed to `hard_copy_failed`.
 // Without a graphics adapter (GraphicsMode 0) it fails with run-time error 5.
-void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context);
+using HardCopyFailed = std::function<void(FileStatus)>;
+void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
+              const HardCopyFailed& hard_copy_failed = {});
 
 // Blanks the text screen, draws the sweep chart on graphics mode
 // `graphics_mode` and waits for Esc or the left mouse button; P makes a hard

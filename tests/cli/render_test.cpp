@@ -29,7 +29,7 @@ struct Case {
   int adapter;
   std::string keys;  // options set in the menus, then the plot command and its file list
   std::vector<std::string> args;
-  int height;
+  int height;  // of the mode's screen
 };
 
 class Render : public CliTest {
@@ -44,7 +44,8 @@ class Render : public CliTest {
     const CliRun run = Run(args);
     ASSERT_EQ(run.status, 0) << c.what << run.err;
     const Image rendered = ReadPngFile(dir_.File("rendered.png"));
-    EXPECT_EQ(rendered.height, c.height) << c.what;
+    SCOPED_TRACE(c.what);
+    CanvasOf(rendered, c.height);  // the mode's screen, in its viewed shape
     ExpectSamePicture(rendered, ReadPngFile(dir_.File("shown.png")), c.what);
   }
 };
@@ -140,7 +141,7 @@ TEST_F(Render, SweepChartOfEveryFrequency) {
     const CliRun run = Run({"render", "--sweep", "--mode", mode, "-o", "chart.png", "Y5SWEEP.OUT"});
     ASSERT_EQ(run.status, 0) << run.err;
     const Image chart = ReadPngFile(dir_.File("chart.png"));
-    EXPECT_EQ(chart.height, mode == std::string("12") ? 480 : 200);
+    CanvasOf(chart, mode == std::string("12") ? 480 : 200);  // in the screen's viewed shape
   }
   const CliRun z0 = Run({"render", "--sweep", "--z0", "25", "-o", "z0.png", "Y5SWEEP.OUT"});
   ASSERT_EQ(z0.status, 0) << z0.err;

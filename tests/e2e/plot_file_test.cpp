@@ -126,18 +126,23 @@ TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
   struct Case {
     int adapter, mode, height, circle_height;
   };
-  for (const Case& c : {Case{kVga, 12, 480, 400}, Case{kEga, 9, 350, 292}}) {
-    const Image plot = PlotOf(kY5az15, c.adapter);
-    ASSERT_EQ(plot.height, c.height);
+  // Width and height of the cyan 0 dB circle.
+  auto circle = [](const Image& image) {
     int left = 640, right = -1, top = 1000, bottom = -1;
-    for (int y = 0; y < plot.height; ++y)
+    for (int y = 0; y < image.height; ++y)
       for (int x = 0; x < 640; ++x)
-        if (plot.rgb[y * 640 + x] == kCyan) {
+        if (image.rgb[y * 640 + x] == kCyan) {
           left = std::min(left, x), right = std::max(right, x);
           top = std::min(top, y), bottom = std::max(bottom, y);
         }
-    EXPECT_EQ(right - left, 400) << "mode " << c.mode;
-    EXPECT_NEAR(bottom - top, c.circle_height, 1) << "mode " << c.mode;
+    return std::pair(right - left, bottom - top);
+  };
+  for (const Case& c : {Case{kVga, 12, 480, 400}, Case{kEga, 9, 350, 292}}) {
+    const Image viewed = PlotOf(kY5az15, c.adapter);
+    const Image plot = CanvasOf(viewed, c.height);
+    EXPECT_EQ(circle(plot).first, 400) << "mode " << c.mode;
+    EXPECT_NEAR(circle(plot).second, c.circle_height, 1) << "mode " << c.mode;
+    EXPECT_NEAR(circle(viewed).second, 400, 2) << "mode " << c.mode << ": round in the file";
     EXPECT_TRUE(LabelAt(plot, c.mode, "AT ELEVATION  15.0 DEG", 614 - 22 * 8, 8));
     EXPECT_TRUE(LabelAt(
         plot, c.mode, "270", 308,
@@ -145,15 +150,18 @@ TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
   }
   // Mode 2: one lit tone; the circle is measured along column 320 between the
   // "90" label above it and the "270" label below it.
-  const Image cga = PlotOf(kY5az15, kCga);
-  ASSERT_EQ(cga.height, 200);
-  int top = -1, bottom = -1;
-  for (int y = 16; y < 186; ++y)
-    if (cga.rgb[y * 640 + 320] != 0) {
-      if (top < 0) top = y;
-      bottom = y;
-    }
-  EXPECT_NEAR(bottom - top, 167, 1);
+  const Image viewed_cga = PlotOf(kY5az15, kCga);
+  auto circle_height = [](const Image& image, int from, int to) {
+    int top = -1, bottom = -1;
+    for (int y = from; y < to; ++y)
+      if (image.rgb[y * 640 + 320] != 0) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+    return bottom - top;
+  };
+  EXPECT_NEAR(circle_height(CanvasOf(viewed_cga, 200), 16, 186), 167, 1);
+  EXPECT_NEAR(circle_height(viewed_cga, 16 * 12 / 5, 186 * 12 / 5), 400, 5) << "round in the file";
 }
 
 TEST_F(PlotFileTest, PlotKeysAndTheWayBack) {
@@ -200,6 +208,30 @@ TEST_F(PlotFileTest, PlotKeysAndTheWayBack) {
   const int save_row = RowShowing(ReadTextDump(dir_, "files.txt"), "Save Plot Data");
   ASSERT_GE(save_row, 0);
   EXPECT_NE(ReadTextDump(dir_, "files.col")[save_row].substr(2 * 5, 2), "78") << "no longer grey";
+}
+
+TEST_F(PlotFileTest, FailedHardCopyShowsTheWritingErrorAlertOverThePlot) {
+  const struct {
+    FileStatus failure;
+    const char* message;
+  } cases[] = {{FileStatus::NoSpace, "Disk full"},
+               {FileStatus::Permission, "Path/file access error"}};
+  for (const auto& c : cases) {
+    SessionOptions options;
+    options.prepare = [&](Pc& pc) { pc.Disk().SimulateWriteFailure(c.failure); };
+    const auto r =
+        RunSession("key F7\n" + kY3real +
+                       "key Enter\nscreen png before.png\nkey p\nscreen text alert.txt\n"
+                       "key Enter\nscreen png after.png\nkey Esc\nscreen text menu.txt\n",
+                   dir_, options);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(Shows(ReadTextDump(dir_, "alert.txt"), c.message)) << c.message;
+    EXPECT_FALSE(r.tones.empty()) << "with the error sound";
+    EXPECT_EQ(ReadPngFile(dir_.File("after.png")).rgb, ReadPngFile(dir_.File("before.png")).rgb)
+        << "the plot comes back as it was";
+    EXPECT_TRUE(Shows(ReadTextDump(dir_, "menu.txt"), "File: Y3REAL.OUT")) << "Esc still leaves";
+    EXPECT_FALSE(dir_.Exists("LOBE0001.PNG"));
+  }
 }
 
 TEST_F(PlotFileTest, FShowsTheFiguresOfThePlottedFrequency) {

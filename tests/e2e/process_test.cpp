@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/directory_entry.h"
 #include "platform/window.h"
 #include "support/e2e_session.h"
 
@@ -23,11 +25,11 @@ struct ProcessResult {
   std::string output;  // standard error and standard output together
 };
 
-ProcessResult RunProgram(const std::string& directory, const std::string& arguments,
-                         const std::string& environment = "",
-                         const std::string& program = LOBEMAP_BINARY) {
-  const std::string command =
-      "cd '" + directory + "' && " + environment + " '" + program + "' " + arguments + " 2>&1";
+// Runs a shell command line; "{lobemap}" in it stands for the program.
+ProcessResult RunShell(std::string command) {
+  for (std::size_t at; (at = command.find("{lobemap}")) != std::string::npos;)
+    command.replace(at, 9, "'" LOBEMAP_BINARY "'");
+  command += " 2>&1";
   ProcessResult r;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return r;
@@ -37,6 +39,11 @@ ProcessResult RunProgram(const std::string& directory, const std::string& argume
   const int status = ::pclose(pipe);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+ProcessResult RunProgram(const std::string& directory, const std::string& arguments,
+                         const std::string& environment = "") {
+  return RunShell("cd '" + directory + "' && " + environment + " {lobemap} " + arguments);
 }
 
 TEST(Process, PlayRunsTheScriptAndEndsWithStatusZero) {
@@ -145,6 +152,63 @@ TEST(Process, WithoutADisplayOneClearLineAndAFailure) {
   EXPECT_EQ(ours, 1u) << r.output;
 }
 
+TEST(Process, RelativeOutputNamesAreTakenInTheDirectoryAsItIs) {
+  TempDirectory dir;
+  dir.CopyFixture("nec2/Y3REAL.OUT");
+  const std::string input = dir.File("Y3REAL.OUT");
+  // Removed while the program runs in it: an error, and no file elsewhere.
+  const std::string name = "gone-" + std::to_string(::getpid()) + ".PLD";
+  ProcessResult r = RunShell("cd '" + dir.Path() +
+                             "' && mkdir gone && cd gone && rmdir ../gone && {lobemap} pld '" +
+                             input + "' -o " + name);
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find(name + ": cannot be written"), std::string::npos) << r.output;
+  EXPECT_FALSE(std::filesystem::exists("/" + name));
+  EXPECT_FALSE(dir.Exists(name));
+}
+
+// The program run with the directory open as `directory` as its current one
+// (a shell's cd takes whole path names, which can be too long).
+int RunInDirectory(const std::string& directory, const std::vector<std::string>& arguments) {
+  const int fd = OpenDirectoryAt(AT_FDCWD, directory);
+  if (fd < 0) return -1;
+  std::vector<char*> argv = {const_cast<char*>(LOBEMAP_BINARY)};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::fchdir(fd) == 0) ::execv(LOBEMAP_BINARY, argv.data());
+    ::_exit(127);
+  }
+  ::close(fd);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Process, RelativeOutputNamesWorkInADirectoryDeeperThanAPathCanName) {
+  TempDirectory dir;
+  dir.CopyFixture("nec2/Y3REAL.OUT");
+  const std::string deep = MakeDeepDirectory(dir);
+  const std::string input = dir.File("Y3REAL.OUT");
+  EXPECT_EQ(RunInDirectory(deep, {"pld", input, "-o", "A.PLD"}), 0);
+  EXPECT_EQ(RunInDirectory(deep, {"render", "--mode", "2", "-o", "A.png", input}), 0);
+  Files files(deep);
+  EXPECT_EQ(files.List("PLD"), std::vector<std::string>{"A.PLD"});
+  EXPECT_EQ(files.List("png"), std::vector<std::string>{"A.png"});
+}
+
+TEST(Process, AScreenDumpIntoSomethingThatIsNotAFileIsAProblem) {
+  TempDirectory dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  dir.Write("s.txt", "screen png fifo\nscreen text fifo\n");
+  const ProcessResult r = RunProgram(dir.Path(), "--play s.txt");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("line 1: cannot write fifo"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("line 2: cannot write fifo"), std::string::npos) << r.output;
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.File("fifo")));
+}
+
 // The dynamic loader's own account of the files it maps (LD_DEBUG=files)
 // shows whether the window libraries came in.
 bool MapsSdl(const ProcessResult& r) { return r.output.find("libSDL2") != std::string::npos; }
@@ -183,9 +247,9 @@ TEST(Process, InstalledProgramFindsItsWindowModule) {
   std::filesystem::copy_file(LOBEMAP_BINARY, dir.File("bin/lobemap"));
   const std::string module = std::string("lib/lobemap/") + kWindowModuleName;
   std::filesystem::copy_file(build + "/" + kWindowModuleName, dir.File(module));
-  const ProcessResult r = RunProgram(
-      dir.Path(), "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LD_DEBUG=files",
-      dir.File("bin/lobemap"));
+  const ProcessResult r = RunShell("cd '" + dir.Path() +
+                                   "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                   "LD_DEBUG=files bin/lobemap");
   EXPECT_NE(r.status, 0);
   const std::string& output = r.output;
   EXPECT_NE(output.find(module), std::string::npos) << output;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/e2e_session.h"
+#include "support/screen_checks.h"
 
 namespace lobemap::testing {
 namespace {
@@ -187,23 +188,23 @@ TEST_F(ShellTest, MonitorChoiceSetsTheGraphicsModeOfEachAdapter) {
   struct Case {
     int adapter;
     const char* monitor_key;  // C or M
-    int height;
+    int mode, height;
     bool colour;
   };
   const Case cases[] = {
-      {kVga, "C", 480, true},  {kVga, "M", 480, false}, {kEga, "C", 350, true},
-      {kEga, "M", 350, false}, {kCga, "C", 200, false}, {kCga, "M", 200, false},
-      {kHercules, "M", 200, false},
+      {kVga, "C", 12, 480, true},  {kVga, "M", 11, 480, false}, {kEga, "C", 9, 350, true},
+      {kEga, "M", 10, 350, false}, {kCga, "C", 2, 200, false},  {kCga, "M", 2, 200, false},
+      {kHercules, "M", 2, 200, false},
   };
   for (const Case& c : cases) {
     SessionOptions options;
     options.adapter = c.adapter;
     Run(std::string("key Alt+M\nkey ") + c.monitor_key + "\nkey F7\nkey Enter\nscreen png plot.png\n",
         options);
-    const Image image = ReadPngFile(dir_.File("plot.png"));
     SCOPED_TRACE(::testing::Message() << "adapter " << c.adapter << " monitor " << c.monitor_key);
-    EXPECT_EQ(image.width, 640);
-    EXPECT_EQ(image.height, c.height);
+    const Image image = CanvasOf(ReadPngFile(dir_.File("plot.png")), c.height);
+    // The title stands on the last whole text line of the mode's screen.
+    EXPECT_TRUE(LabelAt(image, c.mode, "LOBEMAP 4.7", 0, (c.height / 8 - 1) * 8));
     bool yellow = false;
     for (auto px : image.rgb) yellow = yellow || px == 0xFFFF55;
     EXPECT_EQ(yellow, c.colour) << "the curve is yellow only on the colour screens";

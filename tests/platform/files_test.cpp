@@ -2,11 +2,20 @@
 // and writes that never leave a half-written file behind.
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <set>
 
+#include "platform/png_file.h"
 #include "support/e2e_session.h"
 
 namespace lobemap::testing {
@@ -42,7 +51,8 @@ TEST(Files, ChangeDirectoryReportsWhatWentWrong) {
 
 TEST(Files, TildeStandsForTheHomeDirectory) {
   TempDirectory dir;
-  Files files("/", dir.Path());
+  Files files("/");
+  files.SetHome(dir.Path());
   EXPECT_EQ(files.ChangeDirectory("~"), FileStatus::Ok);
   EXPECT_EQ(files.CurrentDirectory(), dir.Path());
 }
@@ -77,6 +87,249 @@ TEST(Files, ReadsWhatWasWritten) {
   EXPECT_EQ(std::string(buf, 5), "abc\r\n");
   EXPECT_EQ(files.OpenRead("missing.OUT"), nullptr);
   EXPECT_EQ(files.OpenRead("."), nullptr) << "a directory is not a file";
+}
+
+namespace fs = std::filesystem;
+
+// Every name in a directory, hidden ones too: temporary files must not stay.
+std::set<std::string> Names(const std::string& directory) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(directory)) names.insert(e.path().filename());
+  return names;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+  return st.st_mode;
+}
+
+// Sets the creation mask for one test.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+  ~Umask() { ::umask(saved_); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t saved_;
+};
+
+TEST(FileWriting, RefusesTargetsThatAreNotRegularFilesAndLeavesThemAlone) {
+  TempDirectory dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  fs::create_directory(dir.File("dir"));
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string sock_path = dir.File("sock");
+  ASSERT_LT(sock_path.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, sock_path.c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  std::vector<std::string> targets = {"fifo", "dir", "sock", "to_fifo"};
+  fs::create_symlink("fifo", dir.File("to_fifo"));
+  // A character device like the system's null device, where the system allows making one.
+  if (::mknod(dir.File("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    targets.push_back("null");
+  const std::set<std::string> before = Names(dir.Path());
+
+  Files files(dir.Path());
+  for (const std::string& name : targets) {
+    const mode_t type = ModeOf(dir.File(name)) & S_IFMT;
+    EXPECT_EQ(files.WriteFile(name, "x"), FileStatus::NotRegular) << name;
+    EXPECT_EQ(ModeOf(dir.File(name)) & S_IFMT, type) << name << " is what it was";
+  }
+  EXPECT_TRUE(S_ISFIFO(ModeOf(dir.File("fifo"))));
+  EXPECT_EQ(Names(dir.Path()), before) << "nothing added, nothing replaced";
+  ::close(sock);
+}
+
+TEST(FileWriting, LinksAreFollowedToTheFileTheyNameInItsOwnDirectory) {
+  TempDirectory dir;
+  fs::create_directory(dir.File("sub"));
+  dir.Write("sub/real.PLD", "old");
+  fs::permissions(dir.File("sub/real.PLD"), fs::perms(0640));
+  fs::create_symlink("sub/real.PLD", dir.File("link.PLD"));
+  fs::create_symlink("link.PLD", dir.File("chain.PLD"));
+  fs::create_symlink("../top.PLD", dir.File("sub/up.PLD"));  // taken from sub/, not from here
+  fs::create_symlink(dir.File("sub/made.PLD"), dir.File("dangling.PLD"));
+  Files files(dir.Path());
+
+  const struct {
+    const char* written;
+    const char* lands_in;
+  } cases[] = {{"link.PLD", "sub/real.PLD"},
+               {"chain.PLD", "sub/real.PLD"},
+               {"sub/up.PLD", "top.PLD"},
+               {"dangling.PLD", "sub/made.PLD"}};
+  for (const auto& c : cases) {
+    const std::string text = std::string("through ") + c.written;
+    ASSERT_EQ(files.WriteFile(c.written, text), FileStatus::Ok) << c.written;
+    EXPECT_EQ(dir.Read(c.lands_in), text) << c.written;
+    EXPECT_TRUE(S_ISLNK(ModeOf(dir.File(c.written)))) << c.written << " stays a link";
+  }
+  EXPECT_EQ(ModeOf(dir.File("sub/real.PLD")) & 07777, 0640u);
+  EXPECT_EQ(Names(dir.Path()),
+            (std::set<std::string>{"chain.PLD", "dangling.PLD", "link.PLD", "sub", "top.PLD"}));
+  EXPECT_EQ(Names(dir.File("sub")), (std::set<std::string>{"made.PLD", "real.PLD", "up.PLD"}));
+
+  fs::create_symlink("loop.PLD", dir.File("loop.PLD"));
+  EXPECT_NE(files.WriteFile("loop.PLD", "x"), FileStatus::Ok);
+}
+
+TEST(FileWriting, ReplacedFilesKeepTheirModeAndNewOnesFollowTheMask) {
+  TempDirectory dir;
+  const Umask mask(027);
+  Files files(dir.Path());
+  ASSERT_EQ(files.WriteFile("NEW.PLD", "x"), FileStatus::Ok);
+  EXPECT_EQ(ModeOf(dir.File("NEW.PLD")) & 07777, 0640u);
+  for (const mode_t mode : {0600u, 0755u, 0444u}) {
+    dir.Write("OLD.PLD", "old");
+    ::chmod(dir.File("OLD.PLD").c_str(), mode);
+    ASSERT_EQ(files.WriteFile("OLD.PLD", "new"), FileStatus::Ok);
+    EXPECT_EQ(dir.Read("OLD.PLD"), "new");
+    EXPECT_EQ(ModeOf(dir.File("OLD.PLD")) & 07777, mode);
+  }
+  // A file with a second name is replaced under the name written; the other
+  // name keeps the whole old content.
+  dir.Write("A.PLD", "old");
+  ::chmod(dir.File("A.PLD").c_str(), 0600);
+  fs::create_hard_link(dir.File("A.PLD"), dir.File("B.PLD"));
+  ASSERT_EQ(files.WriteFile("A.PLD", "new"), FileStatus::Ok);
+  EXPECT_EQ(dir.Read("A.PLD"), "new");
+  EXPECT_EQ(ModeOf(dir.File("A.PLD")) & 07777, 0600u);
+  EXPECT_EQ(dir.Read("B.PLD"), "old");
+}
+
+TEST(FileWriting, TheTemporaryFileIsNewEachTimeAndGoneAfterAFailure) {
+  TempDirectory dir;
+  Files files(dir.Path());
+  std::vector<std::string> seen;
+  files.InterceptWrites([&] {
+    for (const std::string& name : Names(dir.Path())) {
+      if (name.rfind(".lobemap-", 0) != 0) continue;
+      seen.push_back(name);
+      EXPECT_TRUE(S_ISREG(ModeOf(dir.File(name))));
+    }
+    return seen.size() < 2 ? FileStatus::Ok : FileStatus::NoSpace;
+  });
+  EXPECT_EQ(files.WriteFile("A.PLD", "first"), FileStatus::Ok);
+  EXPECT_EQ(files.WriteFile("A.PLD", "second"), FileStatus::NoSpace);
+  ASSERT_EQ(seen.size(), 2u) << "one temporary file in the target's directory per write";
+  EXPECT_NE(seen[0], seen[1]);
+  EXPECT_EQ(dir.Read("A.PLD"), "first");
+  EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"A.PLD"});
+}
+
+TEST(FileWriting, NewFileWritesNeverReplace) {
+  TempDirectory dir;
+  dir.Write("TAKEN.PNG", "mine");
+  fs::create_symlink("elsewhere", dir.File("LINK.PNG"));
+  Files files(dir.Path());
+  EXPECT_EQ(files.WriteNewFile("TAKEN.PNG", "x"), FileStatus::Exists);
+  EXPECT_EQ(files.WriteNewFile("LINK.PNG", "x"), FileStatus::Exists);
+  // Taken by someone else while the file is being written.
+  files.InterceptWrites([&] {
+    dir.Write("RACE.PNG", "theirs");
+    return FileStatus::Ok;
+  });
+  EXPECT_EQ(files.WriteNewFile("RACE.PNG", "ours"), FileStatus::Exists);
+  files.InterceptWrites(nullptr);
+  EXPECT_EQ(files.WriteNewFile("FREE.PNG", "ours"), FileStatus::Ok);
+  EXPECT_EQ(dir.Read("TAKEN.PNG"), "mine");
+  EXPECT_EQ(dir.Read("RACE.PNG"), "theirs");
+  EXPECT_EQ(dir.Read("FREE.PNG"), "ours");
+  EXPECT_FALSE(dir.Exists("elsewhere"));
+  EXPECT_EQ(Names(dir.Path()),
+            (std::set<std::string>{"FREE.PNG", "LINK.PNG", "RACE.PNG", "TAKEN.PNG"}));
+}
+
+TEST(FileWriting, NamesUpToTheSystemsLimitWork) {
+  TempDirectory dir;
+  Files files(dir.Path());
+  for (const std::size_t length : {252u, 253u, 254u, 255u}) {
+    const std::string name = std::string(length - 4, 'n') + ".PNG";
+    EXPECT_EQ(WritePng(files, name, Image{1, 1, {0xFF0000}}), FileStatus::Ok) << length;
+    EXPECT_TRUE(dir.Exists(name)) << length;
+  }
+  EXPECT_EQ(files.WriteFile(std::string(256, 'n'), "x"), FileStatus::BadName);
+  EXPECT_EQ(Names(dir.Path()).size(), 4u);
+}
+
+TEST(FileWriting, RelativeNamesWorkInADirectoryOfAnyLength) {
+  TempDirectory top;
+  const std::string deep = MakeDeepDirectory(top);
+  ASSERT_GT(deep.size(), 4096u);
+  for (int how = 0; how < 2; ++how) {
+    Files files("/");
+    if (how == 0) {
+      files = Files(deep);
+    } else {
+      ASSERT_EQ(files.ChangeDirectory(deep), FileStatus::Ok);
+    }
+    ASSERT_EQ(files.WriteFile("A.PLD", "deep"), FileStatus::Ok) << how;
+    EXPECT_TRUE(files.Exists("A.PLD")) << how;
+    EXPECT_EQ(files.List("PLD"), std::vector<std::string>{"A.PLD"}) << how;
+    auto source = files.OpenRead("A.PLD");
+    ASSERT_TRUE(source) << how;
+    char buf[8];
+    EXPECT_EQ(std::string(buf, source->Read(buf, sizeof buf)), "deep") << how;
+  }
+}
+
+TEST(FileWriting, AVanishedDirectoryIsAnErrorNotAnotherPlace) {
+  TempDirectory top;
+  fs::create_directory(top.File("gone"));
+  Files files(top.File("gone"));
+  fs::remove(top.File("gone"));
+  EXPECT_EQ(files.WriteFile("A.PLD", "x"), FileStatus::NotFound);
+  EXPECT_EQ(files.OpenRead("A.PLD"), nullptr);
+  // Made again under the same name, it is another directory.
+  fs::create_directory(top.File("gone"));
+  EXPECT_EQ(files.WriteFile("A.PLD", "x"), FileStatus::NotFound);
+  EXPECT_TRUE(fs::is_empty(top.File("gone")));
+}
+
+TEST(FileWritingDeathTest, SigintAndSigtermRemoveTheTemporaryFile) {
+  TempDirectory dir;
+  for (const int signal_number : {SIGINT, SIGTERM}) {
+    EXPECT_EXIT(
+        {
+          Files files(dir.Path());
+          files.InterceptWrites([signal_number] {
+            std::raise(signal_number);
+            return FileStatus::Ok;
+          });
+          files.WriteFile("A.PLD", "x");
+        },
+        ::testing::KilledBySignal(signal_number), "");
+    EXPECT_TRUE(Names(dir.Path()).empty()) << signal_number;
+  }
+}
+
+TEST(FileWriting, SignalHandlersStandOnlyWhileATemporaryFileExists) {
+  TempDirectory dir;
+  Files files(dir.Path());
+  struct sigaction saved {};
+  ::sigaction(SIGINT, nullptr, &saved);
+  auto handler = [](int signal_number) {
+    struct sigaction now {};
+    ::sigaction(signal_number, nullptr, &now);
+    return now.sa_handler;
+  };
+  // An ignored signal stays ignored; a default one gets the handler meanwhile.
+  std::signal(SIGINT, SIG_IGN);
+  std::signal(SIGTERM, SIG_DFL);
+  files.InterceptWrites([&] {
+    EXPECT_EQ(handler(SIGINT), SIG_IGN);
+    EXPECT_NE(handler(SIGTERM), SIG_DFL);
+    return FileStatus::Ok;
+  });
+  ASSERT_EQ(files.WriteFile("A.PLD", "x"), FileStatus::Ok);
+  EXPECT_EQ(handler(SIGINT), SIG_IGN);
+  EXPECT_EQ(handler(SIGTERM), SIG_DFL);
+  ::sigaction(SIGINT, &saved, nullptr);
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
+#include "platform/screen_image.h"
+#include "support/e2e_session.h"
 #include "support/fake_front_end.h"
+#include "support/screen_checks.h"
 
 namespace lobemap::testing {
 namespace {
@@ -144,6 +148,42 @@ TEST(Pc, DateAndTimeFollowTheFixedTime) {
   EXPECT_EQ(t.hour, 22);
   EXPECT_EQ(t.minute, 13);
   EXPECT_EQ(t.second, 20);
+}
+
+TEST(HardCopy, WritesTheScreenInItsViewedShapeUnderANameNotTaken) {
+  TempDirectory dir;
+  dir.Write("LOBE0001.PNG", "mine");
+  std::filesystem::create_directory(dir.File("LOBE0002.PNG"));
+  std::filesystem::create_symlink("victim", dir.File("LOBE0003.PNG"));
+  FakeFrontEnd fe;
+  Pc pc(fe, Files(dir.Path()));
+  pc.SetScreenMode(9);
+  pc.Graphics().Circle(320, 175, 100, 3);
+  ASSERT_EQ(pc.HardCopy(), FileStatus::Ok);
+  EXPECT_EQ(dir.Read("LOBE0001.PNG"), "mine");
+  EXPECT_FALSE(dir.Exists("victim")) << "a link taking a name is left alone";
+  const Image copy = ReadPngFile(dir.File("LOBE0004.PNG"));
+  EXPECT_EQ(CanvasOf(copy, 350).rgb, RenderGraphics(pc.Graphics()).rgb);
+  ASSERT_EQ(pc.HardCopy(), FileStatus::Ok);
+  EXPECT_TRUE(dir.Exists("LOBE0005.PNG"));
+}
+
+TEST(HardCopy, FailuresAreReportedAndLeaveNoFile) {
+  TempDirectory dir;
+  FakeFrontEnd fe;
+  Pc pc(fe, Files(dir.Path()));
+  pc.SetScreenMode(12);
+  pc.Disk().SimulateWriteFailure(FileStatus::NoSpace);
+  EXPECT_EQ(pc.HardCopy(), FileStatus::NoSpace);
+  EXPECT_FALSE(dir.Exists("LOBE0001.PNG"));
+  pc.Disk().SimulateWriteFailure(std::nullopt);
+  for (int n = 1; n <= 9999; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "LOBE%04d.PNG", n);
+    dir.Write(name, "");
+  }
+  EXPECT_EQ(pc.HardCopy(), FileStatus::Exists) << "every name is taken";
+  EXPECT_EQ(dir.Read("LOBE9999.PNG"), "");
 }
 
 }  // namespace

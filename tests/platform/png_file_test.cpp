@@ -32,7 +32,8 @@ std::string ReadAll(const fs::path& path) {
 TEST_F(PngFile, RoundTripKeepsSizeAndPixels) {
   Image image{3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000}};
   const fs::path path = dir_ / "PIC.PNG";
-  ASSERT_TRUE(WritePng(path.string(), image));
+  Files files(dir_.string());
+  ASSERT_EQ(WritePng(files, "PIC.PNG", image), FileStatus::Ok);
 
   const std::string bytes = ReadAll(path);
   ASSERT_GE(bytes.size(), 33u);
@@ -55,16 +56,20 @@ TEST_F(PngFile, RoundTripKeepsSizeAndPixels) {
   }
 
   // Writing the same picture again gives the same bytes.
-  ASSERT_TRUE(WritePng((dir_ / "AGAIN.PNG").string(), image));
+  ASSERT_EQ(WritePng(files, "AGAIN.PNG", image), FileStatus::Ok);
   EXPECT_EQ(ReadAll(dir_ / "AGAIN.PNG"), bytes);
 }
 
-TEST_F(PngFile, FailuresReturnFalseAndLeaveNothingBehind) {
+TEST_F(PngFile, FailuresAreReportedAndLeaveNothingBehind) {
   const Image good{2, 2, {1, 2, 3, 4}};
-  EXPECT_FALSE(WritePng((dir_ / "missing" / "X.PNG").string(), good));
-  EXPECT_FALSE(WritePng((dir_ / "EMPTY.PNG").string(), Image{}));
-  EXPECT_FALSE(WritePng((dir_ / "SHORT.PNG").string(), Image{2, 2, {1, 2, 3}}));
-  EXPECT_FALSE(WritePngWithAlpha((dir_ / "ALPHA.PNG").string(), good, {255, 255, 255}));
+  Files files(dir_.string());
+  EXPECT_EQ(WritePng(files, "missing/X.PNG", good), FileStatus::NotFound);
+  EXPECT_EQ(WritePng(files, "EMPTY.PNG", Image{}), FileStatus::BadName);
+  EXPECT_EQ(WritePng(files, "SHORT.PNG", Image{2, 2, {1, 2, 3}}), FileStatus::BadName);
+  EXPECT_EQ(WritePngWithAlpha(files, "ALPHA.PNG", good, {255, 255, 255}), FileStatus::BadName);
+  // The PNG writer goes through the same writer as every file, failures included.
+  files.SimulateWriteFailure(FileStatus::NoSpace);
+  EXPECT_EQ(WritePng(files, "FULL.PNG", good), FileStatus::NoSpace);
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
@@ -72,7 +77,8 @@ TEST_F(PngFile, AlphaRoundTripKeepsEachPixelsOpacity) {
   const Image image{2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x808080}};
   const std::vector<std::uint8_t> alpha{0, 255, 128, 7};
   const fs::path path = dir_ / "ICON.PNG";
-  ASSERT_TRUE(WritePngWithAlpha(path.string(), image, alpha));
+  Files files(dir_.string());
+  ASSERT_EQ(WritePngWithAlpha(files, "ICON.PNG", image, alpha), FileStatus::Ok);
 
   png_image read{};
   read.version = PNG_IMAGE_VERSION;

@@ -1,7 +1,9 @@
 #include "support/e2e_session.h"
 
+#include <fcntl.h>
 #include <png.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,6 +29,22 @@ TempDirectory::TempDirectory() {
 TempDirectory::~TempDirectory() {
   std::error_code ec;
   fs::remove_all(path_, ec);
+}
+
+std::string MakeDeepDirectory(const TempDirectory& top) {
+  const std::string level(200, 'd');
+  std::string path = top.Path();
+  int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  while (path.size() <= 5000 && fd >= 0) {
+    ::mkdirat(fd, level.c_str(), 0700);
+    const int next = ::openat(fd, level.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ::close(fd);
+    fd = next;
+    path += "/" + level;
+  }
+  if (fd < 0) throw std::runtime_error("cannot make a deep directory");
+  ::close(fd);
+  return path;
 }
 
 void TempDirectory::CopyFixture(const std::string& relative) const {
@@ -74,7 +92,7 @@ class RecordingFrontEnd final : public FrontEnd {
 SessionResult RunSession(const std::string& script, const TempDirectory& dir,
                          const SessionOptions& options) {
   SessionResult result;
-  HeadlessFrontEnd headless(KeyScriptFromText(script), dir.Path(), options.wall_time);
+  HeadlessFrontEnd headless(KeyScriptFromText(script), Files(dir.Path()), options.wall_time);
   RecordingFrontEnd front_end(headless, result.pause_screens);
   Configuration config;
   config.Adapter = options.adapter;

@@ -30,6 +30,11 @@ class TempDirectory {
   std::string path_;
 };
 
+// Makes directories of 200-character names inside `top`, one in the other,
+// until the absolute name is longer than the system takes in one call, and
+// returns that name (the directory goes with `top`).
+std::string MakeDeepDirectory(const TempDirectory& top);
+
 struct SessionResult {
   int status = -1;
   std::vector<ToneEvent> tones;

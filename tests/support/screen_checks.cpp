@@ -27,6 +27,25 @@ namespace lobemap::testing {
   return ::testing::AssertionSuccess();
 }
 
+Image CanvasOf(const Image& viewed, int canvas_height) {
+  EXPECT_EQ(viewed.width, 640);
+  EXPECT_EQ(viewed.height, 480);
+  Image canvas{640, canvas_height, {}};
+  if (viewed.width != 640 || viewed.height != 480) return canvas;
+  auto row = [&](int y) { return viewed.rgb.begin() + y * 640; };
+  for (int y = 0; y < 480; ++y) {
+    const int source = y * canvas_height / 480;
+    if (source == static_cast<int>(canvas.rgb.size() / 640)) {
+      canvas.rgb.insert(canvas.rgb.end(), row(y), row(y) + 640);
+    } else if (!std::equal(row(y), row(y) + 640, canvas.rgb.begin() + source * 640)) {
+      ADD_FAILURE() << "row " << y << " does not repeat line " << source << " of a "
+                    << canvas_height << "-line screen";
+      return canvas;
+    }
+  }
+  return canvas;
+}
+
 int RightAligned(const std::string& text) { return 614 - 8 * static_cast<int>(text.size()); }
 
 bool ColourNear(const Image& image, double x, double y, std::uint32_t colour, int reach) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <ctime>
-#include <fstream>
 
 #include "platform/headless/cp437.h"
 #include "platform/pc.h"
@@ -16,18 +15,12 @@ namespace {
 // morning so the time of day is the same on every run.
 constexpr double kStartClock = 9 * 3600.0;
 constexpr double kKeyInterval = 0.05;
-
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
-}
 }  // namespace
 
-HeadlessFrontEnd::HeadlessFrontEnd(KeyScriptReader script, std::string output_directory,
+HeadlessFrontEnd::HeadlessFrontEnd(KeyScriptReader script, Files output_files,
                                    std::int64_t wall_time)
     : script_(std::move(script)),
-      output_directory_(std::move(output_directory)),
+      output_files_(std::move(output_files)),
       wall_start_(wall_time != 0 ? wall_time : static_cast<std::int64_t>(std::time(nullptr))),
       now_(kStartClock) {}
 
@@ -99,21 +92,20 @@ void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
 }
 
 void HeadlessFrontEnd::Dump(const Pc& pc, const ScriptCommand& c) {
-  const std::string path =
-      !c.file.empty() && c.file[0] == '/' ? c.file : output_directory_ + "/" + c.file;
-  bool ok = false;
+  FileStatus status = FileStatus::Ok;
   switch (c.kind) {
     case ScriptCommand::Kind::ScreenText:
-      ok = WriteText(path, TextDump(pc));
+      status = output_files_.WriteFile(c.file, TextDump(pc));
       break;
     case ScriptCommand::Kind::ScreenColors:
-      ok = WriteText(path, ColorDump(pc));
+      status = output_files_.WriteFile(c.file, ColorDump(pc));
       break;
     default:
-      ok = WritePng(path, RenderScreen(pc));
+      status = WritePng(output_files_, c.file, AsViewed(RenderScreen(pc)));
       break;
   }
-  if (!ok) problems_.push_back("script line " + std::to_string(c.line) + ": cannot write " + path);
+  if (status != FileStatus::Ok)
+    problems_.push_back("script line " + std::to_string(c.line) + ": cannot write " + c.file);
 }
 
 std::string TextDump(const Pc& pc) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/front_end.h"
 #include "platform/headless/key_script.h"
 
@@ -20,9 +21,9 @@ struct ToneEvent {
 
 class HeadlessFrontEnd final : public FrontEnd {
  public:
-  // Screen dumps are written relative to `output_directory`.
-  HeadlessFrontEnd(KeyScriptReader script, std::string output_directory,
-                   std::int64_t wall_time = 0);
+  // Screen dumps are written through `output_files` (relative names: its
+  // current directory).
+  HeadlessFrontEnd(KeyScriptReader script, Files output_files, std::int64_t wall_time = 0);
 
   void Present(const Pc&) override {}
   void WaitInput(Pc& pc, double timeout) override;
@@ -51,7 +52,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   std::optional<ScriptError> fault_;
   int held_x_ = 0, held_y_ = 0;
   bool held_right_ = false;
-  std::string output_directory_;
+  Files output_files_;
   std::int64_t wall_start_;
   double now_ = 0;
   int breaks_sent_ = 0;

@@ -1,0 +1,22 @@
+#pragma once
+// The one way the program writes a file: a new temporary file of a unique
+// name in the target's directory, flushed to disk and renamed into place.
+#include <functional>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace lobemap {
+
+enum class WriteMode { Replace, CreateNew };
+
+// Writes `bytes` to `path` taken from the directory open as `base` (see
+// Files::WriteFile and Files::WriteNewFile). `intercept`, when set, runs once
+// the temporary file exists; a result other than Ok ends the write with it.
+FileStatus WriteFileSafely(int base, std::string_view path, std::string_view bytes, WriteMode mode,
+                           const std::function<FileStatus()>& intercept);
+
+// The file status that a system error number stands for.
+FileStatus StatusOfError(int error_number);
+
+}  // namespace lobemap
