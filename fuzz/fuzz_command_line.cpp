@@ -20,17 +20,19 @@
 
 namespace {
 
-// A directory of this run's own for the input and output files.
+// A directory of this run's own for the input and output files, removed at
+// exit (the name is never destroyed, so the exit handler can still use it).
 const std::string& WorkDirectory() {
-  static const std::string dir = [] {
+  static const std::string* const dir = [] {
     std::random_device random;
     const auto path = std::filesystem::temp_directory_path() /
                       ("lobemap-fuzz-" + std::to_string(random()) + std::to_string(random()));
     std::filesystem::create_directory(path);
+    auto* name = new std::string(path.string());
     std::atexit([] { std::filesystem::remove_all(WorkDirectory()); });
-    return path.string();
+    return name;
   }();
-  return dir;
+  return *dir;
 }
 
 std::vector<std::string> Words(std::string_view text) {

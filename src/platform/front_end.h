@@ -11,11 +11,12 @@ namespace lobemap {
 class Pc;
 
 struct InputEvent {
-  enum class Kind { Key, MouseMove, MouseDown, MouseUp };
+  enum class Kind { Key, MouseMove, MouseDown, MouseUp, Wheel };
   Kind kind = Kind::Key;
   Key key;             // Kind::Key
-  int x = 0, y = 0;    // mouse events: pixel of the screen shown (text mode: 640 x 400)
+  int x = 0, y = 0;    // mouse events but Wheel: pixel of the screen shown (text mode: 640 x 400)
   bool right = false;  // MouseDown / MouseUp: the right button instead of the left
+  int notches = 0;     // Wheel, where the pointer is: above 0 away from the user (up)
 };
 
 class FrontEnd {

@@ -124,6 +124,16 @@ void Pc::Deliver(const InputEvent& event) {
       events_.push_back(e);
       return;
     }
+    case InputEvent::Kind::Wheel:
+      if (!HasMouse() || event.notches == 0) return;
+      e.kind = Event::Kind::Wheel;
+      e.row = mouse_.row;
+      e.col = mouse_.col;
+      e.x = mouse_.x;
+      e.y = mouse_.y;
+      e.notches = event.notches;
+      events_.push_back(e);
+      return;
   }
 }
 

@@ -32,12 +32,13 @@ struct MouseState {
 // One piece of input as the program receives it. Mouse positions are text
 // cells in text mode and pixels (with the cell they fall in) in graphics modes.
 struct Event {
-  enum class Kind { Key, MousePress, MouseRelease, MouseMove, Tick };
+  enum class Kind { Key, MousePress, MouseRelease, MouseMove, Wheel, Tick };
   Kind kind = Kind::Tick;
   Key key;  // Kind::Key
   int row = 1, col = 1;
   int x = 0, y = 0;
   bool right = false;  // press and release: the right button
+  int notches = 0;     // wheel: above 0 turned up (away from the user)
 };
 
 struct DateTime {

@@ -55,7 +55,7 @@ void RunChoice(Program& p, int menu_number, int item) {
         // and shows it at once; otherwise the plane only changes the shape.
         const CutPlane plane = item == 1 ? CutPlane::Azimuth : CutPlane::Elevation;
         const bool both = p.nec.Offers(CutPlane::Azimuth) && p.nec.Offers(CutPlane::Elevation);
-        if (both && s.FileKind == "OUT" && !s.CurrentFileName.empty()) {
+        if (both && !s.CurrentFileName.empty()) {
           ShowCut(p.nec, plane, p.pattern);
           ShowPlotCommand(p);
         } else {

@@ -353,6 +353,27 @@ TEST_F(PlotFileTest, AListOfMoreThanAHundredFilesSaysItWasCut) {
   }
 }
 
+TEST_F(PlotFileTest, TheWheelScrollsTheFileListAndTheTrackPagesIt) {
+  TempDirectory many;
+  for (int i = 1; i <= 30; ++i) {
+    const std::string n = std::to_string(i);
+    many.Write("F" + std::string(2 - n.size(), '0') + n + ".OUT", "");
+  }
+  // Twelve names show on rows 7 to 18; the scroll bar is column 48.
+  RunSession(
+      "key F7\nwheel 10 40 down\nscreen text down.txt\nwheel 10 40 up\n"
+      "screen text up.txt\nclick 12 48\nscreen text paged.txt\n",
+      many);
+  const auto down = ReadTextDump(many, "down.txt");
+  EXPECT_EQ(RowShowing(down, "F04.OUT"), 6) << "three names further on the first row";
+  EXPECT_EQ(RowShowing(down, "F01.OUT"), -1);
+  EXPECT_EQ(RowShowing(ReadTextDump(many, "up.txt"), "F01.OUT"), 6);
+  const auto paged = ReadTextDump(many, "paged.txt");
+  // The wheel left F04 selected; a page on from it is F16, on the last row.
+  EXPECT_EQ(RowShowing(paged, "F16.OUT"), 17) << "a page further down";
+  EXPECT_EQ(RowShowing(paged, "F01.OUT"), -1);
+}
+
 TEST_F(PlotFileTest, FileThatIsNotNecOutputGivesLoadingError) {
   dir_.Write("AAA.OUT", "This is a letter, not NEC output.\r\n");
   const auto r = RunSession(

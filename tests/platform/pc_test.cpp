@@ -109,6 +109,25 @@ TEST(Pc, MouseStaysWithinItsLimitsAndGraphicsModesCountPixels) {
   EXPECT_TRUE(pc.Mouse().left);
 }
 
+TEST(Pc, TheWheelTurnsWhereThePointerIs) {
+  FakeFrontEnd fe;
+  Pc pc(fe, Files("/"));
+  pc.Deliver(InputEvent{InputEvent::Kind::MouseMove, {}, 8 * 9, 16 * 4, false});
+  for (const int notches : {2, 0, -1}) {
+    InputEvent wheel;
+    wheel.kind = InputEvent::Kind::Wheel;
+    wheel.notches = notches;
+    pc.Deliver(wheel);
+  }
+  const std::vector<Event> events = EventsUntilIdle(pc, fe);
+  ASSERT_EQ(events.size(), 3u) << "a turn of no notches is no event";
+  EXPECT_EQ(events[1].kind, Event::Kind::Wheel);
+  EXPECT_EQ(events[1].notches, 2);
+  EXPECT_EQ(events[1].row, 5);
+  EXPECT_EQ(events[1].col, 10);
+  EXPECT_EQ(events[2].notches, -1);
+}
+
 TEST(Pc, WithoutAMouseOnlyKeysArrive) {
   class NoMouse : public FakeFrontEnd {
    public:

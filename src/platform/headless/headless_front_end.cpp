@@ -76,6 +76,18 @@ void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
         now_ += kKeyInterval;
         return;
       }
+      case ScriptCommand::Kind::Wheel: {
+        // The pointer goes to the cell (a held button stays down, wherever it went down).
+        const int x = (c.col - 1) * 8 + 4;
+        const int y = pc.ScreenMode() == 0 ? (c.row - 1) * 16 + 8 : (c.row - 1) * 8 + 4;
+        mouse(InputEvent::Kind::MouseMove, x, y, false);
+        InputEvent wheel;
+        wheel.kind = InputEvent::Kind::Wheel;
+        wheel.notches = c.notches;
+        pc.Deliver(wheel);
+        now_ += kKeyInterval;
+        return;
+      }
       case ScriptCommand::Kind::Release:
         mouse(InputEvent::Kind::MouseUp, held_x_, held_y_, held_right_);
         now_ += kKeyInterval;
