@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Files files(WorkDirectory());
   if (files.WriteFile(input, content) != FileStatus::Ok) std::abort();
   std::ostringstream out, err;
-  const int status = RunCommandLine(args, files, out, err, DateTimeAt(1700000000));
+  const int status = RunCommandLine(args, files, out, err, DateTimeAt(1700000000, 1700000000));
   const std::string message = err.str();
   const bool one_line = !message.empty() && message.find('\n') == message.size() - 1 &&
                         message.rfind("lobemap: ", 0) == 0;

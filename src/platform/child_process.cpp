@@ -13,7 +13,7 @@
 #include <cmath>
 #include <thread>
 
-extern char** environ;
+#include "platform/configuration.h"
 
 namespace lobemap {
 
@@ -90,8 +90,8 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;
-  const int err =
-      ::posix_spawnp(&pid, args[0], &setup.actions, &setup.attributes, args.data(), environ);
+  const int err = ::posix_spawnp(&pid, args[0], &setup.actions, &setup.attributes, args.data(),
+                                 InheritedEnvironment());
   ::close(fds[1]);
   if (err != 0) {
     ::close(fds[0]);

@@ -65,16 +65,6 @@ class FileSource final : public ByteSource {
 };
 }  // namespace
 
-std::string NecEngineFromEnvironment(const std::string& start_directory) {
-  const char* value = std::getenv("LOBEMAP_NEC");
-  if (value == nullptr || *value == '\0') return kDefaultNecEngine;
-  std::string engine = value;
-  // The engine starts in the deck's directory: a relative path must not move with it.
-  if (engine.find('/') != std::string::npos && engine[0] != '/')
-    engine = start_directory + "/" + engine;
-  return engine;
-}
-
 std::string PathFrom(const Files& files, const std::string& path) {
   if (!path.empty() && path[0] == '/') return path;
   return files.CurrentDirectory() + "/" + path;
@@ -97,7 +87,11 @@ NecEngineRun::NecEngineRun(const std::string& engine, const std::string& deck,
     return;
   }
   StartStatus status = StartStatus::Failed;
-  process_ = ChildProcess::Start({engine, "-i", deck, "-o", temporary_->Path()}, DirectoryOf(deck),
+  // The engine starts in the deck's directory: a relative path must not move with it.
+  const std::string program = engine.find('/') != std::string::npos && engine[0] != '/'
+                                  ? ProcessDirectory() + "/" + engine
+                                  : engine;
+  process_ = ChildProcess::Start({program, "-i", deck, "-o", temporary_->Path()}, DirectoryOf(deck),
                                  &status);
   switch (status) {
     case StartStatus::Started:

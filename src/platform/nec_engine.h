@@ -15,10 +15,6 @@ namespace lobemap {
 
 inline constexpr const char* kDefaultNecEngine = "nec2c";
 
-// The engine LOBEMAP_NEC names (a relative path taken from
-// `start_directory`), or nec2c when it is unset or empty.
-std::string NecEngineFromEnvironment(const std::string& start_directory);
-
 // The output file of a deck: its name with the extension ".OUT" in place of its own.
 std::string NecOutputNameFor(const std::string& deck);
 

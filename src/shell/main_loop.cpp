@@ -98,10 +98,6 @@ void DispatchMenuChoice(Program& p, MenuChoice choice) {
     p.state.HelpContext = 1;
     p.state.LastAnswer = 0;
     ReturnFromCommand(p);
-  } catch (const std::exception&) {
-    p.state.HelpContext = 1;
-    p.state.LastAnswer = 0;
-    ReturnFromCommand(p);
   }
 }
 
@@ -138,8 +134,8 @@ void StartUp(Program& p) {
   p.pc.ShowMouse();
 }
 
-int Main(Pc& pc, const std::string& nec_engine) {
-  Program p(pc, nec_engine);
+int Main(Pc& pc, const Configuration& config) {
+  Program p(pc, config);
   try {
     StartUp(p);
     for (;;) {
@@ -154,6 +150,15 @@ int Main(Pc& pc, const std::string& nec_engine) {
     }
   } catch (const ProgramExit& e) {
     return e.status;
+  } catch (...) {
+    // Anything but the program's own errors is a fault: the program cannot go
+    // on, but it still says goodbye before the fault is reported.
+    const std::exception_ptr fault = std::current_exception();
+    try {
+      FarewellScreen(p);
+    } catch (...) {
+    }
+    std::rethrow_exception(fault);
   }
 }
 

@@ -98,7 +98,7 @@ void RunNecCommand(Program& p) {
   if (p.pc.Disk().Exists(output) && !ConfirmOverwrite(p, output)) return;
 
   Files& disk = p.pc.Disk();
-  NecEngineRun run(p.nec_engine, PathFrom(disk, deck), PathFrom(disk, output));
+  NecEngineRun run(p.config.NecEngine, PathFrom(disk, deck), PathFrom(disk, output));
   if (run.Start() == EngineStart::OutputNotWritable) {
     ShowFailure(p, FileWriteMessage(FileWriteErrorCode(run.OutputStatus())));
     return;

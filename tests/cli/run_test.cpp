@@ -16,7 +16,7 @@ class RunCommand : public CliTest {
     Files files(dir_.Path());
     std::ostringstream out, err;
     CliRun run;
-    run.status = RunCommandLine(args, files, out, err, CurrentDateTime(), engine);
+    run.status = RunCommandLine(args, files, out, err, CurrentDateTime(std::nullopt), engine);
     run.out = out.str();
     run.err = err.str();
     return run;

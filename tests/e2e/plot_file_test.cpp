@@ -27,12 +27,9 @@ const std::string kY3freeh = "key Y\n", kY3real = "key Y\nkey Y\n",
 class PlotFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // 2023-11-14 22:13:20 UTC on every plot.
-    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     for (const char* f : {"Y3REAL.OUT", "Y3FREEH.OUT", "Y5AZ15.OUT", "VERT.OUT"})
       dir_.CopyFixture(std::string("nec2/") + f);
   }
-  void TearDown() override { ::unsetenv("SOURCE_DATE_EPOCH"); }
 
   // Plots `file` (chosen by typing its first letters in the list) and dumps
   // the graphics screen as plot.png.

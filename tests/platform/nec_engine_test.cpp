@@ -215,20 +215,5 @@ TEST(NecEngineRun, CancelStopsTheEngineAndRemovesWhatItWrote) {
   EXPECT_EQ(Listing(dir), (std::vector<std::string>{"D.NEC", "hangs"}));
 }
 
-TEST(NecEngine, EnvironmentNamesTheEngineRelativeToTheStartDirectory) {
-  ::unsetenv("LOBEMAP_NEC");
-  EXPECT_EQ(NecEngineFromEnvironment("/start"), "nec2c");
-  struct Case {
-    const char* value;
-    const char* engine;
-  };
-  for (const Case& c : {Case{"", "nec2c"}, Case{"my-nec", "my-nec"},
-                        Case{"bin/nec", "/start/bin/nec"}, Case{"/opt/nec", "/opt/nec"}}) {
-    ::setenv("LOBEMAP_NEC", c.value, 1);
-    EXPECT_EQ(NecEngineFromEnvironment("/start"), c.engine) << c.value;
-  }
-  ::unsetenv("LOBEMAP_NEC");
-}
-
 }  // namespace
 }  // namespace lobemap::testing

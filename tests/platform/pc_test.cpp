@@ -157,26 +157,10 @@ TEST(Pc, KeptScreensComeBackAfterATextWindow) {
   EXPECT_THROW(pc.SetScreenMode(7), std::invalid_argument);
 }
 
-TEST(Pc, AdapterFromTheEnvironment) {
-  const struct {
-    const char* value;
-    int adapter;
-  } cases[] = {{"mono", kMonoText}, {"hercules", kHercules}, {"cga", kCga},
-               {"ega", kEga},       {"vga", kVga},           {"plasma", kEga}};
-  for (const auto& c : cases) {
-    ::setenv("LOBEMAP_ADAPTER", c.value, 1);
-    EXPECT_EQ(AdapterFromEnvironment(kEga), c.adapter) << c.value;
-  }
-  ::unsetenv("LOBEMAP_ADAPTER");
-  EXPECT_EQ(AdapterFromEnvironment(kVga), kVga);
-}
-
-TEST(Pc, DateAndTimeFollowSourceDateEpoch) {
+TEST(Pc, DateAndTimeFollowTheFixedTime) {
   FakeFrontEnd fe;
-  Pc pc(fe, Files("/"));
-  ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  Pc pc(fe, Files("/"), kVga, 1700000000);
   const DateTime t = pc.Now();
-  ::unsetenv("SOURCE_DATE_EPOCH");
   EXPECT_EQ(t.year, 2023);
   EXPECT_EQ(t.month, 11);
   EXPECT_EQ(t.day, 14);

@@ -97,9 +97,13 @@ SessionResult RunSession(const std::string& script, const TempDirectory& dir,
   SessionResult result;
   HeadlessFrontEnd headless(KeyScriptFromText(script), Files(dir.Path()), options.wall_time);
   RecordingFrontEnd front_end(headless, result.pause_screens);
-  Pc pc(front_end, Files(dir.Path()), options.adapter);
+  Configuration config;
+  config.Adapter = options.adapter;
+  config.NecEngine = options.nec_engine;
+  config.SourceDateEpoch = options.source_date_epoch;
+  Pc pc(front_end, Files(dir.Path()), config.Adapter, config.SourceDateEpoch);
   if (options.prepare) options.prepare(pc);
-  result.status = Main(pc, options.nec_engine);
+  result.status = Main(pc, config);
   result.tones = headless.Tones();
   result.problems = headless.Problems();
   if (const auto& fault = headless.ScriptFault()) result.problems.push_back(fault->what());

@@ -48,6 +48,8 @@ struct SessionResult {
 struct SessionOptions {
   int adapter = kVga;
   std::int64_t wall_time = 1700000000;  // 2023-11-14 22:13:20 UTC
+  // The moment plots show: the same, in UTC, whatever the machine's time zone.
+  std::optional<std::int64_t> source_date_epoch = 1700000000;
   // Runs on the PC before the program starts (to make writes fail, say).
   std::function<void(Pc&)> prepare;
   // The NEC engine Run NEC Input File starts.
