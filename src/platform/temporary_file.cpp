@@ -7,31 +7,11 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/safe_write.h"
+
 namespace lobemap {
 
 namespace {
-FileStatus StatusOf(int err) {
-  switch (err) {
-    case ENOENT:
-    case ENOTDIR:
-      return FileStatus::NotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return FileStatus::Permission;
-    case EIO:
-      return FileStatus::IoError;
-    case ENOSPC:
-    case EDQUOT:
-      return FileStatus::NoSpace;
-    case ENAMETOOLONG:
-    case EINVAL:
-      return FileStatus::BadName;
-    default:
-      return FileStatus::Other;
-  }
-}
-
 // Where the target really is: a link is replaced at the file it names.
 std::string FollowLink(const std::string& target) {
   char real[PATH_MAX];
@@ -56,7 +36,7 @@ std::unique_ptr<TemporaryFile> TemporaryFile::Create(const std::string& target,
   std::string path = real.substr(0, slash + 1) + ".lobemap-XXXXXX";
   const int fd = ::mkstemp(path.data());
   if (fd < 0) {
-    *status = StatusOf(errno);
+    *status = StatusOfError(errno);
     return nullptr;
   }
   ::close(fd);
@@ -72,7 +52,7 @@ FileStatus TemporaryFile::Keep() {
   struct stat st {};
   const mode_t mode = ::stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
   if (::chmod(path_.c_str(), mode) != 0 || ::rename(path_.c_str(), target_.c_str()) != 0)
-    return StatusOf(errno);
+    return StatusOfError(errno);
   kept_ = true;
   return FileStatus::Ok;
 }
