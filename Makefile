@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all setup build run examples install deb test test-normal test-asan test-fuzz bench clean
+.PHONY: all setup build run examples install deb test test-format test-normal test-asan test-fuzz bench clean
 
 all: build
 
@@ -38,7 +38,10 @@ deb: setup
 examples: build
 	tools/make-examples.sh build/lobemap
 
-test: setup test-normal test-asan test-fuzz
+test: setup test-format test-normal test-asan test-fuzz
+
+test-format:
+	tools/check-format.sh
 
 test-normal:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null

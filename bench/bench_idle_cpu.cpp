@@ -73,7 +73,7 @@ void BM_IdleAtTheMenu(benchmark::State& state) {
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
     });
-    lobemap::Main(pc);
+    lobemap::Main(pc, lobemap::Configuration{});
     watcher.join();
   }
   Report(state, percent);

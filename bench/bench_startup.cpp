@@ -29,7 +29,7 @@ void BM_StartUpToMenuScreen(benchmark::State& state) {
   for (auto _ : state) {
     FirstWaitFrontEnd front_end;
     lobemap::Pc pc(front_end, lobemap::Files(lobemap::ProcessDirectory()));
-    benchmark::DoNotOptimize(lobemap::Main(pc));
+    benchmark::DoNotOptimize(lobemap::Main(pc, lobemap::Configuration{}));
   }
 }
 BENCHMARK(BM_StartUpToMenuScreen)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #    (preprocessed with the include directories its library really gets).
 #  - No include climbs out of its folder with "..", which would get round that.
 #  - The data folders hold no code that waits for the user.
+#  - Only the configuration reads the environment.
 # Arguments: COMPILER, SOURCE_DIR, LAYER_DIR (where cmake wrote each layer's
 # include directories), WORK_DIR (scratch, removed again), LAYERS (comma-separated,
 # bottom first), DATA_LAYERS (comma-separated).
@@ -67,6 +68,17 @@ foreach(layer ${data_layers})
       list(APPEND failures "${source} waits for the user: ${waits}")
     endif()
   endforeach()
+endforeach()
+
+# The environment is read once, into the configuration (the window front end
+# may still ask SDL's own variables).
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+list(FILTER sources EXCLUDE REGEX "/src/platform/(configuration\\.cpp|sdl/)")
+foreach(source ${sources})
+  file(STRINGS ${source} reads REGEX "getenv|[^A-Za-z_]environ[^A-Za-z_]")
+  if(reads)
+    list(APPEND failures "${source} reads the environment: ${reads}")
+  endif()
 endforeach()
 
 if(failures)

@@ -20,7 +20,7 @@ foreach(layer ${LOBEMAP_LAYERS})
   endif()
   set(below ${layer})
 endforeach()
-target_link_libraries(lobemap_platform PRIVATE PNG::PNG)
+target_link_libraries(lobemap_platform PRIVATE PNG::PNG ${CMAKE_DL_LIBS})
 
 # Everything but the window front end and main(), for tests, benchmarks and
 # fuzz targets.

@@ -20,17 +20,19 @@
 
 namespace {
 
-// A directory of this run's own for the input and output files.
+// A directory of this run's own for the input and output files, removed at
+// exit (the name is never destroyed, so the exit handler can still use it).
 const std::string& WorkDirectory() {
-  static const std::string dir = [] {
+  static const std::string* const dir = [] {
     std::random_device random;
     const auto path = std::filesystem::temp_directory_path() /
                       ("lobemap-fuzz-" + std::to_string(random()) + std::to_string(random()));
     std::filesystem::create_directory(path);
+    auto* name = new std::string(path.string());
     std::atexit([] { std::filesystem::remove_all(WorkDirectory()); });
-    return path.string();
+    return name;
   }();
-  return dir;
+  return *dir;
 }
 
 std::vector<std::string> Words(std::string_view text) {
@@ -83,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Files files(WorkDirectory());
   if (files.WriteFile(input, content) != FileStatus::Ok) std::abort();
   std::ostringstream out, err;
-  const int status = RunCommandLine(args, files, out, err, DateTimeAt(1700000000));
+  const int status = RunCommandLine(args, files, out, err, DateTimeAt(1700000000, 1700000000));
   const std::string message = err.str();
   const bool one_line = !message.empty() && message.find('\n') == message.size() - 1 &&
                         message.rfind("lobemap: ", 0) == 0;

@@ -1,7 +1,8 @@
-// Picks the front end from the command line and runs the program on it, or
-// runs one of the commands that work without a screen.
+// Reads the configuration, picks the front end from the command line and runs
+// the program on it, or runs one of the commands that work without a screen.
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -9,36 +10,41 @@
 
 #include "cli/command_line.h"
 #include "cli/terminal_text.h"
+#include "platform/configuration.h"
 #include "platform/files.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
 #include "platform/pc.h"
-#include "platform/sdl/sdl_front_end.h"
+#include "platform/window.h"
 #include "shell/main_loop.h"
 
 namespace {
 
+// The status of a run that ended in a fault of the program itself.
+constexpr int kFaultStatus = 70;
+
 // The desktop entry starts the program with --home: launchers give it no
 // directory of its own. A home that cannot be entered leaves it where it is.
-lobemap::Files StartFiles(bool in_home) {
+lobemap::Files StartFiles(bool in_home, const lobemap::Configuration& config) {
   lobemap::Files files;
+  files.SetHome(config.Home);
   if (in_home) files.ChangeDirectory("~");
   return files;
 }
 
-int RunInteractive(bool in_home) {
+int RunInteractive(bool in_home, const lobemap::Configuration& config) {
   std::string error;
-  auto front_end = lobemap::SdlFrontEnd::Create(&error);
+  const auto front_end = lobemap::OpenWindow(&error);
   if (!front_end) {
     std::fprintf(stderr, "lobemap: cannot open a window (%s); run it on a graphical display\n",
                  error.c_str());
     return 1;
   }
-  lobemap::Pc pc(*front_end, StartFiles(in_home), lobemap::AdapterFromEnvironment(lobemap::kVga));
-  return lobemap::Main(pc);
+  lobemap::Pc pc(*front_end, StartFiles(in_home, config), config.Adapter, config.SourceDateEpoch);
+  return lobemap::Main(pc, config);
 }
 
-int RunScript(const char* path, bool in_home) {
+int RunScript(const char* path, bool in_home, const lobemap::Configuration& config) {
   auto source = lobemap::OpenKeyScript(path);
   if (!source) {
     std::fprintf(stderr, "lobemap: %s: cannot read the key script\n",
@@ -47,8 +53,8 @@ int RunScript(const char* path, bool in_home) {
   }
   lobemap::HeadlessFrontEnd front_end(lobemap::KeyScriptReader(std::move(source)),
                                       lobemap::Files());
-  lobemap::Pc pc(front_end, StartFiles(in_home), lobemap::AdapterFromEnvironment(lobemap::kVga));
-  const int status = lobemap::Main(pc);
+  lobemap::Pc pc(front_end, StartFiles(in_home, config), config.Adapter, config.SourceDateEpoch);
+  const int status = lobemap::Main(pc, config);
   if (const auto& fault = front_end.ScriptFault()) {
     std::fprintf(stderr, "lobemap: %s: %s\n", lobemap::TerminalText(path).c_str(),
                  lobemap::TerminalText(fault->what()).c_str());
@@ -60,21 +66,37 @@ int RunScript(const char* path, bool in_home) {
   return front_end.Problems().empty() ? status : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv, const lobemap::Configuration& config) {
   const bool in_home = argc > 1 && std::strcmp(argv[1], "--home") == 0;
   if (in_home) {
     --argc;
     ++argv;
   }
-  if (argc == 1) return RunInteractive(in_home);
-  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2], in_home);
+  if (argc == 1) return RunInteractive(in_home, config);
+  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return RunScript(argv[2], in_home, config);
   if (in_home) {
     std::fprintf(stderr, "lobemap: --home goes with the interactive program only\n");
     return 2;
   }
   lobemap::Files files;
+  files.SetHome(config.Home);
   return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
-                                 std::cerr, lobemap::CurrentDateTime());
+                                 std::cerr, lobemap::CurrentDateTime(config.SourceDateEpoch),
+                                 config.NecEngine);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const lobemap::Configuration config = lobemap::ReadConfiguration();
+  // The program's own errors are handled where they happen; whatever arrives
+  // here is a fault of the program.
+  try {
+    return Run(argc, argv, config);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lobemap: internal fault: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "lobemap: internal fault\n");
+  }
+  return kFaultStatus;
 }

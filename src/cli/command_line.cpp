@@ -5,6 +5,7 @@
 #include "cli/info_command.h"
 #include "cli/pld_command.h"
 #include "cli/render_command.h"
+#include "cli/run_command.h"
 #include "cli/table_command.h"
 #include "cli/terminal_text.h"
 #include "core/run_time_error.h"
@@ -44,11 +45,14 @@ std::string UsageText() {
          "      print the figures of every frequency: impedance, SWR against Z0 (50 ohms),\n"
          "      gain and its direction, F/B, F/R and both beamwidths; as CSV, or as a\n"
          "      Touchstone 1-port file of the input reflection\n"
+         "  lobemap run DECK.NEC [-o OUT]\n"
+         "      run the NEC engine (nec2c, or the program LOBEMAP_NEC names) on a deck and\n"
+         "      keep its printout, by default beside the deck as DECK.OUT\n"
          "  lobemap --help | --version\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostream& out,
-                   std::ostream& err, const DateTime& now) {
+                   std::ostream& err, const DateTime& now, const std::string& nec_engine) {
   try {
     if (args.empty()) throw UsageError("no command given (try lobemap --help)");
     const std::string& command = args[0];
@@ -69,6 +73,8 @@ int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostr
       RunDeckCommand(rest, files);
     } else if (command == "table") {
       RunTableCommand(rest, files, out);
+    } else if (command == "run") {
+      RunRunCommand(rest, files, nec_engine, err);
     } else {
       throw UsageError("unknown command '" + command + "' (try lobemap --help)");
     }

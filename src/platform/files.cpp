@@ -39,12 +39,9 @@ std::string Normalize(const std::string& path) {
 }
 
 // A leading "~" stands for the home directory.
-std::string ExpandHome(std::string_view path) {
+std::string ExpandHome(std::string_view path, const std::string& home) {
   std::string p(path);
-  if (!p.empty() && p[0] == '~' && (p.size() == 1 || p[1] == '/')) {
-    const char* home = std::getenv("HOME");
-    p = std::string(home ? home : "/") + p.substr(1);
-  }
+  if (!p.empty() && p[0] == '~' && (p.size() == 1 || p[1] == '/')) p = home + p.substr(1);
   return p;
 }
 
@@ -99,6 +96,7 @@ Files::~Files() {
 Files::Files(Files&& other) noexcept
     : directory_(other.directory_),
       current_(std::move(other.current_)),
+      home_(std::move(other.home_)),
       intercept_(std::move(other.intercept_)) {
   other.directory_ = -1;
 }
@@ -109,6 +107,7 @@ Files& Files::operator=(Files&& other) noexcept {
     directory_ = other.directory_;
     other.directory_ = -1;
     current_ = std::move(other.current_);
+    home_ = std::move(other.home_);
     intercept_ = std::move(other.intercept_);
   }
   return *this;
@@ -116,7 +115,7 @@ Files& Files::operator=(Files&& other) noexcept {
 
 FileStatus Files::ChangeDirectory(std::string_view path) {
   if (path.empty()) return FileStatus::NotFound;
-  const std::string given = ExpandHome(path);
+  const std::string given = ExpandHome(path, home_);
   const bool relative = given[0] != '/' && !Climbs(given);
   const std::string name = Normalize(given[0] == '/' ? given : current_ + "/" + given);
   const int opened = OpenDirectoryAt(directory_, relative ? given : name);
@@ -156,7 +155,7 @@ std::vector<std::string> Files::List(std::string_view extension) const {
 }
 
 std::unique_ptr<ByteSource> Files::OpenRead(std::string_view path) const {
-  const DirectoryEntry entry(directory_, ExpandHome(path));
+  const DirectoryEntry entry(directory_, ExpandHome(path, home_));
   if (entry.Error() != 0 || entry.Name().empty()) return nullptr;
   // Non-blocking, so that a FIFO is refused instead of waited on.
   const int fd = ::openat(entry.Directory(), entry.Name().c_str(),
@@ -177,18 +176,20 @@ std::unique_ptr<ByteSource> Files::OpenRead(std::string_view path) const {
 }
 
 bool Files::Exists(std::string_view path) const {
-  const DirectoryEntry entry(directory_, ExpandHome(path));
+  const DirectoryEntry entry(directory_, ExpandHome(path, home_));
   struct stat st {};
   return entry.Error() == 0 && !entry.Name().empty() &&
          ::fstatat(entry.Directory(), entry.Name().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 FileStatus Files::WriteFile(std::string_view path, std::string_view bytes) {
-  return WriteFileSafely(directory_, ExpandHome(path), bytes, WriteMode::Replace, intercept_);
+  return WriteFileSafely(directory_, ExpandHome(path, home_), bytes, WriteMode::Replace,
+                         intercept_);
 }
 
 FileStatus Files::WriteNewFile(std::string_view path, std::string_view bytes) {
-  return WriteFileSafely(directory_, ExpandHome(path), bytes, WriteMode::CreateNew, intercept_);
+  return WriteFileSafely(directory_, ExpandHome(path, home_), bytes, WriteMode::CreateNew,
+                         intercept_);
 }
 
 void Files::SimulateWriteFailure(std::optional<FileStatus> status) {

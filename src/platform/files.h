@@ -43,6 +43,8 @@ class Files {
 
   // The current directory's name, for showing.
   const std::string& CurrentDirectory() const { return current_; }
+  // What a leading "~" of a path stands for ("/" unless set).
+  void SetHome(std::string home) { home_ = std::move(home); }
   // Changes the current directory; a leading "~" stands for the home directory.
   // Relative paths are taken from the current directory.
   FileStatus ChangeDirectory(std::string_view path);
@@ -80,6 +82,7 @@ class Files {
  private:
   int directory_;  // AT_FDCWD, or an open directory owned by this object
   std::string current_;
+  std::string home_ = "/";
   std::function<FileStatus()> intercept_;
 };
 

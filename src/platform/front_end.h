@@ -5,17 +5,19 @@
 #include <cstdint>
 
 #include "platform/keys.h"
+#include "platform/outside_work.h"
 
 namespace lobemap {
 
 class Pc;
 
 struct InputEvent {
-  enum class Kind { Key, MouseMove, MouseDown, MouseUp };
+  enum class Kind { Key, MouseMove, MouseDown, MouseUp, Wheel };
   Kind kind = Kind::Key;
   Key key;             // Kind::Key
-  int x = 0, y = 0;    // mouse events: pixel of the screen shown (text mode: 640 x 400)
+  int x = 0, y = 0;    // mouse events but Wheel: pixel of the screen shown (text mode: 640 x 400)
   bool right = false;  // MouseDown / MouseUp: the right button instead of the left
+  int notches = 0;     // Wheel, where the pointer is: above 0 away from the user (up)
 };
 
 class FrontEnd {
@@ -26,6 +28,12 @@ class FrontEnd {
   // Waits at most `timeout` seconds for input; passes whatever arrived to
   // pc.Deliver(). Returns at once when input is already there.
   virtual void WaitInput(Pc& pc, double timeout) = 0;
+  // The same while the program waits for `work` too: a front end on a virtual
+  // clock lets its pauses wait for the work in real time.
+  virtual void WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) {
+    static_cast<void>(work);
+    WaitInput(pc, timeout);
+  }
   // Lets `seconds` pass (the program's pauses), still passing input on.
   virtual void Pause(Pc& pc, double seconds) = 0;
   // Seconds of a monotonic clock.

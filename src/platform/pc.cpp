@@ -18,22 +18,11 @@ constexpr double kIdleTimeout = 0.1;  // input wakes the wait at once; this only
 bool IsTextMode(int mode) { return mode == 0; }
 }  // namespace
 
-int AdapterFromEnvironment(int fallback) {
-  const char* value = std::getenv("LOBEMAP_ADAPTER");
-  if (value == nullptr) return fallback;
-  const std::string_view v(value);
-  if (v == "mono") return kMonoText;
-  if (v == "hercules") return kHercules;
-  if (v == "cga") return kCga;
-  if (v == "ega") return kEga;
-  if (v == "vga") return kVga;
-  return fallback;
-}
-
-Pc::Pc(FrontEnd& front_end, Files files, int adapter_type)
+Pc::Pc(FrontEnd& front_end, Files files, int adapter_type, std::optional<std::int64_t> fixed_time)
     : front_end_(front_end),
       files_(std::move(files)),
       adapter_(adapter_type),
+      fixed_time_(fixed_time),
       timer_origin_wall_(front_end.WallTime()),
       timer_origin_clock_(front_end.Clock()) {}
 
@@ -65,11 +54,19 @@ void Pc::PresentIfChanged() {
   }
 }
 
-Event Pc::NextEvent() {
+Event Pc::NextEvent() { return TakeEvent(nullptr); }
+
+Event Pc::NextEventDuring(OutsideWork& work) { return TakeEvent(&work); }
+
+Event Pc::TakeEvent(OutsideWork* work) {
   PollTraps();
   if (events_.empty()) {
     PresentIfChanged();
-    front_end_.WaitInput(*this, kIdleTimeout);
+    if (work != nullptr) {
+      front_end_.WaitInputDuring(*this, kIdleTimeout, *work);
+    } else {
+      front_end_.WaitInput(*this, kIdleTimeout);
+    }
     PollTraps();
   }
   if (events_.empty()) return Event{};
@@ -135,6 +132,16 @@ void Pc::Deliver(const InputEvent& event) {
       events_.push_back(e);
       return;
     }
+    case InputEvent::Kind::Wheel:
+      if (!HasMouse() || event.notches == 0) return;
+      e.kind = Event::Kind::Wheel;
+      e.row = mouse_.row;
+      e.col = mouse_.col;
+      e.x = mouse_.x;
+      e.y = mouse_.y;
+      e.notches = event.notches;
+      events_.push_back(e);
+      return;
   }
 }
 
@@ -195,22 +202,12 @@ void Pc::Delay(double seconds) {
   }
 }
 
-DateTime Pc::Now() { return DateTimeAt(front_end_.WallTime()); }
+DateTime Pc::Now() { return DateTimeAt(front_end_.WallTime(), fixed_time_); }
 
-DateTime DateTimeAt(std::int64_t wall_time) {
-  std::int64_t t = wall_time;
-  bool utc = false;
-  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-    char* end = nullptr;
-    const long long v = std::strtoll(epoch, &end, 10);
-    if (end != epoch && *end == '\0') {
-      t = v;
-      utc = true;
-    }
-  }
-  const std::time_t tt = static_cast<std::time_t>(t);
+DateTime DateTimeAt(std::int64_t wall_time, std::optional<std::int64_t> fixed) {
+  const std::time_t tt = static_cast<std::time_t>(fixed.value_or(wall_time));
   std::tm tm{};
-  if (utc) {
+  if (fixed) {
     gmtime_r(&tt, &tm);
   } else {
     localtime_r(&tt, &tm);
@@ -218,7 +215,9 @@ DateTime DateTimeAt(std::int64_t wall_time) {
   return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-DateTime CurrentDateTime() { return DateTimeAt(static_cast<std::int64_t>(std::time(nullptr))); }
+DateTime CurrentDateTime(std::optional<std::int64_t> fixed) {
+  return DateTimeAt(static_cast<std::int64_t>(std::time(nullptr)), fixed);
+}
 
 void Pc::Tone(double hz, double seconds) {
   PresentIfChanged();

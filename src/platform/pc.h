@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/configuration.h"
 #include "platform/files.h"
 #include "platform/front_end.h"
 #include "platform/keys.h"
@@ -31,12 +32,13 @@ struct MouseState {
 // One piece of input as the program receives it. Mouse positions are text
 // cells in text mode and pixels (with the cell they fall in) in graphics modes.
 struct Event {
-  enum class Kind { Key, MousePress, MouseRelease, MouseMove, Tick };
+  enum class Kind { Key, MousePress, MouseRelease, MouseMove, Wheel, Tick };
   Kind kind = Kind::Tick;
   Key key;  // Kind::Key
   int row = 1, col = 1;
   int x = 0, y = 0;
   bool right = false;  // press and release: the right button
+  int notches = 0;     // wheel: above 0 turned up (away from the user)
 };
 
 struct DateTime {
@@ -44,22 +46,18 @@ struct DateTime {
 };
 
 // The local date and time of day at `wall_time` (seconds since 1970), or the
-// fixed moment SOURCE_DATE_EPOCH names (UTC) when it is set, so that pictures
-// can be made reproducible.
-DateTime DateTimeAt(std::int64_t wall_time);
+// fixed moment `fixed` (UTC) when there is one, so that pictures can be made
+// reproducible.
+DateTime DateTimeAt(std::int64_t wall_time, std::optional<std::int64_t> fixed);
 // The same for the wall clock now (for work done without a Pc).
-DateTime CurrentDateTime();
-
-// Display adapters, numbered as the program counts them.
-enum AdapterType : int { kMonoText = 1, kHercules = 2, kCga = 3, kEga = 4, kVga = 5 };
-
-// The adapter named by LOBEMAP_ADAPTER (mono, hercules, cga, ega, vga), or
-// `fallback` when it is unset or names none of them.
-int AdapterFromEnvironment(int fallback);
+DateTime CurrentDateTime(std::optional<std::int64_t> fixed);
 
 class Pc {
  public:
-  Pc(FrontEnd& front_end, Files files, int adapter_type = kVga);
+  // `fixed_time` (seconds since 1970), when given, is the date and time Now()
+  // always tells.
+  Pc(FrontEnd& front_end, Files files, int adapter_type = kVga,
+     std::optional<std::int64_t> fixed_time = std::nullopt);
 
   // --- screens
   TextScreen& Text() { return text_; }
@@ -80,6 +78,9 @@ class Pc {
   // The next event, in the order they happened. Waits for input a short
   // while, presenting the screen first if it changed; when none comes, a Tick.
   Event NextEvent();
+  // The same while `work` goes on outside the program: a front end on a
+  // virtual clock lets its pauses wait for the work.
+  Event NextEventDuring(OutsideWork& work);
   // Shift state of the last key handed out.
   int ShiftState() const { return shift_; }
 
@@ -103,7 +104,7 @@ class Pc {
   double Timer();
   // Busy-wait for the given seconds (the traps keep working).
   void Delay(double seconds);
-  // Date and time of day; SOURCE_DATE_EPOCH, when set, gives a fixed moment (UTC).
+  // Date and time of day; the fixed time, when there is one (UTC).
   DateTime Now();
   void Tone(double hz, double seconds);
   void Beep() { Tone(800, 0.25); }
@@ -124,12 +125,14 @@ class Pc {
   FrontEnd& Front() { return front_end_; }
 
  private:
+  Event TakeEvent(OutsideWork* work);
   void PresentIfChanged();
   void MovePointer(int x, int y);
 
   FrontEnd& front_end_;
   Files files_;
   int adapter_;
+  std::optional<std::int64_t> fixed_time_;
   std::int64_t timer_origin_wall_;
   double timer_origin_clock_;
   TextScreen text_;

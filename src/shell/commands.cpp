@@ -4,10 +4,12 @@
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
 #include "shell/file_selection.h"
+#include "shell/help_screens.h"
 #include "shell/key_hint.h"
 #include "shell/menu_bar.h"
 #include "shell/nec_input_command.h"
 #include "shell/program.h"
+#include "shell/run_nec_command.h"
 #include "shell/show_plot.h"
 
 namespace lobemap {
@@ -103,6 +105,24 @@ CommandEnd RunFilesCommand(Program& p, int item) {
       p.pattern = plotted;
       s.CurrentFileName = plotted_name;
       s.FileKind = plotted_kind;
+      return end;
+    }
+    case menu::kRunNec: {
+      s.HelpContext = help::kRunningNec;
+      // Until a printout is plotted, the pattern plotted before stays.
+      const PatternSet plotted = p.pattern;
+      const std::string plotted_name = s.CurrentFileName, plotted_kind = s.FileKind,
+                        plotted_plane = s.PlaneLetter;
+      s.PlaneLetter.clear();
+      p.pattern.MaxAngle = 0;
+      PrepareRead(p, "NEC");
+      const CommandEnd end = SelectThen(p, true, RunNecCommand);
+      if (s.CurrentFileName.empty()) {
+        p.pattern = plotted;
+        s.CurrentFileName = plotted_name;
+        s.FileKind = plotted_kind;
+        s.PlaneLetter = plotted_plane;
+      }
       return end;
     }
     case menu::kSavePlotData:

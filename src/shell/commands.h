@@ -4,7 +4,7 @@ struct Program;
 
 enum class CommandEnd { ReturnToMenu, BackToWait };
 
-// The commands of the Files menu (items 1..7).
+// The commands of the Files menu (items 1..8).
 CommandEnd RunFilesCommand(Program& p, int item);
 // Draws the loaded pattern as the current plot type and waits for the user.
 void ShowPlotCommand(Program& p);

@@ -116,6 +116,17 @@ ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
   return ReadResult::Loaded;
 }
 
+}  // namespace
+
+bool LoadNecOutputFile(Program& p) {
+  auto source = p.pc.Disk().OpenRead(p.state.CurrentFileName);
+  const ReadResult result = source ? ReadNecOutputFile(p, *source) : ReadResult::Failed;
+  if (result == ReadResult::Failed) ShowErrorAlert(p, kLoadingErrorMessage);
+  return result == ReadResult::Loaded;
+}
+
+namespace {
+
 // Reads the chosen file into the records of its kind.
 ReadResult ReadChosenFile(Program& p, int& slot) {
   ProgramState& s = p.state;

@@ -13,7 +13,7 @@ void ShowHelpScreen(Program& p, int number) {
 
 void ShowContextHelp(Program& p) {
   const int context = p.state.HelpContext;
-  if (context < 1 || context > 5) return;
+  if (context < 1 || context > help::kRunningNec) return;
   const int mode = p.pc.ScreenMode();
   if (mode != 0) p.pc.SetScreenMode(0, true);
   ShowHelpScreen(p, context);

@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the five help screens (lines separated by "|") and the
+// The texts of the six help screens (lines separated by "|") and the
 // contact lines of the farewell screen.
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@ struct HelpScreen {
   int top, left, bottom, right;
 };
 
-// Help screen 1..5.
+// Help screen 1..6.
 const HelpScreen& HelpScreenText(int number);
 
 // "Send your comments to" and the three contact lines, rows 10 to 13 from column 30.

@@ -55,7 +55,7 @@ void RunChoice(Program& p, int menu_number, int item) {
         // and shows it at once; otherwise the plane only changes the shape.
         const CutPlane plane = item == 1 ? CutPlane::Azimuth : CutPlane::Elevation;
         const bool both = p.nec.Offers(CutPlane::Azimuth) && p.nec.Offers(CutPlane::Elevation);
-        if (both && s.FileKind == "OUT" && !s.CurrentFileName.empty()) {
+        if (both && !s.CurrentFileName.empty()) {
           ShowCut(p.nec, plane, p.pattern);
           ShowPlotCommand(p);
         } else {
@@ -98,10 +98,6 @@ void DispatchMenuChoice(Program& p, MenuChoice choice) {
     p.state.HelpContext = 1;
     p.state.LastAnswer = 0;
     ReturnFromCommand(p);
-  } catch (const std::exception&) {
-    p.state.HelpContext = 1;
-    p.state.LastAnswer = 0;
-    ReturnFromCommand(p);
   }
 }
 
@@ -138,8 +134,8 @@ void StartUp(Program& p) {
   p.pc.ShowMouse();
 }
 
-int Main(Pc& pc) {
-  Program p(pc);
+int Main(Pc& pc, const Configuration& config) {
+  Program p(pc, config);
   try {
     StartUp(p);
     for (;;) {
@@ -154,6 +150,15 @@ int Main(Pc& pc) {
     }
   } catch (const ProgramExit& e) {
     return e.status;
+  } catch (...) {
+    // Anything but the program's own errors is a fault: the program cannot go
+    // on, but it still says goodbye before the fault is reported.
+    const std::exception_ptr fault = std::current_exception();
+    try {
+      FarewellScreen(p);
+    } catch (...) {
+    }
+    std::rethrow_exception(fault);
   }
 }
 

@@ -1,14 +1,21 @@
 #pragma once
+#include <string>
+
 #include "toolkit/toolkit.h"
 
 namespace lobemap {
 struct Program;
 class Pc;
+struct Configuration;
 
 // Start-up and the main loop; returns the exit status when the program ends.
-int Main(Pc& pc);
+// The program's own run-time errors end only the command they happen in; any
+// other exception is a fault: it ends the program after the farewell screen
+// and is passed on to the caller.
+int Main(Pc& pc, const Configuration& config);
 
-// Runs a menu choice, then brings back the menu screen.
+// Runs a menu choice, then brings back the menu screen (also after a run-time
+// error).
 void DispatchMenuChoice(Program& p, MenuChoice choice);
 // The return-to-menu step that ends every command.
 void ReturnFromCommand(Program& p);

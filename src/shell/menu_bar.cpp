@@ -16,10 +16,11 @@ constexpr ItemDef kItems[] = {
     {1, 1, "Plot NEC .OUT File    F7", 11},
     {1, 2, "Plot NEC Overlays     F3", 6},
     {1, 3, "Create NEC Input File F8", 1},
-    {1, 4, "Save Plot Data        F5", 1},
-    {1, 5, "Change Directory      F6", 8},
-    {1, 6, "-", 0},
-    {1, 7, "Exit              Ctrl-X", 2},
+    {1, 4, "Run NEC Input File    F9", 1},
+    {1, 5, "Save Plot Data        F5", 1},
+    {1, 6, "Change Directory      F6", 8},
+    {1, 7, "-", 0},
+    {1, 8, "Exit              Ctrl-X", 2},
     {2, 0, "Polarization", 1},
     {2, 1, "Horizontal", 1},
     {2, 2, "Vertical", 1},
@@ -52,12 +53,13 @@ void MarkGroup(Program& p, int menu_number, int count, int chosen) {
 void BuildMenuBar(Program& p) {
   const int save_state = p.state.CurrentFileName.empty() ? kItemGrey : kItemEnabled;
   p.tk.InitMenus();
-  p.tk.SetShortcutKey(1, 1, ExtendedKey(scan::kF7));
-  p.tk.SetShortcutKey(1, 2, ExtendedKey(scan::kF3));
-  p.tk.SetShortcutKey(1, 3, ExtendedKey(scan::kF8));
-  p.tk.SetShortcutKey(1, 4, ExtendedKey(scan::kF5));
-  p.tk.SetShortcutKey(1, 5, ExtendedKey(scan::kF6));
-  p.tk.SetShortcutKey(1, 7, CharKey(24));
+  p.tk.SetShortcutKey(menu::kFiles, menu::kPlotOut, ExtendedKey(scan::kF7));
+  p.tk.SetShortcutKey(menu::kFiles, menu::kPlotOverlays, ExtendedKey(scan::kF3));
+  p.tk.SetShortcutKey(menu::kFiles, menu::kCreateNec, ExtendedKey(scan::kF8));
+  p.tk.SetShortcutKey(menu::kFiles, menu::kRunNec, ExtendedKey(scan::kF9));
+  p.tk.SetShortcutKey(menu::kFiles, menu::kSavePlotData, ExtendedKey(scan::kF5));
+  p.tk.SetShortcutKey(menu::kFiles, menu::kChangeDirectory, ExtendedKey(scan::kF6));
+  p.tk.SetShortcutKey(menu::kFiles, menu::kExit, CharKey(24));
   for (const ItemDef& d : kItems) {
     const bool save = d.menu == menu::kFiles && d.item == menu::kSavePlotData;
     p.tk.DefineMenuItem(d.menu, d.item, save ? save_state : kItemEnabled, d.text, d.access);

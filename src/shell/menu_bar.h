@@ -5,8 +5,8 @@ struct Program;
 // Menu numbers and item numbers of the bar.
 namespace menu {
 constexpr int kFiles = 1, kPolarization = 2, kPlot = 3, kPlane = 4, kMonitor = 5, kHelp = 6;
-constexpr int kPlotOut = 1, kPlotOverlays = 2, kCreateNec = 3, kSavePlotData = 4,
-              kChangeDirectory = 5, kSeparator = 6, kExit = 7;
+constexpr int kPlotOut = 1, kPlotOverlays = 2, kCreateNec = 3, kRunNec = 4, kSavePlotData = 5,
+              kChangeDirectory = 6, kSeparator = 7, kExit = 8;
 }  // namespace menu
 
 // Defines the whole menu bar from scratch (every state reset).

@@ -23,13 +23,7 @@ bool MayWrite(Program& p, const std::string& name) {
     s.FileList[i] = i <= names.size() ? names[i - 1] : std::string();
   }
   for (const std::string& existing : names) {
-    if (existing != name) continue;
-    ErrorSound(p.pc);
-    p.pc.ShowMouse();
-    p.pc.Text().SetCursorShape(6, 6);
-    p.pc.Text().SetCursorVisible(true);
-    return p.tk.ShowAlert(AlertStyle::kCentred, name + " Exists...Overwrite ?", {11, 20, 13, 60},
-                          {"YES", "NO"}) == 1;
+    if (existing == name) return ConfirmOverwrite(p, name);
   }
   return true;
 }
@@ -41,6 +35,15 @@ bool AcceptableName(const std::string& name) {
 }
 
 }  // namespace
+
+bool ConfirmOverwrite(Program& p, const std::string& name) {
+  ErrorSound(p.pc);
+  p.pc.ShowMouse();
+  p.pc.Text().SetCursorShape(6, 6);
+  p.pc.Text().SetCursorVisible(true);
+  return p.tk.ShowAlert(AlertStyle::kCentred, name + " Exists...Overwrite ?", {11, 20, 13, 60},
+                        {"YES", "NO"}) == 1;
+}
 
 void AskOutputName(Program& p, const OutputText& text) {
   ProgramState& s = p.state;

@@ -15,6 +15,9 @@ using OutputText = std::function<std::string()>;
 // current file name without its extension, then saves unless Esc is pressed.
 void AskOutputName(Program& p, const OutputText& text);
 
+// Asks whether the existing file `name` may be replaced; true for YES.
+bool ConfirmOverwrite(Program& p, const std::string& name);
+
 // Writes `name` (with extension, no directory) in the current directory,
 // asking first when a file of that name exists. Errors are shown, not thrown.
 void SaveOutputFile(Program& p, const std::string& name, const OutputText& text);

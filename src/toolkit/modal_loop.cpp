@@ -24,6 +24,11 @@ std::optional<UserInput> ModalFilter::Take(const Event& event) {
       if (!pressed_) return std::nullopt;
       in.kind = UserInput::Kind::Drag;
       return in;
+    case Event::Kind::Wheel:
+      if (!wheel_) return std::nullopt;
+      in.kind = UserInput::Kind::Wheel;
+      in.notches = event.notches;
+      return in;
     case Event::Kind::MouseRelease:
       if (event.right || !pressed_) return std::nullopt;
       pressed_ = false;

@@ -11,10 +11,11 @@ namespace lobemap {
 
 // Input as a modal wait sees it.
 struct UserInput {
-  enum class Kind { Key, Press, Drag, Release, Tick };
+  enum class Kind { Key, Press, Drag, Release, Wheel, Tick };
   Kind kind = Kind::Tick;
   Key key;               // Kind::Key
   int row = 0, col = 0;  // the left button's text cell (graphics modes: its 8 x 8 cell)
+  int notches = 0;       // Kind::Wheel: above 0 turned up
 };
 
 struct ModalOptions {
@@ -23,6 +24,8 @@ struct ModalOptions {
   // The left button went down in the wait that handed over to this one (a
   // press on a menu title): its moves and its release belong to this wait.
   bool press_held = false;
+  // The wait scrolls with the mouse wheel; other waits never see it turn.
+  bool wheel = false;
 };
 
 // Turns the PC's events into the input of one wait. Only the left button
@@ -31,12 +34,13 @@ struct ModalOptions {
 class ModalFilter {
  public:
   explicit ModalFilter(ModalOptions options = {})
-      : alt_alone_(options.alt_alone), pressed_(options.press_held) {}
+      : alt_alone_(options.alt_alone), pressed_(options.press_held), wheel_(options.wheel) {}
   std::optional<UserInput> Take(const Event& event);
 
  private:
   bool alt_alone_;
   bool pressed_;
+  bool wheel_;
 };
 
 // Waits for input and hands each piece to `handle` until it returns a result

@@ -26,17 +26,13 @@ struct CliRun {
 
 class CliTest : public ::testing::Test {
  protected:
-  // Every plot shows 2023-11-14 22:13:20 UTC.
-  void SetUp() override { ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1); }
-  void TearDown() override { ::unsetenv("SOURCE_DATE_EPOCH"); }
-
   CliRun Run(const std::vector<std::string>& args,
              const std::function<void(Files&)>& prepare = nullptr) {
     Files files(dir_.Path());
     if (prepare) prepare(files);
     std::ostringstream out, err;
     CliRun run;
-    run.status = RunCommandLine(args, files, out, err, CurrentDateTime());
+    run.status = RunCommandLine(args, files, out, err, CurrentDateTime(epoch_));
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -56,6 +52,8 @@ class CliTest : public ::testing::Test {
   }
 
   TempDirectory dir_;
+  // The moment every plot shows: 2023-11-14 22:13:20 UTC.
+  std::optional<std::int64_t> epoch_ = 1700000000;
 };
 
 // A refused command: one "lobemap: " line naming what is wrong, the status,

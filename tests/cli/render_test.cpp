@@ -105,7 +105,7 @@ TEST_F(Render, SourceDateEpochMakesTheFileReproducible) {
   // The moment is what the plot shows as its time and date.
   EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("a.png")), 12, "22:13", 576, 464));
   EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("a.png")), 12, "11-14-2023", 536, 472));
-  ::setenv("SOURCE_DATE_EPOCH", "1700100000", 1);  // a day later
+  epoch_ = 1700100000;  // a day later
   ASSERT_EQ(Run({"render", "-o", "c.png", "Y3REAL.OUT"}).status, 0);
   EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("c.png")), 12, "11-16-2023", 536, 472));
 }
@@ -168,10 +168,17 @@ TEST_F(Render, SweepChartOfEveryFrequency) {
 TEST_F(Render, TheProgramRunsTheCommandsAndReportsStatus) {
   Copy({"nec2/Y3REAL.OUT"});
   ASSERT_EQ(Run({"render", "-o", "inproc.png", "Y3REAL.OUT"}).status, 0);
-  const std::string run = "cd '" + dir_.Path() + "' && " + LOBEMAP_BINARY;
+  // The process takes the moment of its plots from its environment.
+  const std::string run =
+      "cd '" + dir_.Path() + "' && SOURCE_DATE_EPOCH=1700000000 " + LOBEMAP_BINARY;
   int status = std::system((run + " render -o proc.png Y3REAL.OUT 2>err.txt").c_str());
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(dir_.Read("proc.png"), dir_.Read("inproc.png"));
+  status = std::system(("cd '" + dir_.Path() + "' && SOURCE_DATE_EPOCH=1700100000 " +
+                        LOBEMAP_BINARY + " render -o later.png Y3REAL.OUT")
+                           .c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("later.png")), 12, "11-16-2023", 536, 472));
   status = std::system((run + " info MISSING.OUT >out.txt 2>err.txt").c_str());
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(dir_.Read("err.txt"), "lobemap: MISSING.OUT: no such file\n");

@@ -59,5 +59,25 @@ TEST_F(NecCutsTest, ThePlaneMenuSwitchesBetweenTheCutsOfAGrid) {
   EXPECT_EQ(ReadPngFile(dir_.File("az2.png")).rgb, az.rgb);
 }
 
+TEST_F(NecCutsTest, SavePlotDataSaysWhyACutCannotBeSaved) {
+  // VERT2RP over perfect ground: the elevation cut reaches from 0 to 170
+  // degrees only; its azimuth cut (every 10 degrees) is interpolated.
+  dir_.CopyFixture("real/VERT2RP.OUT");
+  const auto r = RunSession(
+      "key F7\nkey Enter\nkey Esc\nkey F5\nscreen text refused.txt\nkey Enter\n"
+      "key Alt+A\nkey E\nkey Esc\nkey F5\nkey Enter\n",
+      dir_);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_GE(RowShowing(ReadTextDump(dir_, "refused.txt"),
+                       "Cannot save: the cut does not span 0 to 180 degrees"),
+            0);
+  EXPECT_EQ(RowShowing(ReadTextDump(dir_, "refused.txt"), "Enter Filename"), -1);
+  // The name offered is the file's own.
+  ASSERT_TRUE(dir_.Exists("VERT2RP.PLD"));
+  const std::string pld = dir_.Read("VERT2RP.PLD");
+  EXPECT_EQ(pld.substr(0, 14), "  14.200\r\n 1\r\n");
+  EXPECT_NE(pld.find(" 15     4.97\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace lobemap::testing

@@ -15,9 +15,6 @@ namespace {
 
 class PlotDataTest : public ::testing::Test {
  protected:
-  void SetUp() override { ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1); }
-  void TearDown() override { ::unsetenv("SOURCE_DATE_EPOCH"); }
-
   // Keys that plot the n-th file (from 1) of a list, leave the plot and save
   // its plot data under the proposed name.
   static std::string PlotAndSave(int n) {
@@ -32,21 +29,25 @@ class PlotDataTest : public ::testing::Test {
 TEST_F(PlotDataTest, SaveWritesTheFileOfTheTableWithTheProposedName) {
   dir_.CopyFixture("nec2/Y3REAL.OUT");
   dir_.CopyFixture("nec2/Y5AZ15.OUT");
-  RunSession("key F7\nkey Down\nkey Enter\nkey Esc\nkey F5\nscreen text prompt.txt\nkey Enter\n"
-             "key F7\nkey Enter\nkey Esc\nkey F5\nkey Enter\n",
-             dir_);
+  RunSession(
+      "key F7\nkey Down\nkey Enter\nkey Esc\nkey F5\nscreen text prompt.txt\nkey Enter\n"
+      "key F7\nkey Enter\nkey Esc\nkey F5\nkey Enter\n",
+      dir_);
   const auto prompt = ReadTextDump(dir_, "prompt.txt");
   EXPECT_TRUE(Shows(prompt, "Enter Filename [.PLD]  Y5AZ15"));
   // An azimuth cut keeps its row order, an elevation cut is written reversed.
-  EXPECT_EQ(dir_.Read("Y5AZ15.PLD"), ExpectedPlotDataFile(LoadFixture("Y5AZ15.OUT"), "  28.500", 1));
-  EXPECT_EQ(dir_.Read("Y3REAL.PLD"), ExpectedPlotDataFile(LoadFixture("Y3REAL.OUT"), "  14.200", 2));
+  EXPECT_EQ(dir_.Read("Y5AZ15.PLD"),
+            ExpectedPlotDataFile(LoadFixture("Y5AZ15.OUT"), "  28.500", 1));
+  EXPECT_EQ(dir_.Read("Y3REAL.PLD"),
+            ExpectedPlotDataFile(LoadFixture("Y3REAL.OUT"), "  14.200", 2));
 }
 
 TEST_F(PlotDataTest, SavingAgainAsksBeforeOverwriting) {
   dir_.CopyFixture("nec2/Y3REAL.OUT");
   dir_.Write("Y3REAL.PLD", "kept\r\n");
-  const auto r = RunSession(PlotAndSave(1) + "screen text ask.txt\nkey Tab\nkey Enter\n"
-                            "key F5\nkey Enter\nkey Esc\nscreen text esc.txt\n",
+  const auto r = RunSession(PlotAndSave(1) +
+                                "screen text ask.txt\nkey Tab\nkey Enter\n"
+                                "key F5\nkey Enter\nkey Esc\nscreen text esc.txt\n",
                             dir_);
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "ask.txt"), "Y3REAL.PLD Exists...Overwrite ?"));
   EXPECT_FALSE(Shows(ReadTextDump(dir_, "esc.txt"), "Overwrite"));
@@ -54,7 +55,8 @@ TEST_F(PlotDataTest, SavingAgainAsksBeforeOverwriting) {
   EXPECT_FALSE(r.tones.empty());
   // YES replaces it.
   RunSession(PlotAndSave(1) + "key Enter\n", dir_);
-  EXPECT_EQ(dir_.Read("Y3REAL.PLD"), ExpectedPlotDataFile(LoadFixture("Y3REAL.OUT"), "  14.200", 2));
+  EXPECT_EQ(dir_.Read("Y3REAL.PLD"),
+            ExpectedPlotDataFile(LoadFixture("Y3REAL.OUT"), "  14.200", 2));
 }
 
 // Five H-plane files: Y3PERF (12.83 dB), Y3REAL (11.98), Y5REAL (15.76),
@@ -65,12 +67,16 @@ TEST_F(PlotDataTest, FiveFileOverlayInBothPlots) {
   std::string script;
   for (int n = 1; n <= 5; ++n) script += PlotAndSave(n);
   // List order: EXAMPLE, VERT, Y3PERF, Y3REAL, Y5REAL.
-  script += "key F3\n" + Pick(3) + "screen text second.txt\n" + Pick(4) +
-            "screen text question.txt\nkey Enter\n" + Pick(5) + "key Enter\n" + Pick(2) +
-            "key Enter\n" + Pick(1) + "screen png polar.png\nkey Esc\nkey Alt+L\nkey R\n"
-            "screen text nothing.txt\nkey F3\n" + Pick(3) + Pick(4) + "key Enter\n" + Pick(5) +
-            "key Enter\n" + Pick(2) + "key Enter\n" + Pick(1) + "screen png rect.png\nkey Esc\n"
-            "key F5\nscreen text f5.txt\nkey Alt+F\nscreen colors files.col\nscreen text files.txt\n";
+  script +=
+      "key F3\n" + Pick(3) + "screen text second.txt\n" + Pick(4) +
+      "screen text question.txt\nkey Enter\n" + Pick(5) + "key Enter\n" + Pick(2) + "key Enter\n" +
+      Pick(1) +
+      "screen png polar.png\nkey Esc\nkey Alt+L\nkey R\n"
+      "screen text nothing.txt\nkey F3\n" +
+      Pick(3) + Pick(4) + "key Enter\n" + Pick(5) + "key Enter\n" + Pick(2) + "key Enter\n" +
+      Pick(1) +
+      "screen png rect.png\nkey Esc\n"
+      "key F5\nscreen text f5.txt\nkey Alt+F\nscreen colors files.col\nscreen text files.txt\n";
   RunSession(script, dir_);
 
   EXPECT_FALSE(Shows(ReadTextDump(dir_, "second.txt"), "Overlay Another?"))
@@ -86,7 +92,8 @@ TEST_F(PlotDataTest, FiveFileOverlayInBothPlots) {
   const char prefixes[] = {'\x8E', '\x8D', '\x8C', '\x8B', '\x8A'};
   const char glyphs[] = {'+', 'x', '*', 'o', '\x07'};
   for (int s = 1; s <= 5; ++s) {
-    const std::string legend = std::string(1, prefixes[s - 1]) + glyphs[s - 1] + " >>> " + names[s - 1];
+    const std::string legend =
+        std::string(1, prefixes[s - 1]) + glyphs[s - 1] + " >>> " + names[s - 1];
     EXPECT_TRUE(LabelAt(polar, 12, legend, 0, 8 * s)) << legend;
   }
   EXPECT_FALSE(LabelAt(polar, 12, "OVER GROUND", 526, 16)) << "no ground label for overlays";
@@ -98,7 +105,8 @@ TEST_F(PlotDataTest, FiveFileOverlayInBothPlots) {
   const Image rect = ReadPngFile(dir_.File("rect.png"));
   EXPECT_TRUE(LabelAt(rect, 12, "OVERLAY H-PLANE PLOT", 48, 0));
   for (int s = 1; s <= 5; ++s) {
-    const std::string legend = std::string(1, prefixes[s - 1]) + glyphs[s - 1] + " >>> " + names[s - 1];
+    const std::string legend =
+        std::string(1, prefixes[s - 1]) + glyphs[s - 1] + " >>> " + names[s - 1];
     EXPECT_TRUE(LabelAt(rect, 12, legend, 54, 8 * (60 - 5 + s - 5))) << legend;
   }
   EXPECT_FALSE(LabelAt(rect, 12, "IMPEDANCE", 208, 423)) << "no impedance line";
@@ -147,10 +155,10 @@ TEST_F(PlotDataTest, FailedWritesShowTheirMessageAndKeepTheOldFile) {
     dir.Write("Y3REAL.PLD", "old\r\n");
     SessionOptions options;
     options.prepare = [&](Pc& pc) { pc.Disk().SimulateWriteFailure(c.failure); };
-    const auto r =
-        RunSession(PlotAndSave(1) + "key Enter\nscreen text error.txt\nkey Enter\n"
-                   "screen text after.txt\n",
-                   dir, options);
+    const auto r = RunSession(PlotAndSave(1) +
+                                  "key Enter\nscreen text error.txt\nkey Enter\n"
+                                  "screen text after.txt\n",
+                              dir, options);
     EXPECT_TRUE(Shows(ReadTextDump(dir, "error.txt"), c.message)) << c.message;
     EXPECT_FALSE(Shows(ReadTextDump(dir, "after.txt"), c.message));
     EXPECT_EQ(dir.Read("Y3REAL.PLD"), "old\r\n");

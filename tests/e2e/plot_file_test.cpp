@@ -27,12 +27,9 @@ const std::string kY3freeh = "key Y\n", kY3real = "key Y\nkey Y\n",
 class PlotFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // 2023-11-14 22:13:20 UTC on every plot.
-    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     for (const char* f : {"Y3REAL.OUT", "Y3FREEH.OUT", "Y5AZ15.OUT", "VERT.OUT"})
       dir_.CopyFixture(std::string("nec2/") + f);
   }
-  void TearDown() override { ::unsetenv("SOURCE_DATE_EPOCH"); }
 
   // Plots `file` (chosen by typing its first letters in the list) and dumps
   // the graphics screen as plot.png.
@@ -354,6 +351,27 @@ TEST_F(PlotFileTest, AListOfMoreThanAHundredFilesSaysItWasCut) {
       EXPECT_TRUE(Shows(after, "Loading error")) << "F100.OUT is empty, so it fails to load";
     }
   }
+}
+
+TEST_F(PlotFileTest, TheWheelScrollsTheFileListAndTheTrackPagesIt) {
+  TempDirectory many;
+  for (int i = 1; i <= 30; ++i) {
+    const std::string n = std::to_string(i);
+    many.Write("F" + std::string(2 - n.size(), '0') + n + ".OUT", "");
+  }
+  // Twelve names show on rows 7 to 18; the scroll bar is column 48.
+  RunSession(
+      "key F7\nwheel 10 40 down\nscreen text down.txt\nwheel 10 40 up\n"
+      "screen text up.txt\nclick 12 48\nscreen text paged.txt\n",
+      many);
+  const auto down = ReadTextDump(many, "down.txt");
+  EXPECT_EQ(RowShowing(down, "F04.OUT"), 6) << "three names further on the first row";
+  EXPECT_EQ(RowShowing(down, "F01.OUT"), -1);
+  EXPECT_EQ(RowShowing(ReadTextDump(many, "up.txt"), "F01.OUT"), 6);
+  const auto paged = ReadTextDump(many, "paged.txt");
+  // The wheel left F04 selected; a page on from it is F16, on the last row.
+  EXPECT_EQ(RowShowing(paged, "F16.OUT"), 17) << "a page further down";
+  EXPECT_EQ(RowShowing(paged, "F01.OUT"), -1);
 }
 
 TEST_F(PlotFileTest, FileThatIsNotNecOutputGivesLoadingError) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/directory_entry.h"
+#include "platform/window.h"
 #include "support/e2e_session.h"
 
 namespace lobemap::testing {
@@ -206,6 +207,54 @@ TEST(Process, AScreenDumpIntoSomethingThatIsNotAFileIsAProblem) {
   EXPECT_NE(r.output.find("line 1: cannot write fifo"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("line 2: cannot write fifo"), std::string::npos) << r.output;
   EXPECT_TRUE(std::filesystem::is_fifo(dir.File("fifo")));
+}
+
+// The dynamic loader's own account of the files it maps (LD_DEBUG=files)
+// shows whether the window libraries came in.
+bool MapsSdl(const ProcessResult& r) { return r.output.find("libSDL2") != std::string::npos; }
+
+TEST(Process, OnlyAWindowMapsTheWindowLibraries) {
+  TempDirectory dir;
+  dir.CopyFixture("nec2/Y3REAL.OUT");
+  dir.CopyFixture("designs/YAGI3.INP");
+  dir.Write("s.txt", "key Alt+H\n");
+  const char* commands[] = {
+      "--version",
+      "info Y3REAL.OUT",
+      "render -o p.png Y3REAL.OUT",
+      "pld Y3REAL.OUT -o Y3REAL.PLD",
+      "deck YAGI3.INP --freq 14.2 --segments 11 --driven 2 -o YAGI3.NEC",
+      "--play s.txt",
+  };
+  for (const char* command : commands) {
+    const ProcessResult r = RunProgram(dir.Path(), command, "LD_DEBUG=files");
+    EXPECT_EQ(r.status, 0) << command << "\n" << r.output;
+    EXPECT_FALSE(MapsSdl(r)) << command;
+  }
+  // The window does map them (and then finds no display).
+  const ProcessResult window = RunProgram(
+      dir.Path(), "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LD_DEBUG=files");
+  EXPECT_NE(window.status, 0);
+  EXPECT_TRUE(MapsSdl(window)) << window.output;
+}
+
+// An installed program finds its window module in ../lib/lobemap.
+TEST(Process, InstalledProgramFindsItsWindowModule) {
+  TempDirectory dir;
+  const std::string build = std::filesystem::path(LOBEMAP_BINARY).parent_path();
+  std::filesystem::create_directories(dir.File("bin"));
+  std::filesystem::create_directories(dir.File("lib/lobemap"));
+  std::filesystem::copy_file(LOBEMAP_BINARY, dir.File("bin/lobemap"));
+  const std::string module = std::string("lib/lobemap/") + kWindowModuleName;
+  std::filesystem::copy_file(build + "/" + kWindowModuleName, dir.File(module));
+  const ProcessResult r = RunShell("cd '" + dir.Path() +
+                                   "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                   "LD_DEBUG=files bin/lobemap");
+  EXPECT_NE(r.status, 0);
+  const std::string& output = r.output;
+  EXPECT_NE(output.find(module), std::string::npos) << output;
+  EXPECT_NE(output.find("libSDL2"), std::string::npos) << output;
+  EXPECT_NE(output.find("cannot open a window"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -39,10 +39,14 @@ struct Screen {
       unsigned char c = s[i];
       char32_t cp;
       int len;
-      if (c < 0x80) cp = c, len = 1;
-      else if (c < 0xE0) cp = c & 0x1F, len = 2;
-      else if (c < 0xF0) cp = c & 0x0F, len = 3;
-      else cp = c & 0x07, len = 4;
+      if (c < 0x80)
+        cp = c, len = 1;
+      else if (c < 0xE0)
+        cp = c & 0x1F, len = 2;
+      else if (c < 0xF0)
+        cp = c & 0x0F, len = 3;
+      else
+        cp = c & 0x07, len = 4;
       for (int k = 1; k < len; ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
       out += cp;
       i += len;
@@ -137,10 +141,9 @@ TEST_F(ShellTest, CheckMarksAndGreyItemAtStart) {
     const char* marked;
     std::vector<const char*> unmarked;
   };
-  for (const Case& c : {Case{"pol", "Combined", {"Horizontal", "Vertical"}},
-                        Case{"plot", "Polar", {"Rectangular"}},
-                        Case{"plane", "E-Plane", {"H-Plane"}},
-                        Case{"monitor", "Color", {"Monochrome"}}}) {
+  for (const Case& c :
+       {Case{"pol", "Combined", {"Horizontal", "Vertical"}}, Case{"plot", "Polar", {"Rectangular"}},
+        Case{"plane", "E-Plane", {"H-Plane"}}, Case{"monitor", "Color", {"Monochrome"}}}) {
     const Screen s = Snap(c.snap);
     EXPECT_TRUE(s.Shows(kMark + c.marked)) << c.snap;
     for (const char* u : c.unmarked) EXPECT_TRUE(s.Shows(std::string(" ") + u)) << u;
@@ -192,14 +195,15 @@ TEST_F(ShellTest, MonitorChoiceSetsTheGraphicsModeOfEachAdapter) {
     bool colour;
   };
   const Case cases[] = {
-      {kVga, "C", 12, 480, true},  {kVga, "M", 11, 480, false}, {kEga, "C", 9, 350, true},
-      {kEga, "M", 10, 350, false}, {kCga, "C", 2, 200, false},  {kCga, "M", 2, 200, false},
+      {kVga, "C", 12, 480, true},      {kVga, "M", 11, 480, false}, {kEga, "C", 9, 350, true},
+      {kEga, "M", 10, 350, false},     {kCga, "C", 2, 200, false},  {kCga, "M", 2, 200, false},
       {kHercules, "M", 2, 200, false},
   };
   for (const Case& c : cases) {
     SessionOptions options;
     options.adapter = c.adapter;
-    Run(std::string("key Alt+M\nkey ") + c.monitor_key + "\nkey F7\nkey Enter\nscreen png plot.png\n",
+    Run(std::string("key Alt+M\nkey ") + c.monitor_key +
+            "\nkey F7\nkey Enter\nscreen png plot.png\n",
         options);
     SCOPED_TRACE(::testing::Message() << "adapter " << c.adapter << " monitor " << c.monitor_key);
     const Image image = CanvasOf(ReadPngFile(dir_.File("plot.png")), c.height);
@@ -235,8 +239,9 @@ TEST_F(ShellTest, F1ShowsTheHelpOfTheLastChoice) {
 }
 
 TEST_F(ShellTest, ExitAnsweredNoEscAndYes) {
-  const auto r = Run("key Ctrl+X\nsnap quit\nkey Tab\nkey Enter\nsnap no\nkey Alt+F\nkey x\n"
-                     "key Esc\nsnap esc\nkey Ctrl+X\nkey Enter\nsnap never\n");
+  const auto r =
+      Run("key Ctrl+X\nsnap quit\nkey Tab\nkey Enter\nsnap no\nkey Alt+F\nkey x\n"
+          "key Esc\nsnap esc\nkey Ctrl+X\nkey Enter\nsnap never\n");
   const Screen quit = Snap("quit");
   EXPECT_TRUE(quit.Shows("Quit?"));
   EXPECT_TRUE(quit.Shows("YES"));
@@ -262,7 +267,7 @@ TEST_F(ShellTest, CtrlCEndsAtOnceWithoutAsking) {
 TEST_F(ShellTest, SeparatorCannotBeChosen) {
   // Up from Exit skips the separator (Enter then runs Change Directory); a
   // click on it chooses nothing.
-  Run("key Alt+F\nkey Up\nkey Up\nkey Enter\nsnap up\nkey Esc\nkey Alt+F\nclick 8 10\n"
+  Run("key Alt+F\nkey Up\nkey Up\nkey Enter\nsnap up\nkey Esc\nkey Alt+F\nclick 9 10\n"
       "snap clicked\n");
   EXPECT_TRUE(Snap("up").Shows("Change DIR"));
   const Screen clicked = Snap("clicked");
@@ -280,8 +285,9 @@ namespace {
 // the message shows on row 23 for two seconds, then the menu screen returns.
 TEST_F(ShellTest, DivisionByZeroInACommandShowsTheDataErrorMessage) {
   dir_.Write("ZERO.INP", "0\r\nE\r\nx\r\ny\r\n");
-  const auto r = Run("key F8\nkey Enter\nkey Enter\nkey Tab\nkey Enter\ntype 14\nkey Enter\n"
-                     "snap after\n");
+  const auto r =
+      Run("key F8\nkey Enter\nkey Enter\nkey Tab\nkey Enter\ntype 14\nkey Enter\n"
+          "snap after\n");
   EXPECT_TRUE(ShownDuringAPause(r, 23, 22, "  Error in data... Check .OUT file  "));
   const Screen after = Snap("after");
   EXPECT_FALSE(after.Shows("Error in data"));

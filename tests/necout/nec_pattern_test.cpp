@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                     13},
         FixtureCase{"Y5REAL.OUT", kFinite, "28.500", 2, " 28.12+j36.72", 15.76, 13, 10.51905, 0.005,
                     13}),
-    [](const auto& info) {
-      std::string name = info.param.file;
+    [](const auto& param_info) {
+      std::string name = param_info.param.file;
       return name.substr(0, name.find('.'));
     });
 

@@ -27,8 +27,8 @@ check() {
     fi
 }
 
-check "--help --home --play --version deck info pld render table" lobemap ""
-check "render" lobemap r
+check "--help --home --play --version deck info pld render run table" lobemap ""
+check "render run" lobemap r
 check "--play" lobemap --home ""
 check "" lobemap --home --play notes.txt ""
 check "A.PLD B.pld OLD.NEC Y3REAL.OUT YAGI3.INP notes.txt pic.png sub y5.out" lobemap --play ""
@@ -54,6 +54,8 @@ check "E H" lobemap deck YAGI3.INP --height 0 --plane ""
 check "" lobemap deck YAGI3.INP --freq ""
 check "" lobemap deck YAGI3.INP --sweep ""
 check "OLD.NEC sub" lobemap deck YAGI3.INP --freq 14.2 -o ""
+check "OLD.NEC sub" lobemap run ""
+check "Y3REAL.OUT sub y5.out" lobemap run OLD.NEC -o ""
 
 complete -p lobemap >/dev/null || { echo "FAIL: no completion registered for lobemap"; failures=$((failures + 1)); }
 exit $((failures > 0))

@@ -51,13 +51,10 @@ TEST(Files, ChangeDirectoryReportsWhatWentWrong) {
 
 TEST(Files, TildeStandsForTheHomeDirectory) {
   TempDirectory dir;
-  const char* old = std::getenv("HOME");
-  const std::string saved = old ? old : "";
-  ::setenv("HOME", dir.Path().c_str(), 1);
   Files files("/");
+  files.SetHome(dir.Path());
   EXPECT_EQ(files.ChangeDirectory("~"), FileStatus::Ok);
   EXPECT_EQ(files.CurrentDirectory(), dir.Path());
-  if (old) ::setenv("HOME", saved.c_str(), 1);
 }
 
 TEST(Files, WritesReplaceWholeFilesAndFailuresKeepTheOldOne) {

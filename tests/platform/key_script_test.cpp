@@ -57,8 +57,8 @@ TEST(KeyScript, ParsesEveryCommand) {
   const auto script = ParseKeyScript(
       "# a comment\n\nkey Alt F7  # trailing comment\ntype a b#c\r\nclick 3 40\nclick 25 80 right\n"
       "wait 2.5\nscreen text a.txt\nscreen colors b.col\nscreen png c.png\npress 4 9 right\n"
-      "release\n");
-  ASSERT_EQ(script.size(), 10u);
+      "release\nwheel 7 12 up\nwheel 25 80 down\n");
+  ASSERT_EQ(script.size(), 12u);
   EXPECT_EQ(script[0].keys.size(), 2u);
   EXPECT_EQ(script[0].line, 3);
   ASSERT_EQ(script[1].keys.size(), 5u) << "type keeps blanks and # characters";
@@ -80,6 +80,11 @@ TEST(KeyScript, ParsesEveryCommand) {
   EXPECT_EQ(script[8].col, 9);
   EXPECT_TRUE(script[8].right);
   EXPECT_EQ(script[9].kind, ScriptCommand::Kind::Release);
+  EXPECT_EQ(script[10].kind, ScriptCommand::Kind::Wheel);
+  EXPECT_EQ(script[10].row, 7);
+  EXPECT_EQ(script[10].col, 12);
+  EXPECT_EQ(script[10].notches, 1);
+  EXPECT_EQ(script[11].notches, -1);
 }
 
 TEST(KeyScript, RefusedLinesNameTheirLineNumber) {
@@ -99,7 +104,13 @@ TEST(KeyScript, RefusedLinesNameTheirLineNumber) {
                        "release",
                        "release 3 4",
                        "press 2 2\npress 3 3",
-                       "press 2 2\nclick 3 3"};
+                       "press 2 2\nclick 3 3",
+                       "wheel 3 4",
+                       "wheel 3 4 left",
+                       "wheel 0 4 up",
+                       "wheel 3 81 down",
+                       "wheel up",
+                       "wheel 3 4 up 2"};
   for (const char* line : bad) {
     try {
       ParseKeyScript(std::string("key Enter\n# fine\n") + line + "\n");

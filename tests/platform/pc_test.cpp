@@ -109,6 +109,25 @@ TEST(Pc, MouseStaysWithinItsLimitsAndGraphicsModesCountPixels) {
   EXPECT_TRUE(pc.Mouse().left);
 }
 
+TEST(Pc, TheWheelTurnsWhereThePointerIs) {
+  FakeFrontEnd fe;
+  Pc pc(fe, Files("/"));
+  pc.Deliver(InputEvent{InputEvent::Kind::MouseMove, {}, 8 * 9, 16 * 4, false});
+  for (const int notches : {2, 0, -1}) {
+    InputEvent wheel;
+    wheel.kind = InputEvent::Kind::Wheel;
+    wheel.notches = notches;
+    pc.Deliver(wheel);
+  }
+  const std::vector<Event> events = EventsUntilIdle(pc, fe);
+  ASSERT_EQ(events.size(), 3u) << "a turn of no notches is no event";
+  EXPECT_EQ(events[1].kind, Event::Kind::Wheel);
+  EXPECT_EQ(events[1].notches, 2);
+  EXPECT_EQ(events[1].row, 5);
+  EXPECT_EQ(events[1].col, 10);
+  EXPECT_EQ(events[2].notches, -1);
+}
+
 TEST(Pc, WithoutAMouseOnlyKeysArrive) {
   class NoMouse : public FakeFrontEnd {
    public:
@@ -138,26 +157,10 @@ TEST(Pc, KeptScreensComeBackAfterATextWindow) {
   EXPECT_THROW(pc.SetScreenMode(7), std::invalid_argument);
 }
 
-TEST(Pc, AdapterFromTheEnvironment) {
-  const struct {
-    const char* value;
-    int adapter;
-  } cases[] = {{"mono", kMonoText}, {"hercules", kHercules}, {"cga", kCga},
-               {"ega", kEga},       {"vga", kVga},           {"plasma", kEga}};
-  for (const auto& c : cases) {
-    ::setenv("LOBEMAP_ADAPTER", c.value, 1);
-    EXPECT_EQ(AdapterFromEnvironment(kEga), c.adapter) << c.value;
-  }
-  ::unsetenv("LOBEMAP_ADAPTER");
-  EXPECT_EQ(AdapterFromEnvironment(kVga), kVga);
-}
-
-TEST(Pc, DateAndTimeFollowSourceDateEpoch) {
+TEST(Pc, DateAndTimeFollowTheFixedTime) {
   FakeFrontEnd fe;
-  Pc pc(fe, Files("/"));
-  ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  Pc pc(fe, Files("/"), kVga, 1700000000);
   const DateTime t = pc.Now();
-  ::unsetenv("SOURCE_DATE_EPOCH");
   EXPECT_EQ(t.year, 2023);
   EXPECT_EQ(t.month, 11);
   EXPECT_EQ(t.day, 14);

@@ -74,6 +74,9 @@ class RecordingFrontEnd final : public FrontEnd {
       : inner_(inner), screens_(screens) {}
   void Present(const Pc& pc) override { inner_.Present(pc); }
   void WaitInput(Pc& pc, double timeout) override { inner_.WaitInput(pc, timeout); }
+  void WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) override {
+    inner_.WaitInputDuring(pc, timeout, work);
+  }
   void Pause(Pc& pc, double seconds) override {
     const std::string dump = TextDump(pc);
     if (screens_.empty() || screens_.back() != dump) screens_.push_back(dump);
@@ -94,9 +97,13 @@ SessionResult RunSession(const std::string& script, const TempDirectory& dir,
   SessionResult result;
   HeadlessFrontEnd headless(KeyScriptFromText(script), Files(dir.Path()), options.wall_time);
   RecordingFrontEnd front_end(headless, result.pause_screens);
-  Pc pc(front_end, Files(dir.Path()), options.adapter);
+  Configuration config;
+  config.Adapter = options.adapter;
+  config.NecEngine = options.nec_engine;
+  config.SourceDateEpoch = options.source_date_epoch;
+  Pc pc(front_end, Files(dir.Path()), config.Adapter, config.SourceDateEpoch);
   if (options.prepare) options.prepare(pc);
-  result.status = Main(pc);
+  result.status = Main(pc, config);
   result.tones = headless.Tones();
   result.problems = headless.Problems();
   if (const auto& fault = headless.ScriptFault()) result.problems.push_back(fault->what());

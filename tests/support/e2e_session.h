@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless/headless_front_end.h"
+#include "platform/nec_engine.h"
 #include "platform/pc.h"
 #include "platform/screen_image.h"
 
@@ -47,8 +48,12 @@ struct SessionResult {
 struct SessionOptions {
   int adapter = kVga;
   std::int64_t wall_time = 1700000000;  // 2023-11-14 22:13:20 UTC
+  // The moment plots show: the same, in UTC, whatever the machine's time zone.
+  std::optional<std::int64_t> source_date_epoch = 1700000000;
   // Runs on the PC before the program starts (to make writes fail, say).
   std::function<void(Pc&)> prepare;
+  // The NEC engine Run NEC Input File starts.
+  std::string nec_engine = kDefaultNecEngine;
 };
 
 // Runs the program with `script` in `dir` (the current directory of the

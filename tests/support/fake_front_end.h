@@ -31,6 +31,15 @@ class FakeFrontEnd : public FrontEnd {
     events_.push_back(InputEvent{InputEvent::Kind::MouseUp, {}, x, y, right});
   }
 
+  // The pointer moves to text cell (row, col) and the wheel turns (above 0 up).
+  void QueueWheel(int row, int col, int notches) {
+    events_.push_back(
+        InputEvent{InputEvent::Kind::MouseMove, {}, (col - 1) * 8 + 4, (row - 1) * 16 + 8, false});
+    InputEvent wheel{InputEvent::Kind::Wheel, {}, 0, 0, false};
+    wheel.notches = notches;
+    events_.push_back(wheel);
+  }
+
   void Present(const Pc&) override { ++presents; }
   void WaitInput(Pc& pc, double timeout) override {
     if (events_.empty()) {

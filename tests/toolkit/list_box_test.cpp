@@ -134,6 +134,59 @@ TEST_F(ListBoxTest, LongListScrollsWithTheHighlight) {
   EXPECT_EQ(ends_at({ExtendedKey(scan::kEnd), ExtendedKey(scan::kPgUp)}), 18);
 }
 
+TEST_F(ListBoxTest, WheelScrollsAndTheTrackPages) {
+  std::vector<std::string> names{""};
+  for (int i = 1; i <= 30; ++i) names.push_back("FILE" + std::to_string(i) + ".PLD");
+  // Thirty entries: rows 7..18 show twelve of them; the scroll bar is column
+  // 48, its track rows 8..17 with the thumb on 8 for the first entry.
+  constexpr int kBar = 48, kTrackTop = 8, kTrackBottom = 17;
+  const Key enter = CharKey(kEnter), end = ExtendedKey(scan::kEnd);
+  struct Step {
+    enum { Wheel, Click } what;
+    int row, col, notches;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Key> before;
+    std::vector<Step> steps;
+    int answer;
+  };
+  const Case cases[] = {
+      {"a notch down shows entries 4 to 15", {}, {{Step::Wheel, 10, 40, -1}}, 4},
+      {"and up again, the selection kept",
+       {},
+       {{Step::Wheel, 10, 40, -2}, {Step::Wheel, 3, 3, 1}},
+       7},
+      {"not beyond the last twelve", {}, {{Step::Wheel, 10, 40, -20}}, 19},
+      {"nor above the first", {}, {{Step::Wheel, 10, 40, 5}}, 1},
+      {"the selection stays where it is shown",
+       {ExtendedKey(scan::kDown)},
+       {{Step::Wheel, 10, 40, -1}},
+       4},
+      {"a click below the thumb pages down", {}, {{Step::Click, 12, kBar, 0}}, 13},
+      {"above it pages up", {end}, {{Step::Click, kTrackTop + 1, kBar, 0}}, 18},
+      {"on the thumb nothing", {end}, {{Step::Click, kTrackBottom, kBar, 0}}, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const Key& k : c.before) fe.QueueKey(k);
+    for (const Step& s : c.steps) {
+      if (s.what == Step::Wheel) {
+        fe.QueueWheel(s.row, s.col, s.notches);
+      } else {
+        fe.QueueClick(s.row, s.col);
+      }
+    }
+    fe.QueueKey(enter);
+    EXPECT_EQ(tk.ChooseFromList(names, 30, 14), c.answer);
+    EXPECT_FALSE(fe.Pending());
+  }
+  // A list that fits has nothing to scroll.
+  fe.QueueWheel(10, 40, -1);
+  fe.QueueKey(enter);
+  EXPECT_EQ(tk.ChooseFromList(kNames, 5, 14), 1);
+}
+
 TEST_F(ListBoxTest, WidthFollowsTheLongestNameWithinLimits) {
   const std::vector<std::string> wide = {"", std::string(30, 'L'), "S"};
   RunUntilInputEnds([&] { tk.ChooseFromList(wide, 2, 14); });

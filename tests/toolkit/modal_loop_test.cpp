@@ -36,6 +36,7 @@ std::string Filtered(ModalFilter filter, const std::vector<Event>& events) {
            : in->kind == UserInput::Kind::Press   ? 'P'
            : in->kind == UserInput::Kind::Drag    ? 'D'
            : in->kind == UserInput::Kind::Release ? 'R'
+           : in->kind == UserInput::Kind::Wheel   ? 'W'
                                                   : 'T';
   }
   return out;
@@ -72,6 +73,17 @@ TEST(ModalFilter, AltAloneBelongsToTheMenuBarOnly) {
   ASSERT_TRUE(in);
   EXPECT_EQ(in->row, 3);
   EXPECT_EQ(in->col, 7);
+}
+
+TEST(ModalFilter, TheWheelReachesOnlyAWaitThatScrolls) {
+  Event up = Mouse(Event::Kind::Wheel);
+  up.notches = 1;
+  EXPECT_EQ(Filtered(ModalFilter(), {up, KeyEvent(CharKey('a'))}), "-K");
+  const auto in = ModalFilter({.wheel = true}).Take(up);
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->kind, UserInput::Kind::Wheel);
+  EXPECT_EQ(in->notches, 1);
+  EXPECT_EQ(in->row, 3);
 }
 
 }  // namespace

@@ -101,6 +101,27 @@ TEST_F(SdlWindowTest, F1AndCtrlCGoToTheTraps) {
   EXPECT_EQ(breaks, 1);
 }
 
+TEST_F(SdlWindowTest, TheWheelArrivesInNotchesUpOrDown) {
+  struct Case {
+    int y;
+    Uint32 direction;
+    int notches;
+  };
+  // Natural scrolling reports the fingers' way: the wheel turned the other way.
+  for (const Case& c : {Case{2, SDL_MOUSEWHEEL_NORMAL, 2}, Case{-1, SDL_MOUSEWHEEL_NORMAL, -1},
+                        Case{1, SDL_MOUSEWHEEL_FLIPPED, -1}}) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = c.y;
+    e.wheel.direction = c.direction;
+    SDL_PushEvent(&e);
+    Event wheel;
+    for (int i = 0; i < 200 && wheel.kind != Event::Kind::Wheel; ++i) wheel = pc_->NextEvent();
+    EXPECT_EQ(wheel.kind, Event::Kind::Wheel) << c.y;
+    EXPECT_EQ(wheel.notches, c.notches) << c.y;
+  }
+}
+
 TEST_F(SdlWindowTest, ClosingTheWindowIsCtrlC) {
   int breaks = 0;
   pc_->SetKeyTraps([] {}, [&] { ++breaks; });

@@ -76,11 +76,24 @@ void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
         now_ += kKeyInterval;
         return;
       }
+      case ScriptCommand::Kind::Wheel: {
+        // The pointer goes to the cell (a held button stays down, wherever it went down).
+        const int x = (c.col - 1) * 8 + 4;
+        const int y = pc.ScreenMode() == 0 ? (c.row - 1) * 16 + 8 : (c.row - 1) * 8 + 4;
+        mouse(InputEvent::Kind::MouseMove, x, y, false);
+        InputEvent wheel;
+        wheel.kind = InputEvent::Kind::Wheel;
+        wheel.notches = c.notches;
+        pc.Deliver(wheel);
+        now_ += kKeyInterval;
+        return;
+      }
       case ScriptCommand::Kind::Release:
         mouse(InputEvent::Kind::MouseUp, held_x_, held_y_, held_right_);
         now_ += kKeyInterval;
         return;
       case ScriptCommand::Kind::Wait:
+        if (work_ != nullptr) work_->WaitDone(c.seconds);
         now_ += c.seconds;
         return;
     }
@@ -89,6 +102,17 @@ void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
   if (++breaks_sent_ > 3) throw ProgramExit{0};
   pc.Deliver(InputEvent{InputEvent::Kind::Key, CtrlLetterKey('C'), 0, 0, false});
   now_ += timeout;
+}
+
+void HeadlessFrontEnd::WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) {
+  work_ = &work;
+  try {
+    WaitInput(pc, timeout);
+  } catch (...) {
+    work_ = nullptr;
+    throw;
+  }
+  work_ = nullptr;
 }
 
 void HeadlessFrontEnd::Dump(const Pc& pc, const ScriptCommand& c) {

@@ -27,6 +27,9 @@ class HeadlessFrontEnd final : public FrontEnd {
 
   void Present(const Pc&) override {}
   void WaitInput(Pc& pc, double timeout) override;
+  // A `wait` line met meanwhile also waits up to its seconds of real time for
+  // the work; the virtual clock moves by the line's seconds all the same.
+  void WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) override;
   void Pause(Pc&, double seconds) override { now_ += seconds; }
   double Clock() override { return now_; }
   std::int64_t WallTime() override;
@@ -52,6 +55,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   std::optional<ScriptError> fault_;
   int held_x_ = 0, held_y_ = 0;
   bool held_right_ = false;
+  OutsideWork* work_ = nullptr;  // during WaitInputDuring
   Files output_files_;
   std::int64_t wall_start_;
   double now_ = 0;

@@ -137,6 +137,16 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number) {
   } else if (verb == "click" || verb == "press") {
     c.kind = verb == "click" ? ScriptCommand::Kind::Click : ScriptCommand::Kind::Press;
     ParseCell(words, c);
+  } else if (verb == "wheel") {
+    c.kind = ScriptCommand::Kind::Wheel;
+    const bool turn = words.size() == 4 && (words[3] == "up" || words[3] == "down");
+    auto row = turn ? ParseInt(words[1]) : std::nullopt;
+    auto col = turn ? ParseInt(words[2]) : std::nullopt;
+    if (!row || !col || *row < 1 || *row > 25 || *col < 1 || *col > 80)
+      throw ScriptError(number, "wheel needs ROW (1-25) COL (1-80) and up or down");
+    c.row = *row;
+    c.col = *col;
+    c.notches = words[3] == "up" ? 1 : -1;
   } else if (verb == "release") {
     c.kind = ScriptCommand::Kind::Release;
     if (words.size() != 1) throw ScriptError(number, "release takes nothing more");

@@ -7,6 +7,7 @@
 //   click ROW COL [right] a mouse click on a text cell
 //   press ROW COL [right] the button goes down on a text cell and stays down
 //   release               the button held by `press` goes up where it went down
+//   wheel ROW COL up|down the pointer moves to a text cell and the wheel turns one notch
 //   wait SECONDS          the virtual clock advances
 //   screen text|colors|png FILE
 // A line whose first non-blank character is "#" is a comment, and so is the
@@ -28,11 +29,12 @@
 namespace lobemap {
 
 struct ScriptCommand {
-  enum class Kind { Keys, Click, Press, Release, Wait, ScreenText, ScreenColors, ScreenPng };
+  enum class Kind { Keys, Click, Press, Release, Wheel, Wait, ScreenText, ScreenColors, ScreenPng };
   Kind kind = Kind::Keys;
   std::vector<Key> keys;
   int row = 0, col = 0;
   bool right = false;
+  int notches = 0;  // wheel: 1 up, -1 down
   double seconds = 0;
   std::string file;
   int line = 0;  // line number in the script, from 1

@@ -30,31 +30,53 @@ int ShiftBits(Uint16 mod) {
 // with Num Lock off; 0 for other keys.
 int NavigationScan(const SDL_Keysym& key) {
   switch (key.sym) {
-    case SDLK_UP: return scan::kUp;
-    case SDLK_DOWN: return scan::kDown;
-    case SDLK_LEFT: return scan::kLeft;
-    case SDLK_RIGHT: return scan::kRight;
-    case SDLK_HOME: return scan::kHome;
-    case SDLK_END: return scan::kEnd;
-    case SDLK_PAGEUP: return scan::kPgUp;
-    case SDLK_PAGEDOWN: return scan::kPgDn;
-    case SDLK_INSERT: return scan::kIns;
-    case SDLK_DELETE: return scan::kDel;
-    default: break;
+    case SDLK_UP:
+      return scan::kUp;
+    case SDLK_DOWN:
+      return scan::kDown;
+    case SDLK_LEFT:
+      return scan::kLeft;
+    case SDLK_RIGHT:
+      return scan::kRight;
+    case SDLK_HOME:
+      return scan::kHome;
+    case SDLK_END:
+      return scan::kEnd;
+    case SDLK_PAGEUP:
+      return scan::kPgUp;
+    case SDLK_PAGEDOWN:
+      return scan::kPgDn;
+    case SDLK_INSERT:
+      return scan::kIns;
+    case SDLK_DELETE:
+      return scan::kDel;
+    default:
+      break;
   }
   if (key.mod & KMOD_NUM) return 0;
   switch (key.scancode) {
-    case SDL_SCANCODE_KP_8: return scan::kUp;
-    case SDL_SCANCODE_KP_2: return scan::kDown;
-    case SDL_SCANCODE_KP_4: return scan::kLeft;
-    case SDL_SCANCODE_KP_6: return scan::kRight;
-    case SDL_SCANCODE_KP_7: return scan::kHome;
-    case SDL_SCANCODE_KP_1: return scan::kEnd;
-    case SDL_SCANCODE_KP_9: return scan::kPgUp;
-    case SDL_SCANCODE_KP_3: return scan::kPgDn;
-    case SDL_SCANCODE_KP_0: return scan::kIns;
-    case SDL_SCANCODE_KP_PERIOD: return scan::kDel;
-    default: return 0;
+    case SDL_SCANCODE_KP_8:
+      return scan::kUp;
+    case SDL_SCANCODE_KP_2:
+      return scan::kDown;
+    case SDL_SCANCODE_KP_4:
+      return scan::kLeft;
+    case SDL_SCANCODE_KP_6:
+      return scan::kRight;
+    case SDL_SCANCODE_KP_7:
+      return scan::kHome;
+    case SDL_SCANCODE_KP_1:
+      return scan::kEnd;
+    case SDL_SCANCODE_KP_9:
+      return scan::kPgUp;
+    case SDL_SCANCODE_KP_3:
+      return scan::kPgDn;
+    case SDL_SCANCODE_KP_0:
+      return scan::kIns;
+    case SDL_SCANCODE_KP_PERIOD:
+      return scan::kDel;
+    default:
+      return 0;
   }
 }
 
@@ -89,14 +111,17 @@ bool SdlFrontEnd::Open(std::string* error) {
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
   const bool driver_chosen = chosen != nullptr && *chosen != '\0';
 #if defined(__unix__) && !defined(__APPLE__)
-  if (!driver_chosen && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+  if (!driver_chosen && std::getenv("DISPLAY") == nullptr &&
+      std::getenv("WAYLAND_DISPLAY") == nullptr) {
     *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
 #ifdef SDL_HINT_VIDEODRIVER
   // Only the window system that is there (the other's probe fails noisily).
-  if (!driver_chosen && std::getenv("WAYLAND_DISPLAY") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  if (!driver_chosen && std::getenv("DISPLAY") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+  if (!driver_chosen && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (!driver_chosen && std::getenv("DISPLAY") == nullptr)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
 #endif
 #endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -217,8 +242,7 @@ void SdlFrontEnd::Present(const Pc& pc) {
     texture_width_ = image.width;
     texture_height_ = image.height;
   }
-  if (texture_ != nullptr)
-    SDL_UpdateTexture(texture_, nullptr, image.rgb.data(), image.width * 4);
+  if (texture_ != nullptr) SDL_UpdateTexture(texture_, nullptr, image.rgb.data(), image.width * 4);
   // Text mode draws its own pointer (the inverted cell); graphics use the system one.
   SDL_ShowCursor(pc.ScreenMode() == 0 ? SDL_DISABLE : SDL_ENABLE);
   Redraw();
@@ -264,9 +288,11 @@ void SdlFrontEnd::Tone(double hz, double seconds) {
     const double half_period = audio_rate_ / hz / 2.0;
     for (int i = 0; i < count; ++i) {
       const bool high = static_cast<long long>(i / half_period) % 2 == 0;
-      samples[static_cast<std::size_t>(i)] = high ? kToneLevel : static_cast<std::int16_t>(-kToneLevel);
+      samples[static_cast<std::size_t>(i)] =
+          high ? kToneLevel : static_cast<std::int16_t>(-kToneLevel);
     }
-    SDL_QueueAudio(audio_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+    SDL_QueueAudio(audio_, samples.data(),
+                   static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
   }
   // The speaker held the program for the length of the tone; so does this.
   SDL_Delay(static_cast<Uint32>(std::lround(seconds * 1000.0)));
@@ -304,6 +330,17 @@ void SdlFrontEnd::Handle(Pc& pc, const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       HandleMouse(pc, event);
       return;
+    case SDL_MOUSEWHEEL: {
+      // "Natural" scrolling reports the fingers' direction; the list wants the wheel's.
+      const int notches =
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      if (notches == 0) return;  // a sideways turn
+      InputEvent wheel;
+      wheel.kind = InputEvent::Kind::Wheel;
+      wheel.notches = notches;
+      pc.Deliver(wheel);
+      return;
+    }
     default:
       return;
   }
@@ -332,7 +369,8 @@ void SdlFrontEnd::HandleKeyDown(Pc& pc, const SDL_KeyboardEvent& key) {
   if (k.sym == SDLK_ESCAPE) return deliver(CharKey(kEsc));
   if (k.sym == SDLK_BACKSPACE) return deliver(CharKey(kBackspace));
   if (k.sym == SDLK_TAB) {
-    return deliver((shift & (kShiftLeft | kShiftRight)) ? ExtendedKey(scan::kShiftTab) : CharKey(kTab));
+    return deliver((shift & (kShiftLeft | kShiftRight)) ? ExtendedKey(scan::kShiftTab)
+                                                        : CharKey(kTab));
   }
   if (const int f = FunctionKeyScan(k.sym, shift)) return deliver(ExtendedKey(f));
   if (const int nav = NavigationScan(k)) return deliver(ExtendedKey(nav));
@@ -366,7 +404,8 @@ void SdlFrontEnd::HandleMouse(Pc& pc, const SDL_Event& event) {
     wy = event.motion.y;
   } else {
     if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) return;
-    out.kind = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
+    out.kind =
+        event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
     out.right = event.button.button == SDL_BUTTON_RIGHT;
     wx = event.button.x;
     wy = event.button.y;

@@ -1,0 +1,75 @@
+#include "cli/run_command.h"
+
+#include "cli/arguments.h"
+#include "cli/cli_error.h"
+#include "cli/input_file.h"
+#include "necout/nec_pattern_check.h"
+#include "platform/console.h"
+#include "platform/nec_engine.h"
+
+namespace lobemap {
+
+namespace {
+// The status of a command ended by Ctrl+C, as shells report it.
+constexpr int kInterrupted = 130;
+
+std::string WriteFailure(FileStatus status) {
+  switch (status) {
+    case FileStatus::NotFound:
+      return "cannot be written (no such directory)";
+    case FileStatus::Permission:
+      return "cannot be written (permission denied)";
+    case FileStatus::NoSpace:
+      return "cannot be written (disk full)";
+    case FileStatus::BadName:
+      return "cannot be written (not a plain file name)";
+    case FileStatus::IoError:
+      return "cannot be written (input/output error)";
+    default:
+      return "cannot be written";
+  }
+}
+}  // namespace
+
+void RunRunCommand(const std::vector<std::string>& args, const Files& files,
+                   const std::string& engine, std::ostream& err) {
+  const Arguments a(args, {{"-o", true}});
+  if (a.Names().size() != 1) throw UsageError("run takes one NEC input deck");
+  const std::string& deck_name = a.Names()[0];
+  OpenInput(files, deck_name);  // refuses a deck that cannot be read
+  const std::string output_name = a.Value("-o").value_or(NecOutputNameFor(deck_name));
+
+  NecEngineRun run(engine, PathFrom(files, deck_name), PathFrom(files, output_name));
+  if (run.Start() == EngineStart::OutputNotWritable)
+    throw FileError(output_name, WriteFailure(run.OutputStatus()));
+  if (run.Start() != EngineStart::Started) throw CliError{CliError::kFile, run.FailureText()};
+
+  InterruptCatcher interrupts;
+  const bool progress = StandardErrorIsTerminal();
+  int seconds = 0;
+  while (!run.Process().WaitEnd(1.0, interrupts.Fd())) {
+    if (interrupts.Caught()) {
+      run.Cancel();
+      if (progress) err << '\n';
+      throw CliError{kInterrupted,
+                     "interrupted: " + run.EngineName() + " stopped, nothing written"};
+    }
+    if (progress) {
+      err << "\rlobemap: " << run.EngineName() << " running on " << BaseName(deck_name) << ", "
+          << ++seconds << " s" << std::flush;
+    }
+  }
+  if (progress) {
+    err << "\rlobemap: " << run.EngineName() << " ended (" << run.ExitText() << "), " << seconds
+        << " s\n";
+  }
+  if (!run.Succeeded()) throw FileError(deck_name, run.FailureText());
+  auto printout = run.OpenOutput();
+  if (!printout || !HoldsNecPattern(*printout))
+    throw FileError(deck_name, run.EngineName() + " ended (" + run.ExitText() +
+                                   ") without writing a radiation pattern");
+  const FileStatus kept = run.Keep();
+  if (kept != FileStatus::Ok) throw FileError(output_name, WriteFailure(kept));
+}
+
+}  // namespace lobemap

@@ -1,0 +1,13 @@
+#pragma once
+namespace lobemap {
+
+// Something going on outside the program (the NEC engine) that a front end
+// can wait for besides the user's input.
+class OutsideWork {
+ public:
+  virtual ~OutsideWork() = default;
+  // Waits at most `seconds` of real time; true once the work is done.
+  virtual bool WaitDone(double seconds) = 0;
+};
+
+}  // namespace lobemap

@@ -1,0 +1,35 @@
+#pragma once
+// A file created exclusively under a unique hidden name in the directory of
+// the file it is to become, and removed unless it is kept: what is written
+// there either becomes the target as a whole or disappears.
+#include <memory>
+#include <string>
+
+#include "platform/files.h"
+
+namespace lobemap {
+
+class TemporaryFile {
+ public:
+  // Creates the file beside `target` (an absolute path). nullptr, with the
+  // reason in `status`, when it cannot be created or when `target` exists and
+  // is not a regular file (a link is followed to the file it names).
+  static std::unique_ptr<TemporaryFile> Create(const std::string& target, FileStatus* status);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // Renames it over the target; a replaced file keeps its permission bits.
+  FileStatus Keep();
+
+ private:
+  TemporaryFile(std::string path, std::string target)
+      : path_(std::move(path)), target_(std::move(target)) {}
+
+  std::string path_;
+  std::string target_;
+  bool kept_ = false;
+};
+
+}  // namespace lobemap

@@ -1,0 +1,129 @@
+#include "shell/run_nec_command.h"
+
+#include <cmath>
+#include <string>
+
+#include "necout/nec_pattern_check.h"
+#include "platform/nec_engine.h"
+#include "shell/commands.h"
+#include "shell/error_alert.h"
+#include "shell/error_messages.h"
+#include "shell/file_selection.h"
+#include "shell/key_hint.h"
+#include "shell/output_file.h"
+#include "shell/program.h"
+
+namespace lobemap {
+
+namespace {
+constexpr int kWorkingColumn = 36;
+constexpr int kSecondsEnd = 34;  // the seconds end just before "<WORKING>"
+constexpr int kSecondsWidth = 14;
+// What fits in the error alert's one line.
+constexpr std::size_t kLongestMessage = 70;
+
+void ShowRunStatus(Program& p, int seconds) {
+  TextScreen& t = p.pc.Text();
+  std::string text = std::to_string(seconds) + " s";
+  text.insert(0, static_cast<std::size_t>(kSecondsWidth) - text.size(), ' ');
+  p.pc.HideMouse();
+  t.SetColors(0, p.state.ScreenFore);
+  t.Locate(25, kSecondsEnd - kSecondsWidth + 1);
+  t.Print(text);
+  t.Locate(25, kWorkingColumn);
+  t.Print("<WORKING>");
+  p.pc.ShowMouse();
+  t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
+}
+
+// The engine's words go into an alert as one line of plain characters ("|"
+// would start a new line of the alert).
+void ShowFailure(Program& p, std::string message) {
+  for (char& c : message) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127 || c == '|') c = '?';
+  }
+  if (message.size() > kLongestMessage) message = message.substr(0, kLongestMessage - 3) + "...";
+  ShowErrorAlert(p, message);
+}
+
+// Whole seconds since `start` on the clock of the day (which wraps at midnight).
+int SecondsSince(Pc& pc, double start) {
+  double elapsed = pc.Timer() - start;
+  if (elapsed < 0) elapsed += 86400.0;
+  return static_cast<int>(std::floor(elapsed));
+}
+
+// Waits for the engine, showing the time; false when Esc stopped it.
+bool WaitForEngine(Program& p, NecEngineRun& run) {
+  ShowKeyHint(p, KeyHint::kBlank);
+  const double start = p.pc.Timer();
+  int shown = -1;
+  while (!run.Finished()) {
+    const int seconds = SecondsSince(p.pc, start);
+    if (seconds != shown) {
+      shown = seconds;
+      ShowRunStatus(p, seconds);
+    }
+    const Event e = p.pc.NextEventDuring(run.Process());
+    if (e.kind == Event::Kind::Key && e.key.ch == kEscapeChar) {
+      run.Cancel();
+      return false;
+    }
+  }
+  return true;
+}
+
+// Reads and plots the printout as Plot NEC .OUT File does.
+void PlotPrintout(Program& p, const std::string& name) {
+  ProgramState& s = p.state;
+  s.FileKind = "OUT";
+  s.CurrentFileName = name;
+  p.pattern.SlotFileName(1) = name;
+  if (!LoadNecOutputFile(p)) {
+    s.CurrentFileName.clear();
+    return;
+  }
+  s.LoadStatus = LoadStatus::kLoaded;
+  ShowPlotCommand(p);
+}
+}  // namespace
+
+void RunNecCommand(Program& p) {
+  ProgramState& s = p.state;
+  const std::string deck = s.CurrentFileName;
+  // Until a printout is read nothing is loaded that could be saved or re-plotted.
+  s.CurrentFileName.clear();
+  const std::string output = NecOutputNameFor(deck);
+  if (p.pc.Disk().Exists(output) && !ConfirmOverwrite(p, output)) return;
+
+  Files& disk = p.pc.Disk();
+  NecEngineRun run(p.config.NecEngine, PathFrom(disk, deck), PathFrom(disk, output));
+  if (run.Start() == EngineStart::OutputNotWritable) {
+    ShowFailure(p, FileWriteMessage(FileWriteErrorCode(run.OutputStatus())));
+    return;
+  }
+  if (run.Start() != EngineStart::Started) {
+    ShowFailure(p, run.FailureText());
+    return;
+  }
+  if (!WaitForEngine(p, run)) return;
+  if (!run.Succeeded()) {
+    const std::string line = run.LastLine();
+    ShowFailure(p, line.empty() ? run.FailureText() : run.EngineName() + ": " + line);
+    return;
+  }
+  auto printout = run.OpenOutput();
+  if (!printout || !HoldsNecPattern(*printout)) {
+    ShowFailure(p, run.EngineName() + " wrote no radiation pattern");
+    return;
+  }
+  const FileStatus kept = run.Keep();
+  if (kept != FileStatus::Ok) {
+    ShowFailure(p, FileWriteMessage(FileWriteErrorCode(kept)));
+    return;
+  }
+  PlotPrintout(p, output);
+}
+
+}  // namespace lobemap

@@ -1,0 +1,117 @@
+// lobemap run: the NEC engine started on a deck, its printout kept beside the
+// deck only when the engine succeeded and wrote a radiation pattern.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli_rig.h"
+#include "support/fake_engine.h"
+
+namespace lobemap::testing {
+namespace {
+
+class RunCommand : public CliTest {
+ protected:
+  CliRun RunWith(const std::string& engine, const std::vector<std::string>& args) {
+    Files files(dir_.Path());
+    std::ostringstream out, err;
+    CliRun run;
+    run.status = RunCommandLine(args, files, out, err, CurrentDateTime(std::nullopt), engine);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+  }
+
+  TempDirectory engines_;
+};
+
+TEST_F(RunCommand, KeepsThePrintoutBesideTheDeckWhateverItsName) {
+  // The engine notes the deck it was given and where it runs.
+  const std::string engine =
+      WriteFakeEngine(engines_, "engine",
+                      "printf '%s|%s' \"$2\" \"$PWD\" > '" + engines_.File("args") + "'\n" +
+                          PrintsFixture("nec2/Y3REAL.OUT"));
+  dir_.Write("my deck;$(x)`y`.NEC", "CM\r\nEN\r\n");
+  dir_.Write("my deck;$(x)`y`.OUT", "an older printout");
+  const CliRun run = RunWith(engine, {"run", "my deck;$(x)`y`.NEC"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out + run.err, "");
+  EXPECT_EQ(engines_.Read("args"), dir_.File("my deck;$(x)`y`.NEC") + "|" + dir_.Path());
+  EXPECT_EQ(dir_.Read("my deck;$(x)`y`.OUT"), ReadFixtureFile("nec2/Y3REAL.OUT"));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"my deck;$(x)`y`.NEC", "my deck;$(x)`y`.OUT"}));
+}
+
+// nec2c itself, on one frequency and on a sweep, chained with info and table.
+TEST_F(RunCommand, Nec2cOnOneFrequencyAndOnASweep) {
+  Copy({"nec2/Y3REAL.NEC", "real/DIPSWEEP.NEC"});
+  for (const char* deck : {"Y3REAL.NEC", "DIPSWEEP.NEC"}) {
+    const CliRun run = Run({"run", deck});
+    ASSERT_EQ(run.status, 0) << deck << ": " << run.err;
+    EXPECT_EQ(run.out + run.err, "");
+  }
+  const CliRun info = Run({"info", "Y3REAL.OUT"});
+  EXPECT_NE(info.out.find("14.200 MHZ\nNORMALIZED AT  11.98 DBI\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("IMPEDANCE =  18.39+j1.60 OHMS"), std::string::npos) << info.out;
+  const CliRun table = Run({"table", "DIPSWEEP.OUT"});
+  ASSERT_EQ(table.status, 0) << table.err;
+  for (const char* row : {"    14.000     64.35    -65.70", "    14.200     66.21    -45.56",
+                          "    14.400     68.13    -25.42"})
+    EXPECT_NE(table.out.find(row), std::string::npos) << table.out;
+  EXPECT_EQ(Listing(),
+            (std::vector<std::string>{"DIPSWEEP.NEC", "DIPSWEEP.OUT", "Y3REAL.NEC", "Y3REAL.OUT"}));
+}
+
+TEST_F(RunCommand, OutputWhereTheUserSays) {
+  const std::string engine = WriteFakeEngine(engines_, "engine", PrintsFixture("nec2/Y5AZ15.OUT"));
+  std::filesystem::create_directories(dir_.File("decks"));
+  std::filesystem::create_directories(dir_.File("out"));
+  dir_.Write("decks/A.nec", "EN\r\n");
+  ASSERT_EQ(RunWith(engine, {"run", "decks/A.nec"}).status, 0);
+  EXPECT_EQ(dir_.Read("decks/A.OUT"), ReadFixtureFile("nec2/Y5AZ15.OUT"));
+  ASSERT_EQ(RunWith(engine, {"run", "decks/A.nec", "-o", "out/b.out"}).status, 0);
+  EXPECT_EQ(dir_.Read("out/b.out"), ReadFixtureFile("nec2/Y5AZ15.OUT"));
+}
+
+TEST_F(RunCommand, FailuresAreReportedAndWriteNothing) {
+  dir_.Write("D.NEC", "CM\r\nEN\r\n");
+  const std::string says = WriteFakeEngine(
+      engines_, "says", "echo 'reading the deck'\necho 'ERROR: NO EN CARD' >&2\nexit 3\n");
+  const std::string blank = WriteFakeEngine(engines_, "blank", "exit 0\n");
+  const std::string junk = WriteFakeEngine(engines_, "junk", "echo 'no pattern here' > \"$4\"\n");
+  const std::string hidden = WriteFakeEngine(engines_, "hidden", "rm -f \"$4\"\n");
+  struct Case {
+    std::string engine;
+    std::string message;
+  };
+  for (const Case& c : {
+           Case{engines_.File("none/nec2c"), "nec2c not found: install it with apt install nec2c"},
+           Case{"lobemap-no-such-engine", "lobemap-no-such-engine not found"},
+           Case{says, "D.NEC: says failed (exit status 3): ERROR: NO EN CARD"},
+           Case{blank, "D.NEC: blank ended (exit status 0) without writing a radiation pattern"},
+           Case{junk, "D.NEC: junk ended (exit status 0) without writing a radiation pattern"},
+           Case{hidden, "D.NEC: hidden ended (exit status 0) without writing a radiation pattern"},
+       }) {
+    const CliRun run = RunWith(c.engine, {"run", "D.NEC"});
+    ExpectRefused(run, {{"run", c.engine}, 1, c.message});
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"D.NEC"})) << c.engine;
+  }
+}
+
+TEST_F(RunCommand, RefusedBeforeTheEngineStarts) {
+  const std::string engine = WriteFakeEngine(engines_, "engine", "touch \"$PWD/started\"\n");
+  dir_.Write("D.NEC", "EN\r\n");
+  std::filesystem::create_directories(dir_.File("D.OUT"));
+  for (const Refusal& r : {
+           Refusal{{"run"}, 2, "run takes one NEC input deck"},
+           Refusal{{"run", "D.NEC", "E.NEC"}, 2, "run takes one NEC input deck"},
+           Refusal{{"run", "missing.NEC"}, 1, "missing.NEC"},
+           Refusal{{"run", "D.NEC", "--fast"}, 2, "--fast"},
+           Refusal{{"run", "D.NEC"}, 1, "D.OUT: cannot be written"},
+       }) {
+    ExpectRefused(RunWith(engine, r.args), r);
+  }
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"D.NEC", "D.OUT"}));
+}
+
+}  // namespace
+}  // namespace lobemap::testing
