@@ -42,10 +42,11 @@ class Dialogue {
     Step step = Step::Comments;
     while (step != Step::Done && step != Step::Abandoned) step = Do(step);
     if (step == Step::Done) {
-      BuildNecDeck(p_.design, s_, p_.pattern.FrequencyText, p_.state.PlaneLetter, p_.factors,
-                   p_.deck);
+      // Every way to the material prompt set the plane.
+      BuildNecDeck(p_.design, s_, p_.pattern.FrequencyText,
+                   p_.state.PlaneLetter.value_or(Plane::kH), p_.factors, p_.deck);
       ShowDeckPreview(p_);
-      p_.state.FileKind = "NEC";
+      p_.state.FileKind = FileKind::kNecInput;
       AskOutputName(p_, [this] { return DeckFileText(p_.deck); });
     }
   }
