@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/date_time.h"
 #include "necout/figures.h"
 #include "platform/pc.h"
 #include "plot/file_kind.h"

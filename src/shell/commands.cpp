@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "core/date_time.h"
 #include "shell/change_directory.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
@@ -46,7 +47,7 @@ void ShowPlotCommand(Program& p) {
   context.CurrentFileName = p.state.CurrentFileName;
   context.GraphicsMode = p.state.GraphicsMode;
   context.PlotType = p.state.PlotType;
-  context.Now = p.pc.Now();
+  context.Now = CalendarDateTime(p.pc.LocalSeconds());
   if (p.state.FileKind == FileKind::kNecOutput) context.PlotFigures = p.state.PlotFigures;
   ShowPlot(p.pc, p.pattern, context, [&p](FileStatus status) { ReportHardCopyFailure(p, status); });
 }

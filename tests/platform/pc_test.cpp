@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/date_time.h"
 #include "platform/screen_image.h"
 #include "support/e2e_session.h"
 #include "support/fake_front_end.h"
@@ -160,7 +161,7 @@ TEST(Pc, KeptScreensComeBackAfterATextWindow) {
 TEST(Pc, DateAndTimeFollowTheFixedTime) {
   FakeFrontEnd fe;
   Pc pc(fe, Files("/"), kVga, 1700000000);
-  const DateTime t = pc.Now();
+  const DateTime t = CalendarDateTime(pc.LocalSeconds());
   EXPECT_EQ(t.year, 2023);
   EXPECT_EQ(t.month, 11);
   EXPECT_EQ(t.day, 14);
