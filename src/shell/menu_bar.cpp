@@ -50,7 +50,7 @@ constexpr ItemDef kItems[] = {
 void MarkGroup(Program& p, MenuId menu, int count, int chosen) {
   if (chosen < 1 || chosen > count) return;
   for (int i = 1; i <= count; ++i)
-    p.tk.SetMenuItemState(Number(menu), i, i == chosen ? kItemChecked : kItemEnabled);
+    p.tk.SetMenuItemState(Number(menu), i, i == chosen ? ItemState::kChecked : ItemState::kEnabled);
 }
 
 // The Polarization menu's items in order.
@@ -59,7 +59,8 @@ constexpr Polarization kPolarizationItems[] = {Polarization::kHorizontal, Polari
 }  // namespace
 
 void BuildMenuBar(Program& p) {
-  const int save_state = p.state.CurrentFileName.empty() ? kItemGrey : kItemEnabled;
+  const ItemState save_state =
+      p.state.CurrentFileName.empty() ? ItemState::kGrey : ItemState::kEnabled;
   p.tk.InitMenus();
   const std::pair<FilesItem, Key> shortcuts[] = {
       {FilesItem::kPlotOut, ExtendedKey(scan::kF7)},
@@ -75,7 +76,8 @@ void BuildMenuBar(Program& p) {
   }
   for (const ItemDef& d : kItems) {
     const bool save = d.menu == MenuId::kFiles && d.item == Number(FilesItem::kSavePlotData);
-    p.tk.DefineMenuItem(Number(d.menu), d.item, save ? save_state : kItemEnabled, d.text, d.access);
+    p.tk.DefineMenuItem(Number(d.menu), d.item, save ? save_state : ItemState::kEnabled, d.text,
+                        d.access);
   }
   if (p.state.ColorMonitor) {
     p.tk.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
@@ -116,9 +118,9 @@ void MarkPlane(Program& p) {
 void MarkMonitor(Program& p) {
   const bool color = p.state.ColorMonitor;
   p.tk.SetMenuItemState(Number(MenuId::kMonitor), Number(MonitorItem::kColor),
-                        color ? kItemChecked : kItemEnabled);
+                        color ? ItemState::kChecked : ItemState::kEnabled);
   p.tk.SetMenuItemState(Number(MenuId::kMonitor), Number(MonitorItem::kMonochrome),
-                        color ? kItemEnabled : kItemChecked);
+                        color ? ItemState::kEnabled : ItemState::kChecked);
 }
 
 }  // namespace lobemap

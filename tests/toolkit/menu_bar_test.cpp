@@ -81,7 +81,8 @@ TEST_F(MenuBarTest, TitlesStartAtColumnTwoWithAccessLettersInTheirColour) {
 
 TEST_F(MenuBarTest, LayoutRefusesTitlesWiderThanTheScreen) {
   tk.InitMenus();
-  for (int m = 1; m <= 10; ++m) tk.DefineMenuItem(m, 0, 1, "Heading" + std::to_string(m), 1);
+  for (int m = 1; m <= 10; ++m)
+    tk.DefineMenuItem(m, 0, ItemState::kEnabled, "Heading" + std::to_string(m), 1);
   EXPECT_THROW(tk.LayoutMenuBar(), std::length_error);
 }
 
@@ -120,8 +121,8 @@ TEST_F(MenuBarTest, KeyboardChoices) {
 }
 
 TEST_F(MenuBarTest, AccessLetterSharedByItemsMovesBeforeItChooses) {
-  tk.DefineMenuItem(6, 2, 1, "Notes", 1);  // N
-  tk.DefineMenuItem(6, 4, 1, "News", 1);   // N as well
+  tk.DefineMenuItem(6, 2, ItemState::kEnabled, "Notes", 1);  // N
+  tk.DefineMenuItem(6, 4, ItemState::kEnabled, "News", 1);   // N as well
   Drive({K(AltLetterKey('H')), Ch('n'), Ch('n'), kEnterKey});
   EXPECT_EQ(Choice(), "6/4");
 }
@@ -178,7 +179,7 @@ TEST_F(MenuBarTest, GreyItemIsRefusedWithABeep) {
     EXPECT_EQ(fe.tones.size(), 1u);
   }
   // Once enabled, the same letter chooses it.
-  tk.SetMenuItemState(1, 4, 1);
+  tk.SetMenuItemState(1, 4, ItemState::kEnabled);
   Drive({K(AltLetterKey('F')), Ch('s')});
   EXPECT_EQ(Choice(), "1/4");
 }
@@ -203,7 +204,7 @@ TEST_F(MenuBarTest, ShortcutKeysChooseEnabledItemsOnly) {
     EXPECT_EQ(Choice(), c.choice);
   }
   EXPECT_TRUE(fe.tones.empty());
-  tk.SetMenuItemState(1, 4, 1);
+  tk.SetMenuItemState(1, 4, ItemState::kEnabled);
   Drive({K(ExtendedKey(scan::kF5))});
   EXPECT_EQ(Choice(), "1/4");
 }
@@ -261,7 +262,7 @@ TEST_F(MenuBarTest, PullDownShowsMarksSelectionFrameAndShadow) {
 }
 
 TEST_F(MenuBarTest, FilesPullDownShowsSeparatorGreyItemAndHidesHiddenOnes) {
-  tk.SetMenuItemState(1, 2, kItemHidden);
+  tk.SetMenuItemState(1, 2, ItemState::kHidden);
   fe.QueueKey(AltLetterKey('F'));
   RunUntilInputEnds([&] { tk.PollMenuBar(); });
   const TextScreen& s = pc.Text();
@@ -278,8 +279,8 @@ TEST_F(MenuBarTest, FilesPullDownShowsSeparatorGreyItemAndHidesHiddenOnes) {
 }
 
 TEST_F(MenuBarTest, PullDownNearTheRightEdgeStaysOnScreen) {
-  tk.DefineMenuItem(7, 0, 1, "Wide", 1);
-  tk.DefineMenuItem(7, 1, 1, std::string(30, 'w'), 1);
+  tk.DefineMenuItem(7, 0, ItemState::kEnabled, "Wide", 1);
+  tk.DefineMenuItem(7, 1, ItemState::kEnabled, std::string(30, 'w'), 1);
   tk.LayoutMenuBar();
   tk.DrawMenuBar();
   ASSERT_EQ(tk.MenuTitleColumn(7), 51);
