@@ -29,9 +29,9 @@ void ReadNecOutputFile(benchmark::State& state, const char* name) {
     set.MaxGain = -99;
     lobemap::MemorySource source(text);
     lobemap::NecPattern pattern;
-    const bool ok =
-        lobemap::PlotNecBlock(lobemap::ReadNecFile(source, {}), 'C', std::nullopt, pattern, set)
-            .empty();
+    const bool ok = lobemap::PlotNecBlock(lobemap::ReadNecFile(source, {}),
+                                          lobemap::Polarization::kTotal, std::nullopt, pattern, set)
+                        .empty();
     if (!ok) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(set);
   }

@@ -16,7 +16,7 @@ using namespace lobemap;
 // A three-element Yagi's azimuth cut: 181 rows of 2 degrees with a deep rear null.
 PatternSet YagiPattern(int curves) {
   PatternSet set;
-  set.Plane = 1;
+  set.Plane = Plane::kE;
   set.CurveCount = static_cast<std::int16_t>(curves);
   set.MaxGain = 7.86;
   set.MaxAngle = 0;
@@ -36,7 +36,7 @@ PatternSet YagiPattern(int curves) {
 
 PlotContext Context(int mode, bool overlay) {
   PlotContext context;
-  context.FileKind = overlay ? "PLD" : "OUT";
+  context.FileKind = overlay ? FileKind::kPlotData : FileKind::kNecOutput;
   context.CurrentFileName = overlay ? "" : "YAGI.OUT";
   context.GraphicsMode = mode;
   context.Now = DateTime{2024, 3, 7, 9, 5, 0};

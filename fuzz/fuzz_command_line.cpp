@@ -1,6 +1,7 @@
-// Runs every command of the command line on arbitrary files and options: each
-// must end with its status (0, or 1 or 2 with one message), never with an
-// exception that escapes it, a crash or a hang.
+// Runs the file commands of the command line (info, render, pld, deck, table)
+// on arbitrary files and options: each must end with its status (0, or 1 or 2
+// with one message), never with an exception that escapes it, a crash or a
+// hang.
 //
 // Input: a command byte, then option words one a line up to a NUL byte, then
 // the content of the input file.
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "core/date_time.h"
 #include "platform/files.h"
 #include "platform/pc.h"
 
@@ -58,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<std::string> args;
   std::string input;
-  switch (data[0] % 5) {
+  switch (data[0] % 6) {
     case 0:
       input = "IN.OUT";
       args = {"info", input};
@@ -75,9 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       input = "IN.OUT";
       args = {"pld", input, "-o", "OUT.PLD"};
       break;
-    default:
+    case 4:
       input = "IN.INP";
       args = {"deck", input, "-o", "OUT.NEC"};
+      break;
+    default:
+      input = "IN.OUT";
+      args = {"table", input};
       break;
   }
   for (std::string& word : Words(options)) args.push_back(std::move(word));
@@ -85,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Files files(WorkDirectory());
   if (files.WriteFile(input, content) != FileStatus::Ok) std::abort();
   std::ostringstream out, err;
-  const int status = RunCommandLine(args, files, out, err, DateTimeAt(1700000000, 1700000000));
+  const int status = RunCommandLine(args, files, out, err, CalendarDateTime(1700000000));
   const std::string message = err.str();
   const bool one_line = !message.empty() && message.find('\n') == message.size() - 1 &&
                         message.rfind("lobemap: ", 0) == 0;

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   UnitFactors factors;
   NecDeck deck;
   try {
-    BuildNecDeck(design, settings, "14.2", "H", factors, deck);
+    BuildNecDeck(design, settings, "14.2", lobemap::Plane::kH, factors, deck);
   } catch (const RunTimeError&) {
     return 0;  // a number beyond a double in the table: the program's overflow error
   }

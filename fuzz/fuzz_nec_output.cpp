@@ -14,7 +14,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   // The first byte picks the polarization, so every gain column is exercised.
-  const char polarization = size > 0 ? "CHV"[data[0] % 3] : 'C';
+  constexpr lobemap::Polarization kColumns[] = {lobemap::Polarization::kTotal,
+                                                lobemap::Polarization::kHorizontal,
+                                                lobemap::Polarization::kVertical};
+  const lobemap::Polarization polarization = size > 0 ? kColumns[data[0] % 3] : kColumns[0];
   lobemap::MemorySource source(bytes);
   lobemap::PatternSet set;
   set.MaxGain = -99;

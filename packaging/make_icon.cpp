@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     lobemap::Files files;
     lobemap::PatternSet set;
     lobemap::PlotContext context;
-    lobemap::LoadNecOutput(files, argv[1], 'C', {}, set, context);
+    lobemap::LoadNecOutput(files, argv[1], lobemap::Polarization::kTotal, {}, set, context);
     lobemap::Canvas canvas(12);
     lobemap::DrawPolarPlotOnto(canvas, set, context);
     for (int i = 3; i < argc; ++i) {

@@ -10,6 +10,7 @@
 
 #include "cli/command_line.h"
 #include "cli/terminal_text.h"
+#include "core/date_time.h"
 #include "platform/configuration.h"
 #include "platform/files.h"
 #include "platform/headless/headless_front_end.h"
@@ -80,9 +81,10 @@ int Run(int argc, char** argv, const lobemap::Configuration& config) {
   }
   lobemap::Files files;
   files.SetHome(config.Home);
-  return lobemap::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
-                                 std::cerr, lobemap::CurrentDateTime(config.SourceDateEpoch),
-                                 config.NecEngine);
+  return lobemap::RunCommandLine(
+      std::vector<std::string>(argv + 1, argv + argc), files, std::cout, std::cerr,
+      lobemap::CalendarDateTime(lobemap::CurrentLocalSeconds(config.SourceDateEpoch)),
+      config.NecEngine);
 }
 
 }  // namespace

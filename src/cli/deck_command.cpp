@@ -102,7 +102,8 @@ struct Answers {
   std::vector<std::string> comments;
   std::string frequency, segments, driven;
   bool kernel = false;
-  std::string height, conductivity, dielectric, plane, material;
+  std::string height, conductivity, dielectric, material;
+  Plane plane = Plane::kE;
   bool over_ground = false;
   std::optional<Sweep> sweep;
 };
@@ -143,8 +144,8 @@ Answers CheckOptions(const Arguments& a) {
   } else if (a.Has("--dielectric")) {
     throw UsageError("--dielectric: needs --conductivity as well");
   }
-  ans.plane = LetterOption("--plane", a.Value("--plane").value_or("E"), "EeHh");
-  if (ans.over_ground && (ans.plane == "E" || ans.plane == "e") && a.Has("--plane")) {
+  ans.plane = PlaneOfLetter(LetterOption("--plane", a.Value("--plane").value_or("E"), "EeHh"));
+  if (ans.over_ground && ans.plane == Plane::kE && a.Has("--plane")) {
     throw UsageError("--plane: over ground the pattern is always the H-plane cut");
   }
   ans.material = a.Has("--material") ? LetterOption("--material", *a.Value("--material"), "AaCcPp")
@@ -184,7 +185,7 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
   NecInputSettings settings;
   NecDeck deck;
   PatternSet pattern;
-  std::string plane_letter;
+  std::optional<Plane> plane;
   ResetNecInput(settings, deck, pattern);
   for (std::size_t k = 0; k < ans.comments.size(); ++k) {
     settings.CommentLines(static_cast<int>(k) + 1) = CommentCard(ans.comments[k]);
@@ -211,18 +212,19 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
   }
   TakeKernel(ans.kernel ? "Y" : "N", settings);
   if (TakeHeight(ans.height, settings, pattern) == HeightAnswer::FreeSpace) {
-    TakePlane(ans.plane, plane_letter);
+    plane = ans.plane;
   } else if (ans.conductivity.empty()) {
-    TakeConductivity("", settings, plane_letter);
+    TakeConductivity("", settings, plane);
   } else {
-    TakeConductivity(ans.conductivity, settings, plane_letter);
-    TakeDielectric(ans.dielectric, settings, plane_letter);
+    TakeConductivity(ans.conductivity, settings, plane);
+    TakeDielectric(ans.dielectric, settings, plane);
   }
   TakeMaterial(ans.material, settings);
 
   UnitFactors factors;
   try {
-    BuildNecDeck(design, settings, pattern.FrequencyText, plane_letter, factors, deck);
+    // Each way above set the plane.
+    BuildNecDeck(design, settings, pattern.FrequencyText, plane.value_or(Plane::kH), factors, deck);
   } catch (const RunTimeError& e) {
     throw FileError(input,
                     std::string("holds a value no deck can be built from (") + e.what() + ")");

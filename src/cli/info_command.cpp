@@ -11,7 +11,7 @@ namespace lobemap {
 void RunInfoCommand(const std::vector<std::string>& args, const Files& files, std::ostream& out) {
   const Arguments a(args, {{"--pol", true}, kFreqOption, kCutOption});
   if (a.Names().size() != 1) throw UsageError("info takes one NEC output file");
-  const char pol = PolarizationOption(a.Value("--pol").value_or("C"));
+  const Polarization pol = PolarizationOption(a.Value("--pol").value_or("C"));
 
   PatternSet set;
   PlotContext context;

@@ -12,10 +12,9 @@
 
 namespace lobemap {
 
-char PolarizationOption(const std::string& value) {
+Polarization PolarizationOption(const std::string& value) {
   if (value.size() == 1) {
-    const char c = value[0] >= 'a' && value[0] <= 'z' ? static_cast<char>(value[0] - 32) : value[0];
-    if (c == 'H' || c == 'V' || c == 'C') return c;
+    if (const auto polarization = PolarizationOfLetter(value[0])) return *polarization;
   }
   throw UsageError("--pol: '" + value + "' is not H, V or C");
 }
@@ -42,7 +41,7 @@ NecChoice NecChoiceOptions(const Arguments& a) {
   return choice;
 }
 
-void LoadNecOutput(const Files& files, const std::string& path, char polarization,
+void LoadNecOutput(const Files& files, const std::string& path, Polarization polarization,
                    const NecChoice& choice, PatternSet& set, PlotContext& context) {
   auto source = OpenInput(files, path);
   NecFile file = ReadNecFile(*source, {0, choice.mhz});
@@ -58,7 +57,7 @@ void LoadNecOutput(const Files& files, const std::string& path, char polarizatio
   }
   if (!problem.empty()) throw FileError(path, "cannot be plotted: " + problem);
   set.SlotFileName(1) = BaseName(path);
-  context.FileKind = "OUT";
+  context.FileKind = FileKind::kNecOutput;
   context.CurrentFileName = BaseName(path);
 }
 
@@ -77,7 +76,7 @@ void LoadOverlays(const Files& files, const std::vector<std::string>& paths, Pat
     }
   }
   FinishOverlays(slot, set);
-  context.FileKind = "PLD";
+  context.FileKind = FileKind::kPlotData;
   context.CurrentFileName = BaseName(paths.back());
 }
 

@@ -13,8 +13,8 @@
 
 namespace lobemap {
 
-// 'H', 'V' or 'C' (either case) for a --pol value; a usage error otherwise.
-char PolarizationOption(const std::string& value);
+// H, V or C (either case) for a --pol value; a usage error otherwise.
+Polarization PolarizationOption(const std::string& value);
 
 // Which frequency and cut of a NEC output file: --freq MHZ (the nearest
 // block within 0.0005 MHz; the first without it) and --cut el|az (for files
@@ -29,7 +29,7 @@ NecChoice NecChoiceOptions(const Arguments& a);
 
 // Reads `path` into a fresh pattern set and sets the FileKind and
 // CurrentFileName of `context` as after the interactive read.
-void LoadNecOutput(const Files& files, const std::string& path, char polarization,
+void LoadNecOutput(const Files& files, const std::string& path, Polarization polarization,
                    const NecChoice& choice, PatternSet& set, PlotContext& context);
 void LoadOverlays(const Files& files, const std::vector<std::string>& paths, PatternSet& set,
                   PlotContext& context);

@@ -18,7 +18,7 @@ void RunPldCommand(const std::vector<std::string>& args, Files& files) {
   // The file holds the total gain whatever the polarization.
   PatternSet set;
   PlotContext context;
-  LoadNecOutput(files, input, 'C', NecChoiceOptions(a), set, context);
+  LoadNecOutput(files, input, Polarization::kTotal, NecChoiceOptions(a), set, context);
   const std::string problem = PlotDataProblem(set);
   if (!problem.empty()) throw FileError(input, "cannot be saved as plot data: " + problem);
   std::string bytes;

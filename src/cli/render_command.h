@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/date_time.h"
 #include "platform/files.h"
 #include "platform/pc.h"
 

@@ -89,8 +89,8 @@ std::string FrequencyCommentLine(double frequency) {
 }
 
 void BuildNecDeck(const DesignData& design, const NecInputSettings& settings,
-                  const std::string& frequency_text, const std::string& plane_letter,
-                  UnitFactors& factors, NecDeck& deck) {
+                  const std::string& frequency_text, Plane plane, UnitFactors& factors,
+                  NecDeck& deck) {
   SetUnitFactors(design, factors);
   for (int i = 1; i <= NecDeck::kCommentSlots; ++i) deck.CommentLines(i) = settings.CommentLines(i);
   for (int element = 1; element <= design.ElementCount; ++element) {
@@ -104,8 +104,8 @@ void BuildNecDeck(const DesignData& design, const NecInputSettings& settings,
   deck.FrequencyCard = "FR0,1,0,0," + frequency_text + ",";
   deck.ExcitationCard =
       "EX0," + settings.DrivenTag + "," + settings.CentreSegment + ",00,1.0,0.0,0.0,";
-  deck.PatternCard = plane_letter == "E" ? "RP0,1,181,1001,90.0,0.0,0.0,1.0,"
-                                         : "RP0,181,1,1001,-90.0,0.0,1.0,0.0,";
+  deck.PatternCard =
+      plane == Plane::kE ? "RP0,1,181,1001,90.0,0.0,0.0,1.0," : "RP0,181,1,1001,-90.0,0.0,1.0,0.0,";
 }
 
 std::string DeckFileText(const NecDeck& deck) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/plane.h"
 #include "necin/design_file_reader.h"
 #include "necin/nec_input_settings.h"
 
@@ -41,12 +42,12 @@ struct NecDeck {
 };
 
 // Fills `deck` from the design and the answers. `frequency_text` is the
-// frequency as typed (PatternSet), `plane_letter` "E" for the horizontal cut
-// in free space, "H" for the vertical one. The unit factors are set from the
+// frequency as typed (PatternSet), `plane` the E-plane for the horizontal cut
+// in free space, the H-plane for the vertical one. The unit factors are set from the
 // design's units code first (an unknown code keeps the earlier ones).
 void BuildNecDeck(const DesignData& design, const NecInputSettings& settings,
-                  const std::string& frequency_text, const std::string& plane_letter,
-                  UnitFactors& factors, NecDeck& deck);
+                  const std::string& frequency_text, Plane plane, UnitFactors& factors,
+                  NecDeck& deck);
 
 // The FR card of a linear sweep: `steps` frequencies (2 or more) from `from`
 // to `to` MHz.

@@ -62,7 +62,7 @@ std::string ImpedanceText(double r, double x) {
 }
 
 void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, const PatternCut& cut,
-                 char polarization, PatternSet& set) {
+                 Polarization polarization, PatternSet& set) {
   const Surroundings& env = block.Environment;
   set.AntennaHeight = header.HasFirstWire ? header.FirstWireHeight : 0;
   set.Wavelength = Divide(static_cast<double>(299.7929f), block.FrequencyMhz);
@@ -88,17 +88,17 @@ void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, con
   if (set.AntennaHeight == 0 && env.Ground != GroundKind::FreeSpace) {
     set.AntennaHeight = static_cast<double>(0.0001f);
   }
-  set.Plane = cut.Plane == CutPlane::Azimuth ? 1 : 2;
+  set.Plane = cut.Plane == CutPlane::Azimuth ? Plane::kE : Plane::kH;
 
   for (int j = 0; j < rows; ++j) {
     const RowFields& fields = set.Row(j);
     set.RowAngle(j) =
-        cut.AsPrinted && set.Plane == 1 ? NumericValue(fields.PhiText) / kDegreesPerRadian
-        : cut.AsPrinted                 ? (90 - NumericValue(fields.ThetaText)) / kDegreesPerRadian
+        cut.AsPrinted && set.Plane == Plane::kE ? NumericValue(fields.PhiText) / kDegreesPerRadian
+        : cut.AsPrinted ? (90 - NumericValue(fields.ThetaText)) / kDegreesPerRadian
                         : cut.AnglesDeg[static_cast<std::size_t>(j)] / kDegreesPerRadian;
-    const std::string& gain_text = polarization == 'H'   ? fields.HorGainText
-                                   : polarization == 'V' ? fields.VertGainText
-                                                         : fields.TotalGainText;
+    const std::string& gain_text = polarization == Polarization::kHorizontal ? fields.HorGainText
+                                   : polarization == Polarization::kVertical ? fields.VertGainText
+                                                                             : fields.TotalGainText;
     const double gain = NumericValue(gain_text);
     set.Gain(1, j) = gain;
     if (gain > set.MaxGain) {
@@ -108,7 +108,7 @@ void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, con
   }
   // Over ground an azimuth cut is labelled with its elevation instead, and
   // so is any cut that misses the maximum: the label says where it lies.
-  if (set.Plane == 1 && (set.AntennaHeight > 0 || !cut.AsPrinted)) {
+  if (set.Plane == Plane::kE && (set.AntennaHeight > 0 || !cut.AsPrinted)) {
     set.MaxAngle = RoundToInt16(std::fabs(cut.ElevationDeg));
   }
 
@@ -128,7 +128,7 @@ void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, con
   }
   set.DegreeRows = rows == PatternSet::kRowBound;
   for (int j = 0; j < rows && set.DegreeRows; ++j) {
-    const double expected = set.Plane == 1 ? j : PatternSet::kRowBound - 1 - j;
+    const double expected = set.Plane == Plane::kE ? j : PatternSet::kRowBound - 1 - j;
     set.DegreeRows = std::fabs(set.RowAngle(j) * kDegreesPerRadian - expected) < 1e-6;
   }
   set.CurveCount = 1;

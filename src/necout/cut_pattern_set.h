@@ -10,10 +10,10 @@
 namespace lobemap {
 
 // The caller has reset the overlay part and set MaxGain to -99 first.
-// `polarization` ('C', 'H' or 'V') picks the gain column. Raises the
+// `polarization` picks the gain column. Raises the
 // program's run-time errors on numbers it cannot take (overflow).
 void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, const PatternCut& cut,
-                 char polarization, PatternSet& set);
+                 Polarization polarization, PatternSet& set);
 
 // The impedance as the pattern set keeps it: " 18.39+j1.60", decimals cut.
 std::string ImpedanceText(double resistance, double reactance);

@@ -4,8 +4,8 @@
 
 namespace lobemap {
 
-std::string PlotNecBlock(const NecFile& file, char polarization, std::optional<CutPlane> wanted,
-                         NecPattern& pattern, PatternSet& set) {
+std::string PlotNecBlock(const NecFile& file, Polarization polarization,
+                         std::optional<CutPlane> wanted, NecPattern& pattern, PatternSet& set) {
   if (!file.Problem.empty()) return file.Problem;
   if (!file.ChoiceProblem.empty()) return file.ChoiceProblem;
   PatternCuts cuts = CutsOf(file.Block, polarization);

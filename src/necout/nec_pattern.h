@@ -16,7 +16,7 @@ struct NecPattern {
   NecOutputHeader Header;
   FrequencyBlock Facts;  // the block without its points
   PatternCuts Cuts;
-  char Polarization = 'C';
+  lobemap::Polarization Polarization = lobemap::Polarization::kTotal;
   CutPlane Shown = CutPlane::Elevation;
 
   bool Offers(CutPlane plane) const {
@@ -28,8 +28,8 @@ struct NecPattern {
 // resetting it as the program does before a read) with the cut asked for,
 // or by default the elevation cut over ground and the azimuth cut in free
 // space. Returns why it cannot, or an empty text.
-std::string PlotNecBlock(const NecFile& file, char polarization, std::optional<CutPlane> wanted,
-                         NecPattern& pattern, PatternSet& set);
+std::string PlotNecBlock(const NecFile& file, Polarization polarization,
+                         std::optional<CutPlane> wanted, NecPattern& pattern, PatternSet& set);
 
 // Fills the pattern set with the other offered cut; false when `plane` is
 // not offered.

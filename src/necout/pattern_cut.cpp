@@ -167,13 +167,13 @@ std::optional<PatternCut> AzimuthCut(const FrequencyBlock& block,
 
 }  // namespace
 
-double GainOf(const PatternPoint& point, char polarization) {
-  if (polarization == 'H') return point.HorizontalGain;
-  if (polarization == 'V') return point.VerticalGain;
+double GainOf(const PatternPoint& point, Polarization polarization) {
+  if (polarization == Polarization::kHorizontal) return point.HorizontalGain;
+  if (polarization == Polarization::kVertical) return point.VerticalGain;
   return point.TotalGain;
 }
 
-PatternCuts CutsOf(const FrequencyBlock& block, char polarization) {
+PatternCuts CutsOf(const FrequencyBlock& block, Polarization polarization) {
   PatternCuts cuts;
   if (block.Points.empty()) {
     cuts.Problem = block.HasSurfaceWaveTable ? "a surface-wave table is not a radiation pattern"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "necout/nec_output.h"
+#include "necout/polarization.h"
 
 namespace lobemap {
 
@@ -34,10 +35,10 @@ struct PatternCuts {
   std::string Problem;
 };
 
-// The gain column of a polarization: 'H', 'V' or anything else for total.
-double GainOf(const PatternPoint& point, char polarization);
+// The gain column of a polarization.
+double GainOf(const PatternPoint& point, Polarization polarization);
 
 // Cuts of fewer than 3 points are not offered.
-PatternCuts CutsOf(const FrequencyBlock& block, char polarization);
+PatternCuts CutsOf(const FrequencyBlock& block, Polarization polarization);
 
 }  // namespace lobemap

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/plane.h"
+
 namespace lobemap {
 
 struct RowFields {
@@ -45,7 +47,7 @@ class PatternSet {
 
   double MaxGain = 0;
   std::int16_t MaxAngle = 0;
-  std::int16_t Plane = 1;  // 1 = E-plane (azimuth cut), 2 = H-plane (elevation cut)
+  lobemap::Plane Plane = lobemap::Plane::kE;
   std::string FrequencyText;
   double Wavelength = 0;
   double AntennaHeight = 0;

@@ -23,7 +23,8 @@ bool Read(ByteSource& source, int slot, PatternSet& set) {
   if (!reader.ReadItemInto(item)) return false;
   set.FrequencyText = item;
   if (!reader.ReadItemInto(item)) return false;
-  set.Plane = RoundToInt16(NumericValue(item));
+  // Any number is kept as read: only 1 is the E-plane.
+  set.Plane = static_cast<Plane>(RoundToInt16(NumericValue(item)));
   for (int j = 0;; ++j) {
     if (!reader.ReadItemInto(item)) return false;
     // The gain follows the row label and two blanks; the label is not used.
@@ -61,7 +62,7 @@ namespace {
 // where the curve does not reach.
 std::optional<double> GainAtAngle(const PatternSet& set, int degrees) {
   if (set.DegreeRows) {
-    const int row = set.Plane == 2 ? kLastRow - degrees : degrees;
+    const int row = set.Plane == Plane::kH ? kLastRow - degrees : degrees;
     return NumericValue(set.Row(row).TotalGainText);
   }
   const auto angle = [&](int k) { return set.RowAngle(k) * kDegreesPerRadian; };
@@ -93,14 +94,14 @@ std::string WritePlotDataFile(const PatternSet& set) {
   out.reserve(183 * 14);
   out += Field(NumericValue(set.FrequencyText), "####.###");
   out += "\r\n";
-  out += NumberText(set.Plane, NumberForm::Integer);
+  out += NumberText(static_cast<std::int16_t>(set.Plane), NumberForm::Integer);
   out += "\r\n";
   // Data line j is the angle j degrees (H-plane tables run from 180 down).
   for (int j = 0; j <= kLastRow; ++j) {
     const auto gain = GainAtAngle(set, j);
     if (!gain) throw RunTimeError(error::kIllegalFunctionCall);
     // The label is the row of a 181-row table, as the program always wrote it.
-    out += NumberText(set.Plane == 2 ? kLastRow - j : j, NumberForm::Integer);
+    out += NumberText(set.Plane == Plane::kH ? kLastRow - j : j, NumberForm::Integer);
     out += "  ";
     out += Field(*gain, "####.##");
     out += "\r\n";

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/directory_entry.h"
+#include "platform/file_source.h"
 #include "platform/safe_write.h"
 
 namespace lobemap {
@@ -56,20 +57,6 @@ bool Climbs(std::string_view path) {
   }
   return false;
 }
-
-class FileSource final : public ByteSource {
- public:
-  explicit FileSource(std::FILE* f) : f_(f) {}
-  ~FileSource() override { std::fclose(f_); }
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
-  std::size_t Read(char* buffer, std::size_t size) override {
-    return std::fread(buffer, 1, size, f_);
-  }
-
- private:
-  std::FILE* f_;
-};
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

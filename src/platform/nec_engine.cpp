@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/file_source.h"
+
 namespace lobemap {
 
 namespace {
@@ -50,19 +52,6 @@ std::string FileTail(const std::string& path) {
   return std::string(buffer, n);
 }
 
-class FileSource final : public ByteSource {
- public:
-  explicit FileSource(std::FILE* f) : f_(f) {}
-  ~FileSource() override { std::fclose(f_); }
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
-  std::size_t Read(char* buffer, std::size_t size) override {
-    return std::fread(buffer, 1, size, f_);
-  }
-
- private:
-  std::FILE* f_;
-};
 }  // namespace
 
 std::string PathFrom(const Files& files, const std::string& path) {

@@ -202,21 +202,18 @@ void Pc::Delay(double seconds) {
   }
 }
 
-DateTime Pc::Now() { return DateTimeAt(front_end_.WallTime(), fixed_time_); }
+std::int64_t Pc::LocalSeconds() { return LocalSecondsAt(front_end_.WallTime(), fixed_time_); }
 
-DateTime DateTimeAt(std::int64_t wall_time, std::optional<std::int64_t> fixed) {
-  const std::time_t tt = static_cast<std::time_t>(fixed.value_or(wall_time));
+std::int64_t LocalSecondsAt(std::int64_t wall_time, std::optional<std::int64_t> fixed) {
+  if (fixed) return *fixed;
+  const std::time_t tt = static_cast<std::time_t>(wall_time);
   std::tm tm{};
-  if (fixed) {
-    gmtime_r(&tt, &tm);
-  } else {
-    localtime_r(&tt, &tm);
-  }
-  return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+  if (localtime_r(&tt, &tm) == nullptr) return wall_time;
+  return wall_time + tm.tm_gmtoff;
 }
 
-DateTime CurrentDateTime(std::optional<std::int64_t> fixed) {
-  return DateTimeAt(static_cast<std::int64_t>(std::time(nullptr)), fixed);
+std::int64_t CurrentLocalSeconds(std::optional<std::int64_t> fixed) {
+  return LocalSecondsAt(static_cast<std::int64_t>(std::time(nullptr)), fixed);
 }
 
 void Pc::Tone(double hz, double seconds) {

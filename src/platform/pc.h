@@ -41,16 +41,12 @@ struct Event {
   int notches = 0;     // wheel: above 0 turned up (away from the user)
 };
 
-struct DateTime {
-  int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-};
-
-// The local date and time of day at `wall_time` (seconds since 1970), or the
-// fixed moment `fixed` (UTC) when there is one, so that pictures can be made
-// reproducible.
-DateTime DateTimeAt(std::int64_t wall_time, std::optional<std::int64_t> fixed);
+// The local clock's reading at `wall_time` (seconds since 1970 UTC), as
+// seconds since 1970-01-01 00:00 on that clock, or the fixed moment `fixed`
+// (read as UTC) when there is one, so that pictures can be made reproducible.
+std::int64_t LocalSecondsAt(std::int64_t wall_time, std::optional<std::int64_t> fixed);
 // The same for the wall clock now (for work done without a Pc).
-DateTime CurrentDateTime(std::optional<std::int64_t> fixed);
+std::int64_t CurrentLocalSeconds(std::optional<std::int64_t> fixed);
 
 class Pc {
  public:
@@ -106,8 +102,9 @@ class Pc {
   double Timer();
   // Busy-wait for the given seconds (the traps keep working).
   void Delay(double seconds);
-  // Date and time of day; the fixed time, when there is one (UTC).
-  DateTime Now();
+  // The local clock as seconds since 1970-01-01 00:00 on it; the fixed
+  // time, when there is one, read as UTC.
+  std::int64_t LocalSeconds();
   void Tone(double hz, double seconds);
   void Beep() { Tone(800, 0.25); }
   static constexpr double kTickSeconds = 1.0 / 18.2;

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/date_time.h"
 #include "necout/figures.h"
 #include "platform/pc.h"
+#include "plot/file_kind.h"
 
 namespace lobemap {
 
@@ -65,7 +67,7 @@ enum class PlotType : int { kPolar = 1, kRectangular = 2 };
 
 // What a plot needs besides the pattern data.
 struct PlotContext {
-  std::string FileKind;  // "OUT" for a NEC output file, "PLD" for overlays
+  lobemap::FileKind FileKind = lobemap::FileKind::kNone;
   std::string CurrentFileName;
   int GraphicsMode = 12;  // 0 when there is no graphics adapter
   lobemap::PlotType PlotType = lobemap::PlotType::kPolar;

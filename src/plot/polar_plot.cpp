@@ -49,7 +49,7 @@ struct Shape {
 // for the elevation cut.
 Shape ShapeOf(const PatternSet& set, const ModeMetrics& m) {
   Shape shape;
-  if (set.Plane != 1) {
+  if (set.Plane != Plane::kE) {
     shape.radius_scale = 1.3333f;
     shape.ground_shift = RoundPixel(static_cast<double>(m.VScale) * 50);
     shape.half_turns = 1;
@@ -60,7 +60,7 @@ Shape ShapeOf(const PatternSet& set, const ModeMetrics& m) {
 }  // namespace
 
 void AdjustOverlayGround(PatternSet& set, const PlotContext& context) {
-  if (context.FileKind == "PLD" && set.MaxAngle != 0 && set.AntennaHeight == 0.0) {
+  if (context.FileKind == FileKind::kPlotData && set.MaxAngle != 0 && set.AntennaHeight == 0.0) {
     set.AntennaHeight = static_cast<double>(0.001f);
   }
 }
@@ -70,7 +70,7 @@ std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext&
   using Kind = PlotLabel::Kind;
   const ModeMetrics m = MetricsForMode(mode);
   const double vscale = m.VScale;
-  const bool nec_output = context.FileKind == "OUT";
+  const bool nec_output = context.FileKind == FileKind::kNecOutput;
   std::vector<PlotLabel> labels;
 
   if (nec_output) {
@@ -94,7 +94,7 @@ std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext&
       Kind::Description,
       "NORMALIZED AT " + TwoDecimalCut(NumberText(set.MaxGain, NumberForm::Double)) + " DBI", 0));
 
-  if (set.Plane == 1) {
+  if (set.Plane == Plane::kE) {
     labels.push_back({Kind::Scale, "270", 308, RoundPixel(vscale * 186 - m.TextShift * 3)});
   }
   const int gs = ShapeOf(set, m).ground_shift;
@@ -206,7 +206,7 @@ void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& conte
       prev_r = r;
       prev_angle = angle;
     }
-    if (context.FileKind == "PLD") {
+    if (context.FileKind == FileKind::kPlotData) {
       DrawGraphText(canvas, symbol + " >>> " + set.SlotFileName(slot), 0, 8 * slot);
     }
     if (m.ColorScreen) --curve_color;

@@ -55,7 +55,7 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
                              int angle_scale) {
   const ModeMetrics m = MetricsForMode(canvas.Mode());
 
-  std::string title = set.Plane == 1 ? "E-PLANE PLOT" : "H-PLANE PLOT";
+  std::string title = std::string(1, PlaneLetterOf(set.Plane)) + "-PLANE PLOT";
   if (set.CurveCount > 1) title = "OVERLAY " + title;
   DrawGraphText(canvas, title, 48, 0);
   DrawGraphText(canvas, "FREQUENCY = " + set.FrequencyText + " MHZ", 412, 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/date_time.h"
 #include "necout/figures.h"
 #include "platform/canvas.h"
 #include "platform/pc.h"

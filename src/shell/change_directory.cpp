@@ -21,11 +21,11 @@ DirDialogEnd RunChangeDirDialog(Program& p) {
   Toolkit& tk = p.tk;
   tk.OpenWindow(1, {8, 20, 15, 60}, {}, "Change DIR");
   tk.SetWindowCursor(2, 1);
-  tk.PrintInWindow(4, "Enter new drive/directory specs.:");
+  tk.PrintInWindow(PrintMode::kCentred, "Enter new drive/directory specs.:");
   tk.DrawWindowFrame(3, 4, 5, 38);
   tk.OpenEditField(1, p.state.FullDirectory, 4, 5, 0, 0, kFieldWidth, kFieldMaxLength);
   tk.DrawWindowRule(7);
-  tk.OpenButton(1, 2, "OK", 8, 17, 1);
+  tk.OpenButton(1, ButtonState::kDefault, "OK", 8, 17);
   if (!RunFieldAndButtonDialog(tk, 1)) return DirDialogEnd::Escaped;
   p.state.FullDirectory = tk.EditFieldText(1);
   return DirDialogEnd::Accepted;

@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "core/date_time.h"
 #include "shell/change_directory.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
@@ -16,7 +17,7 @@ namespace lobemap {
 
 namespace {
 // The overlay part of the pattern data is discarded before a new read.
-void PrepareRead(Program& p, const char* kind) {
+void PrepareRead(Program& p, FileKind kind) {
   p.pattern.AntennaHeight = 0;
   p.state.CurrentFileName.clear();
   p.pattern.ResetOverlay();
@@ -46,8 +47,8 @@ void ShowPlotCommand(Program& p) {
   context.CurrentFileName = p.state.CurrentFileName;
   context.GraphicsMode = p.state.GraphicsMode;
   context.PlotType = p.state.PlotType;
-  context.Now = p.pc.Now();
-  if (p.state.FileKind == "OUT") context.PlotFigures = p.state.PlotFigures;
+  context.Now = CalendarDateTime(p.pc.LocalSeconds());
+  if (p.state.FileKind == FileKind::kNecOutput) context.PlotFigures = p.state.PlotFigures;
   ShowPlot(p.pc, p.pattern, context, [&p](FileStatus status) { ReportHardCopyFailure(p, status); });
 }
 
@@ -75,47 +76,49 @@ void ShowOverlayPlot(Program& p) {
 
 }  // namespace
 
-CommandEnd RunFilesCommand(Program& p, int item) {
+CommandEnd RunFilesCommand(Program& p, FilesItem item) {
   ProgramState& s = p.state;
   ShowKeyHint(p, KeyHint::kHitAlt);
   switch (item) {
-    case menu::kPlotOut:
+    case FilesItem::kPlotOut:
       s.HelpContext = 2;
-      s.PlaneLetter.clear();
+      s.PlaneLetter.reset();
       p.pattern.MaxAngle = 0;
-      PrepareRead(p, "OUT");
+      PrepareRead(p, FileKind::kNecOutput);
       return SelectThen(p, true, ShowPlotCommand);
-    case menu::kPlotOverlays: {
+    case FilesItem::kPlotOverlays: {
       s.HelpContext = 4;
-      s.PlaneLetter.clear();
-      PrepareRead(p, "PLD");
+      s.PlaneLetter.reset();
+      PrepareRead(p, FileKind::kPlotData);
       const CommandEnd end = SelectThen(p, false, ShowOverlayPlot);
       if (end == CommandEnd::BackToWait) s.LastAnswer = 0;
       return end;
     }
-    case menu::kCreateNec: {
+    case FilesItem::kCreateNec: {
       s.HelpContext = 3;
       // A design file is no plot: Save Plot Data and the Plot menu's redraw
       // keep the pattern plotted before, which the dialogue borrows fields of.
       const PatternSet plotted = p.pattern;
-      const std::string plotted_name = s.CurrentFileName, plotted_kind = s.FileKind;
+      const std::string plotted_name = s.CurrentFileName;
+      const FileKind plotted_kind = s.FileKind;
       p.pattern.AntennaHeight = 0;
-      s.FileKind = "INP";
+      s.FileKind = FileKind::kDesign;
       const CommandEnd end = SelectThen(p, true, CreateNecInputCommand);
       p.pattern = plotted;
       s.CurrentFileName = plotted_name;
       s.FileKind = plotted_kind;
       return end;
     }
-    case menu::kRunNec: {
+    case FilesItem::kRunNec: {
       s.HelpContext = help::kRunningNec;
       // Until a printout is plotted, the pattern plotted before stays.
       const PatternSet plotted = p.pattern;
-      const std::string plotted_name = s.CurrentFileName, plotted_kind = s.FileKind,
-                        plotted_plane = s.PlaneLetter;
-      s.PlaneLetter.clear();
+      const std::string plotted_name = s.CurrentFileName;
+      const FileKind plotted_kind = s.FileKind;
+      const std::optional<Plane> plotted_plane = s.PlaneLetter;
+      s.PlaneLetter.reset();
       p.pattern.MaxAngle = 0;
-      PrepareRead(p, "NEC");
+      PrepareRead(p, FileKind::kNecInput);
       const CommandEnd end = SelectThen(p, true, RunNecCommand);
       if (s.CurrentFileName.empty()) {
         p.pattern = plotted;
@@ -125,16 +128,16 @@ CommandEnd RunFilesCommand(Program& p, int item) {
       }
       return end;
     }
-    case menu::kSavePlotData:
+    case FilesItem::kSavePlotData:
       s.HelpContext = 5;
       if (s.CurrentFileName.empty()) break;
-      s.FileKind = "PLD";
+      s.FileKind = FileKind::kPlotData;
       SavePlotDataCommand(p);
       break;
-    case menu::kChangeDirectory:
+    case FilesItem::kChangeDirectory:
       ChangeDirectoryCommand(p);
       break;
-    case menu::kExit:
+    case FilesItem::kExit:
       s.ExitRequested = true;
       break;
     default:

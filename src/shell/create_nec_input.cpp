@@ -42,10 +42,11 @@ class Dialogue {
     Step step = Step::Comments;
     while (step != Step::Done && step != Step::Abandoned) step = Do(step);
     if (step == Step::Done) {
-      BuildNecDeck(p_.design, s_, p_.pattern.FrequencyText, p_.state.PlaneLetter, p_.factors,
-                   p_.deck);
+      // Every way to the material prompt set the plane.
+      BuildNecDeck(p_.design, s_, p_.pattern.FrequencyText,
+                   p_.state.PlaneLetter.value_or(Plane::kH), p_.factors, p_.deck);
       ShowDeckPreview(p_);
-      p_.state.FileKind = "NEC";
+      p_.state.FileKind = FileKind::kNecInput;
       AskOutputName(p_, [this] { return DeckFileText(p_.deck); });
     }
   }
@@ -119,11 +120,11 @@ class Dialogue {
     Toolkit& tk = p_.tk;
     tk.OpenWindow(1, {8, 20, 15, 60});
     tk.SetWindowCursor(2, 4);
-    tk.PrintInWindow(4, "Enter Comment Lines:");
+    tk.PrintInWindow(PrintMode::kCentred, "Enter Comment Lines:");
     tk.DrawWindowFrame(3, 4, 5, 38);
     tk.OpenEditField(1, "", 4, 5, 0, 0, 33, 50);
     tk.DrawWindowRule(7);
-    tk.OpenButton(1, 2, "OK", 8, 17, 1);
+    tk.OpenButton(1, ButtonState::kDefault, "OK", 8, 17);
     if (!RunFieldAndButtonDialog(tk, 1)) return false;
     text = tk.EditFieldText(1);
     tk.CloseWindow(1);

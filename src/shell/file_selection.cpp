@@ -40,7 +40,8 @@ LoadStatus NoFilesAlert(Program& p) {
   p.pc.Text().SetCursorVisible(true);
   ShowKeyHint(p, KeyHint::kUseTab);
   const int answer =
-      p.tk.ShowAlert(AlertStyle::kCentred, "No ." + p.state.FileKind + " files could be found.",
+      p.tk.ShowAlert(AlertStyle::kCentred,
+                     "No ." + std::string(ExtensionOf(p.state.FileKind)) + " files could be found.",
                      {10, 10, 12, 70}, {"CHANGE DIRECTORY", "CANCEL"});
   p.state.LoadStatus = static_cast<LoadStatus>(answer);
   p.state.LastAnswer = answer;
@@ -86,7 +87,6 @@ bool ShowChartOfFile(Program& p) {
 // and from the chart back to this list.
 ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
   ProgramState& s = p.state;
-  const char pol = s.Polarization.empty() ? 'C' : s.Polarization[0];
   NecFile file = ReadNecFile(source, {});
   if (!file.Problem.empty()) return ReadResult::Failed;
   if (file.Frequencies.size() > 1) {
@@ -110,7 +110,8 @@ ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
       if (!file.Problem.empty()) return ReadResult::Failed;
     }
   }
-  if (!PlotNecBlock(file, pol, std::nullopt, p.nec, p.pattern).empty()) return ReadResult::Failed;
+  if (!PlotNecBlock(file, s.Polarization, std::nullopt, p.nec, p.pattern).empty())
+    return ReadResult::Failed;
   // The figures of the frequency the plot shows, for the figures box.
   s.PlotFigures = ComputeFigures(file.Block, kDefaultZ0Ohms);
   return ReadResult::Loaded;
@@ -132,8 +133,8 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
   ProgramState& s = p.state;
   auto source = p.pc.Disk().OpenRead(s.CurrentFileName);
   if (!source) return ReadResult::Failed;
-  if (s.FileKind == "OUT") return ReadNecOutputFile(p, *source);
-  if (s.FileKind == "INP") {
+  if (s.FileKind == FileKind::kNecOutput) return ReadNecOutputFile(p, *source);
+  if (s.FileKind == FileKind::kDesign) {
     return ReadDesignFile(*source, p.design) ? ReadResult::Loaded : ReadResult::Failed;
   }
   // Plot data: the names chosen in a sequence pile up on rows 2 to 6.
@@ -161,14 +162,14 @@ LoadStatus SelectAndLoadFile(Program& p) {
   ReturnToMenuScreen(p);
   s.CurrentDrive.clear();
   s.CurrentDirectory = p.pc.Disk().CurrentDirectory();
-  const int count = CountMatchingFiles(p.pc.Disk(), s.FileKind);
+  const int count = CountMatchingFiles(p.pc.Disk(), ExtensionOf(s.FileKind));
   s.LoadStatus = LoadStatus::kNothingRead;
   if (count == 0) return NoFilesAlert(p);
 
   int slot = 1;
   for (;;) {
     // The directory is listed afresh for every file of a sequence.
-    const auto names = p.pc.Disk().List(s.FileKind);
+    const auto names = p.pc.Disk().List(ExtensionOf(s.FileKind));
     // A list that cannot hold every name gives its last line to saying so.
     const bool cut = names.size() > kMaxListed;
     const int listed = static_cast<int>(cut ? kMaxListed - 1 : names.size());
@@ -189,7 +190,9 @@ LoadStatus SelectAndLoadFile(Program& p) {
     s.CurrentFileName = s.FileList[chosen];
     ShowWorking(p);
     p.pattern.SlotFileName(slot) = s.CurrentFileName;
-    if (s.FileKind != "OUT" && s.FileKind != "INP" && s.FileKind != "PLD") return s.LoadStatus;
+    if (s.FileKind != FileKind::kNecOutput && s.FileKind != FileKind::kDesign &&
+        s.FileKind != FileKind::kPlotData)
+      return s.LoadStatus;
     ReadResult result = ReadResult::Failed;
     try {
       result = ReadChosenFile(p, slot);

@@ -31,45 +31,52 @@ void MainErrorHandler(Program& p, int code) {
   }
 }
 
-void RunChoice(Program& p, int menu_number, int item) {
+void RunChoice(Program& p, MenuChoice choice) {
   ProgramState& s = p.state;
-  switch (menu_number) {
-    case menu::kFiles:
-      if (RunFilesCommand(p, item) == CommandEnd::BackToWait) {
+  const int item = choice.item;
+  switch (static_cast<MenuId>(choice.menu)) {
+    case MenuId::kFiles:
+      if (RunFilesCommand(p, static_cast<FilesItem>(item)) == CommandEnd::BackToWait) {
         ShowKeyHint(p, KeyHint::kHitAlt);
         return;
       }
       break;
-    case menu::kPolarization:
-      if (item >= 1 && item <= 3) s.Polarization = item == 1 ? "H" : item == 2 ? "V" : "C";
+    case MenuId::kPolarization:
+      if (const auto polarization = PolarizationOfItem(item)) s.Polarization = *polarization;
       break;
-    case menu::kPlot:
-      if (item == 1 || item == 2) {
-        s.PlotType = static_cast<PlotType>(item);
+    case MenuId::kPlot: {
+      const auto type = static_cast<PlotType>(item);
+      if (type == PlotType::kPolar || type == PlotType::kRectangular) {
+        s.PlotType = type;
         if (!s.CurrentFileName.empty()) ShowPlotCommand(p);
       }
       break;
-    case menu::kPlane:
-      if (item == 1 || item == 2) {
+    }
+    case MenuId::kPlane: {
+      const auto plane = static_cast<Plane>(item);
+      if (plane == Plane::kE || plane == Plane::kH) {
         // A NEC output file that offers both cuts switches to the other one
         // and shows it at once; otherwise the plane only changes the shape.
-        const CutPlane plane = item == 1 ? CutPlane::Azimuth : CutPlane::Elevation;
+        const CutPlane cut = plane == Plane::kE ? CutPlane::Azimuth : CutPlane::Elevation;
         const bool both = p.nec.Offers(CutPlane::Azimuth) && p.nec.Offers(CutPlane::Elevation);
         if (both && !s.CurrentFileName.empty()) {
-          ShowCut(p.nec, plane, p.pattern);
+          ShowCut(p.nec, cut, p.pattern);
           ShowPlotCommand(p);
         } else {
-          p.pattern.Plane = static_cast<std::int16_t>(item);
+          p.pattern.Plane = plane;
         }
       }
       break;
-    case menu::kMonitor:
-      if (item == 1 || item == 2) {
-        s.ColorMonitor = item == 1;
+    }
+    case MenuId::kMonitor: {
+      const auto monitor = static_cast<MonitorItem>(item);
+      if (monitor == MonitorItem::kColor || monitor == MonitorItem::kMonochrome) {
+        s.ColorMonitor = monitor == MonitorItem::kColor;
         ApplyMonitorChoice(p);
       }
       break;
-    case menu::kHelp:
+    }
+    case MenuId::kHelp:
       if (item >= 1 && item <= 5) ShowHelpScreen(p, item);
       break;
     default:
@@ -92,7 +99,7 @@ void DispatchMenuChoice(Program& p, MenuChoice choice) {
   p.state.LastAnswer = 0;
   p.state.HelpContext = 1;
   try {
-    RunChoice(p, choice.menu, choice.item);
+    RunChoice(p, choice);
   } catch (const RunTimeError& e) {
     MainErrorHandler(p, e.Code());
     p.state.HelpContext = 1;
@@ -124,11 +131,11 @@ void StartUp(Program& p) {
   ReturnToMenuScreen(p);
   BuildMenuBar(p);
   ApplyMonitorChoice(p);
-  s.Polarization = "C";
+  s.Polarization = Polarization::kTotal;
   MarkPolarization(p);
   s.PlotType = PlotType::kPolar;
   MarkPlotType(p);
-  p.pattern.Plane = 1;
+  p.pattern.Plane = Plane::kE;
   MarkPlane(p);
   DrawStatusLine(p, s.ScreenAccent, s.CurrentDirectory, s.CurrentDrive);
   p.pc.ShowMouse();

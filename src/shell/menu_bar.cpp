@@ -1,68 +1,83 @@
 #include "shell/menu_bar.h"
 
+#include <iterator>
+#include <utility>
+
 #include "shell/program.h"
 
 namespace lobemap {
 
 namespace {
 struct ItemDef {
-  int menu, item;
+  MenuId menu;
+  int item;
   const char* text;
   int access;
 };
 
 constexpr ItemDef kItems[] = {
-    {1, 0, "Files", 1},
-    {1, 1, "Plot NEC .OUT File    F7", 11},
-    {1, 2, "Plot NEC Overlays     F3", 6},
-    {1, 3, "Create NEC Input File F8", 1},
-    {1, 4, "Run NEC Input File    F9", 1},
-    {1, 5, "Save Plot Data        F5", 1},
-    {1, 6, "Change Directory      F6", 8},
-    {1, 7, "-", 0},
-    {1, 8, "Exit              Ctrl-X", 2},
-    {2, 0, "Polarization", 1},
-    {2, 1, "Horizontal", 1},
-    {2, 2, "Vertical", 1},
-    {2, 3, "Combined", 1},
-    {3, 0, "Plot", 2},
-    {3, 1, "Polar", 1},
-    {3, 2, "Rectangular", 1},
-    {4, 0, "Plane", 3},
-    {4, 1, "E-Plane", 1},
-    {4, 2, "H-Plane", 1},
-    {5, 0, "Monitor", 1},
-    {5, 1, "Color", 1},
-    {5, 2, "Monochrome", 1},
-    {6, 0, "Help", 1},
-    {6, 1, "About LOBEMAP", 1},
-    {6, 2, "NEC .OUT Files", 1},
-    {6, 3, "Creating .NEC Files", 1},
-    {6, 4, "Plotting Overlays", 1},
-    {6, 5, "Saving Plots", 1},
+    {MenuId::kFiles, 0, "Files", 1},
+    {MenuId::kFiles, 1, "Plot NEC .OUT File    F7", 11},
+    {MenuId::kFiles, 2, "Plot NEC Overlays     F3", 6},
+    {MenuId::kFiles, 3, "Create NEC Input File F8", 1},
+    {MenuId::kFiles, 4, "Run NEC Input File    F9", 1},
+    {MenuId::kFiles, 5, "Save Plot Data        F5", 1},
+    {MenuId::kFiles, 6, "Change Directory      F6", 8},
+    {MenuId::kFiles, 7, "-", 0},
+    {MenuId::kFiles, 8, "Exit              Ctrl-X", 2},
+    {MenuId::kPolarization, 0, "Polarization", 1},
+    {MenuId::kPolarization, 1, "Horizontal", 1},
+    {MenuId::kPolarization, 2, "Vertical", 1},
+    {MenuId::kPolarization, 3, "Combined", 1},
+    {MenuId::kPlot, 0, "Plot", 2},
+    {MenuId::kPlot, 1, "Polar", 1},
+    {MenuId::kPlot, 2, "Rectangular", 1},
+    {MenuId::kPlane, 0, "Plane", 3},
+    {MenuId::kPlane, 1, "E-Plane", 1},
+    {MenuId::kPlane, 2, "H-Plane", 1},
+    {MenuId::kMonitor, 0, "Monitor", 1},
+    {MenuId::kMonitor, 1, "Color", 1},
+    {MenuId::kMonitor, 2, "Monochrome", 1},
+    {MenuId::kHelp, 0, "Help", 1},
+    {MenuId::kHelp, 1, "About LOBEMAP", 1},
+    {MenuId::kHelp, 2, "NEC .OUT Files", 1},
+    {MenuId::kHelp, 3, "Creating .NEC Files", 1},
+    {MenuId::kHelp, 4, "Plotting Overlays", 1},
+    {MenuId::kHelp, 5, "Saving Plots", 1},
 };
 
 // Marks item `chosen` of a group of `count` items (nothing when out of range).
-void MarkGroup(Program& p, int menu_number, int count, int chosen) {
+void MarkGroup(Program& p, MenuId menu, int count, int chosen) {
   if (chosen < 1 || chosen > count) return;
   for (int i = 1; i <= count; ++i)
-    p.tk.SetMenuItemState(menu_number, i, i == chosen ? kItemChecked : kItemEnabled);
+    p.tk.SetMenuItemState(Number(menu), i, i == chosen ? ItemState::kChecked : ItemState::kEnabled);
 }
+
+// The Polarization menu's items in order.
+constexpr Polarization kPolarizationItems[] = {Polarization::kHorizontal, Polarization::kVertical,
+                                               Polarization::kTotal};
 }  // namespace
 
 void BuildMenuBar(Program& p) {
-  const int save_state = p.state.CurrentFileName.empty() ? kItemGrey : kItemEnabled;
+  const ItemState save_state =
+      p.state.CurrentFileName.empty() ? ItemState::kGrey : ItemState::kEnabled;
   p.tk.InitMenus();
-  p.tk.SetShortcutKey(menu::kFiles, menu::kPlotOut, ExtendedKey(scan::kF7));
-  p.tk.SetShortcutKey(menu::kFiles, menu::kPlotOverlays, ExtendedKey(scan::kF3));
-  p.tk.SetShortcutKey(menu::kFiles, menu::kCreateNec, ExtendedKey(scan::kF8));
-  p.tk.SetShortcutKey(menu::kFiles, menu::kRunNec, ExtendedKey(scan::kF9));
-  p.tk.SetShortcutKey(menu::kFiles, menu::kSavePlotData, ExtendedKey(scan::kF5));
-  p.tk.SetShortcutKey(menu::kFiles, menu::kChangeDirectory, ExtendedKey(scan::kF6));
-  p.tk.SetShortcutKey(menu::kFiles, menu::kExit, CharKey(24));
+  const std::pair<FilesItem, Key> shortcuts[] = {
+      {FilesItem::kPlotOut, ExtendedKey(scan::kF7)},
+      {FilesItem::kPlotOverlays, ExtendedKey(scan::kF3)},
+      {FilesItem::kCreateNec, ExtendedKey(scan::kF8)},
+      {FilesItem::kRunNec, ExtendedKey(scan::kF9)},
+      {FilesItem::kSavePlotData, ExtendedKey(scan::kF5)},
+      {FilesItem::kChangeDirectory, ExtendedKey(scan::kF6)},
+      {FilesItem::kExit, CharKey(24)},
+  };
+  for (const auto& [item, key] : shortcuts) {
+    p.tk.SetShortcutKey(Number(MenuId::kFiles), Number(item), key);
+  }
   for (const ItemDef& d : kItems) {
-    const bool save = d.menu == menu::kFiles && d.item == menu::kSavePlotData;
-    p.tk.DefineMenuItem(d.menu, d.item, save ? save_state : kItemEnabled, d.text, d.access);
+    const bool save = d.menu == MenuId::kFiles && d.item == Number(FilesItem::kSavePlotData);
+    p.tk.DefineMenuItem(Number(d.menu), d.item, save ? save_state : ItemState::kEnabled, d.text,
+                        d.access);
   }
   if (p.state.ColorMonitor) {
     p.tk.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
@@ -72,18 +87,40 @@ void BuildMenuBar(Program& p) {
   p.tk.LayoutMenuBar();
 }
 
-void MarkPolarization(Program& p) {
-  const std::string& pol = p.state.Polarization;
-  MarkGroup(p, menu::kPolarization, 3, pol == "H" ? 1 : pol == "V" ? 2 : pol == "C" ? 3 : 0);
+int PolarizationItem(Polarization polarization) {
+  for (std::size_t i = 0; i < std::size(kPolarizationItems); ++i) {
+    if (kPolarizationItems[i] == polarization) return static_cast<int>(i) + 1;
+  }
+  return 0;
 }
 
-void MarkPlotType(Program& p) { MarkGroup(p, menu::kPlot, 2, static_cast<int>(p.state.PlotType)); }
+std::optional<Polarization> PolarizationOfItem(int item) {
+  if (item < 1 || item > static_cast<int>(std::size(kPolarizationItems))) return std::nullopt;
+  return kPolarizationItems[item - 1];
+}
+
+void MarkPolarization(Program& p) {
+  MarkGroup(p, MenuId::kPolarization, static_cast<int>(std::size(kPolarizationItems)),
+            PolarizationItem(p.state.Polarization));
+}
+
+void MarkPlotType(Program& p) {
+  MarkGroup(p, MenuId::kPlot, 2, static_cast<int>(p.state.PlotType));
+}
 
 void MarkPlane(Program& p) {
-  const int plane = p.pattern.Plane;
-  if (plane != 1 && plane != 2) return;
-  MarkGroup(p, menu::kPlane, 2, plane);
-  p.state.PlaneLetter.assign(1, plane == 1 ? 'E' : 'H');
+  const Plane plane = p.pattern.Plane;
+  if (plane != Plane::kE && plane != Plane::kH) return;
+  MarkGroup(p, MenuId::kPlane, 2, static_cast<int>(plane));
+  p.state.PlaneLetter = plane;
+}
+
+void MarkMonitor(Program& p) {
+  const bool color = p.state.ColorMonitor;
+  p.tk.SetMenuItemState(Number(MenuId::kMonitor), Number(MonitorItem::kColor),
+                        color ? ItemState::kChecked : ItemState::kEnabled);
+  p.tk.SetMenuItemState(Number(MenuId::kMonitor), Number(MonitorItem::kMonochrome),
+                        color ? ItemState::kEnabled : ItemState::kChecked);
 }
 
 }  // namespace lobemap

@@ -1,13 +1,43 @@
 #pragma once
+#include <optional>
+
+#include "necout/polarization.h"
+
 namespace lobemap {
 struct Program;
 
-// Menu numbers and item numbers of the bar.
-namespace menu {
-constexpr int kFiles = 1, kPolarization = 2, kPlot = 3, kPlane = 4, kMonitor = 5, kHelp = 6;
-constexpr int kPlotOut = 1, kPlotOverlays = 2, kCreateNec = 3, kRunNec = 4, kSavePlotData = 5,
-              kChangeDirectory = 6, kSeparator = 7, kExit = 8;
-}  // namespace menu
+// The menus of the bar, numbered as the toolkit numbers them.
+enum class MenuId : int {
+  kFiles = 1,
+  kPolarization = 2,
+  kPlot = 3,
+  kPlane = 4,
+  kMonitor = 5,
+  kHelp = 6
+};
+// The items of the Files and Monitor menus. The Plot menu numbers its items
+// as PlotType, the Plane menu as Plane, the Help menu as the help screens.
+enum class FilesItem : int {
+  kPlotOut = 1,
+  kPlotOverlays = 2,
+  kCreateNec = 3,
+  kRunNec = 4,
+  kSavePlotData = 5,
+  kChangeDirectory = 6,
+  kSeparator = 7,
+  kExit = 8
+};
+enum class MonitorItem : int { kColor = 1, kMonochrome = 2 };
+
+// The toolkit's number of a menu or an item.
+constexpr int Number(MenuId menu) { return static_cast<int>(menu); }
+constexpr int Number(FilesItem item) { return static_cast<int>(item); }
+constexpr int Number(MonitorItem item) { return static_cast<int>(item); }
+
+// The item of the Polarization menu that stands for a polarization, and back
+// (none for an item outside the menu).
+int PolarizationItem(Polarization polarization);
+std::optional<Polarization> PolarizationOfItem(int item);
 
 // Defines the whole menu bar from scratch (every state reset).
 void BuildMenuBar(Program& p);
@@ -15,4 +45,5 @@ void BuildMenuBar(Program& p);
 void MarkPolarization(Program& p);
 void MarkPlotType(Program& p);
 void MarkPlane(Program& p);
+void MarkMonitor(Program& p);
 }  // namespace lobemap

@@ -119,11 +119,11 @@ HeightAnswer TakeHeight(std::string_view answer, NecInputSettings& settings, Pat
 }
 
 ConductivityAnswer TakeConductivity(std::string_view answer, NecInputSettings& settings,
-                                    std::string& plane_letter) {
+                                    std::optional<Plane>& plane) {
   if (answer.empty()) {
     settings.ConductivityText.clear();
     settings.GroundCard = "GN1,0,0,0,";
-    plane_letter = "H";
+    plane = Plane::kH;
     return ConductivityAnswer::PerfectGround;
   }
   const float mhos = static_cast<float>(NumericValue(answer) * kMillimhos);
@@ -132,17 +132,17 @@ ConductivityAnswer TakeConductivity(std::string_view answer, NecInputSettings& s
 }
 
 bool TakeDielectric(std::string_view answer, NecInputSettings& settings,
-                    std::string& plane_letter) {
+                    std::optional<Plane>& plane) {
   if (answer.empty()) return false;
   settings.DielectricText = WithPoint(answer);
   settings.GroundCard = "GN0,0,0,0," + TrimLeft(settings.DielectricText) + "," +
                         TrimLeft(settings.ConductivityText) + ",";
-  plane_letter = "H";
+  plane = Plane::kH;
   return true;
 }
 
-void TakePlane(std::string_view answer, std::string& plane_letter) {
-  plane_letter = answer.empty() ? std::string("E") : Upper(answer);
+void TakePlane(std::string_view answer, std::optional<Plane>& plane) {
+  plane = answer.empty() ? Plane::kE : PlaneOfLetter(answer);
 }
 
 void TakeMaterial(std::string_view answer, NecInputSettings& settings) {

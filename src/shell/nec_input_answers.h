@@ -2,9 +2,11 @@
 // What the NEC input dialogue does with each answer, apart from the screen:
 // the checks that refuse an answer and the values an accepted one sets.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/plane.h"
 #include "necin/nec_deck.h"
 #include "necin/nec_input_settings.h"
 #include "necout/pattern_set.h"
@@ -47,13 +49,14 @@ HeightAnswer TakeHeight(std::string_view answer, NecInputSettings& settings, Pat
 // Ground conductivity in millimhos per metre; empty means perfect ground.
 enum class ConductivityAnswer { PerfectGround, FiniteGround };
 ConductivityAnswer TakeConductivity(std::string_view answer, NecInputSettings& settings,
-                                    std::string& plane_letter);
+                                    std::optional<Plane>& plane);
 
 // Relative dielectric constant; forms the finite-ground card. False when empty.
-bool TakeDielectric(std::string_view answer, NecInputSettings& settings, std::string& plane_letter);
+bool TakeDielectric(std::string_view answer, NecInputSettings& settings,
+                    std::optional<Plane>& plane);
 
-// Pattern plane in free space: empty means "E".
-void TakePlane(std::string_view answer, std::string& plane_letter);
+// Pattern plane in free space: empty means the E-plane.
+void TakePlane(std::string_view answer, std::optional<Plane>& plane);
 
 // Conductor material: A aluminum, C copper, anything else no loading.
 void TakeMaterial(std::string_view answer, NecInputSettings& settings);

@@ -17,7 +17,7 @@ namespace {
 // Asks before replacing an existing file; true to go on writing.
 bool MayWrite(Program& p, const std::string& name) {
   ProgramState& s = p.state;
-  const std::vector<std::string> names = p.pc.Disk().List(s.FileKind);
+  const std::vector<std::string> names = p.pc.Disk().List(ExtensionOf(s.FileKind));
   // The file list of the last selection gives way to this one.
   for (std::size_t i = 1; i < s.FileList.size(); ++i) {
     s.FileList[i] = i <= names.size() ? names[i - 1] : std::string();
@@ -47,7 +47,8 @@ bool ConfirmOverwrite(Program& p, const std::string& name) {
 
 void AskOutputName(Program& p, const OutputText& text) {
   ProgramState& s = p.state;
-  const std::string prompt = "Enter Filename [." + s.FileKind + "] ";
+  const std::string extension(ExtensionOf(s.FileKind));
+  const std::string prompt = "Enter Filename [." + extension + "] ";
   const std::string& current = s.CurrentFileName;
   std::string answer = current.size() > 4 ? current.substr(0, current.size() - 4) : "";
   p.pc.ShowMouse();
@@ -57,7 +58,7 @@ void AskOutputName(Program& p, const OutputText& text) {
     return;
   }
   ShowKeyHint(p, KeyHint::kHitEsc);
-  SaveOutputFile(p, answer + "." + s.FileKind, text);
+  SaveOutputFile(p, answer + "." + extension, text);
 }
 
 void SaveOutputFile(Program& p, const std::string& name, const OutputText& text) {

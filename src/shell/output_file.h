@@ -11,7 +11,7 @@ struct Program;
 // RunTimeError; the writer reports it like a failed write.
 using OutputText = std::function<std::string()>;
 
-// Asks for a name for the current FileKind ("NEC" or "PLD"), proposing the
+// Asks for a name for the current FileKind (NEC input or plot data), proposing the
 // current file name without its extension, then saves unless Esc is pressed.
 void AskOutputName(Program& p, const OutputText& text);
 

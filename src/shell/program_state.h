@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "core/plane.h"
 #include "necout/figures.h"
+#include "necout/polarization.h"
 #include "plot/plot_setup.h"
 
 namespace lobemap {
@@ -21,9 +23,11 @@ enum class LoadStatus : int {
 
 struct ProgramState {
   // Options.
-  std::string Polarization = "C";  // "H", "V" or "C": gain column read from NEC output
+  lobemap::Polarization Polarization = lobemap::Polarization::kTotal;
   lobemap::PlotType PlotType = lobemap::PlotType::kPolar;
-  std::string PlaneLetter = "E";  // mirrors PatternSet::Plane ("E" or "H")
+  // The plane of the deck's pattern card. MarkPlane copies PatternSet::Plane
+  // here, the NEC input dialogue sets it alone; empty while a file is picked.
+  std::optional<lobemap::Plane> PlaneLetter = lobemap::Plane::kE;
   bool ColorMonitor = true;
 
   // Colours of the menu screen.
@@ -36,7 +40,7 @@ struct ProgramState {
 
   // Files and directory.
   std::string CurrentFileName;
-  std::string FileKind;
+  lobemap::FileKind FileKind = lobemap::FileKind::kNone;
   std::string CurrentDrive;
   std::string CurrentDirectory;
   std::string FullDirectory;

@@ -77,7 +77,7 @@ bool WaitForEngine(Program& p, NecEngineRun& run) {
 // Reads and plots the printout as Plot NEC .OUT File does.
 void PlotPrintout(Program& p, const std::string& name) {
   ProgramState& s = p.state;
-  s.FileKind = "OUT";
+  s.FileKind = FileKind::kNecOutput;
   s.CurrentFileName = name;
   p.pattern.SlotFileName(1) = name;
   if (!LoadNecOutputFile(p)) {

@@ -15,8 +15,7 @@ void SetupScreen(Program& p, bool color) {
   p.state.ColorMonitor = color;
   p.pc.HideMouse();
   BuildMenuBar(p);
-  p.tk.SetMenuItemState(menu::kMonitor, 1, color ? kItemChecked : kItemEnabled);
-  p.tk.SetMenuItemState(menu::kMonitor, 2, color ? kItemEnabled : kItemChecked);
+  MarkMonitor(p);
   ResetTextScreen(p);
   p.tk.DrawMenuBar();
   ShowFileName(p);

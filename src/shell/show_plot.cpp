@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/date_time.h"
 #include "core/run_time_error.h"
 #include "plot/figures_box.h"
 #include "plot/polar_plot.h"
@@ -51,7 +52,7 @@ void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context,
                    const HardCopyFailed& hard_copy_failed) {
   if (context.GraphicsMode == 0) AdjustOverlayGround(set, context);
   EnterGraphics(pc, context);
-  context.Now = pc.Now();
+  context.Now = CalendarDateTime(pc.LocalSeconds());
   DrawPolarPlotOnto(pc.Graphics(), set, context);
   std::optional<FiguresBox> box = BoxFor(context);
   WaitOnPlot(pc, [&](int key) {
@@ -66,12 +67,12 @@ void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context,
 
 void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
   EnterGraphics(pc, context);
-  context.Now = pc.Now();
+  context.Now = CalendarDateTime(pc.LocalSeconds());
   RectangularPlot plot(pc.Graphics(), set, context);
   plot.Draw();
   std::optional<FiguresBox> box = BoxFor(context);
   WaitOnPlot(pc, [&](int key) {
-    if (key == 'S') plot.SetNow(pc.Now());
+    if (key == 'S') plot.SetNow(CalendarDateTime(pc.LocalSeconds()));
     plot.HandleKey(key);
     if (key == 'S' && box) box->Redrawn(pc.Graphics());
     if (key == 'F' && box) box->Toggle(pc.Graphics());
@@ -95,7 +96,7 @@ void ShowSweepChart(Pc& pc, const std::vector<Figures>& sweep, const std::string
                     int graphics_mode) {
   BlankTextScreen(pc);
   EnterGraphics(pc, graphics_mode);
-  DrawSweepChartOnto(pc.Graphics(), sweep, {file_name, pc.Now()});
+  DrawSweepChartOnto(pc.Graphics(), sweep, {file_name, CalendarDateTime(pc.LocalSeconds())});
   WaitOnPlot(pc, [&](int key) {
     if (key == 'P') pc.HardCopy();
   });

@@ -31,7 +31,7 @@ void Toolkit::DrawButton(const Button& b, const Window& w, bool focused) {
   if (focused) {
     fore = w.highlight;
     back = w.text_fore;
-  } else if (b.state == 2) {
+  } else if (b.state == ButtonState::kDefault) {
     fore = w.highlight;
   }
   PutText(pc_.Text(), b.row, b.col, shown, fore, back);
@@ -47,8 +47,7 @@ void Toolkit::PlaceFieldCursor(const Field& f) {
   screen.SetCursorVisible(true);
 }
 
-void Toolkit::OpenButton(int handle, int state, std::string_view text, int row, int col,
-                         int /*type*/) {
+void Toolkit::OpenButton(int handle, ButtonState state, std::string_view text, int row, int col) {
   Window& w = Current();
   Button& b = ButtonAt(handle);
   b = Button{

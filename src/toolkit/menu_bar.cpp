@@ -44,7 +44,8 @@ void Toolkit::InitMenus() {
   choice_.reset();
 }
 
-void Toolkit::DefineMenuItem(int menu, int item, int state, std::string_view text, int access_pos) {
+void Toolkit::DefineMenuItem(int menu, int item, ItemState state, std::string_view text,
+                             int access_pos) {
   MenuItem& entry = ItemAt(menu, item);
   entry.defined = true;
   entry.state = state;
@@ -52,11 +53,13 @@ void Toolkit::DefineMenuItem(int menu, int item, int state, std::string_view tex
   entry.access_pos = access_pos;
 }
 
-void Toolkit::SetMenuItemState(int menu, int item, int state) { ItemAt(menu, item).state = state; }
+void Toolkit::SetMenuItemState(int menu, int item, ItemState state) {
+  ItemAt(menu, item).state = state;
+}
 
-int Toolkit::MenuItemState(int menu, int item) const {
+ItemState Toolkit::MenuItemState(int menu, int item) const {
   const MenuItem& entry = ItemAt(menu, item);
-  return entry.defined ? entry.state : kItemHidden;
+  return entry.defined ? entry.state : ItemState::kHidden;
 }
 
 void Toolkit::SetMenuColors(int text, int back, int access, int grey, int selected_text,
@@ -68,7 +71,7 @@ void Toolkit::SetShortcutKey(int menu, int item, Key key) { ItemAt(menu, item).s
 
 bool Toolkit::TitleShown(int menu) const {
   const MenuItem& title = ItemAt(menu, 0);
-  return title.defined && title.state != kItemHidden;
+  return title.defined && title.state != ItemState::kHidden;
 }
 
 void Toolkit::LayoutMenuBar() {
@@ -88,7 +91,7 @@ int Toolkit::MenuTitleColumn(int menu) const { return MenuAt(menu).column; }
 
 void Toolkit::DrawMenuText(int row, int col, const MenuItem& entry, int width, bool selected) {
   TextScreen& screen = pc_.Text();
-  const bool grey = entry.state == kItemGrey;
+  const bool grey = entry.state == ItemState::kGrey;
   const int back = selected ? colors_.selected_back : colors_.back;
   const int fore = grey ? colors_.grey : (selected ? colors_.selected_text : colors_.text);
   const int access = grey ? fore : (selected ? colors_.selected_access : colors_.access);
@@ -153,7 +156,7 @@ std::optional<MenuChoice> Toolkit::PollMenuBar() {
     for (int i = 1; i <= kItems; ++i) {
       const MenuItem& entry = ItemAt(m, i);
       if (!entry.shortcut || !KeyMatches(*entry.shortcut, key)) continue;
-      if (entry.defined && entry.state >= kItemEnabled && !entry.IsSeparator())
+      if (entry.defined && entry.state >= ItemState::kEnabled && !entry.IsSeparator())
         return MenuChoice{m, i};
       return std::nullopt;
     }

@@ -17,7 +17,7 @@ char Upper(int ch) { return static_cast<char>(std::toupper(ch & 0xFF)); }
 int Toolkit::NextTitle(int menu, int step) const {
   for (int n = 1; n <= kMenus; ++n) {
     const int m = ((menu - 1 + step * n) % kMenus + kMenus) % kMenus + 1;
-    if (MenuAt(m).column != 0 && ItemAt(m, 0).state >= kItemEnabled) return m;
+    if (MenuAt(m).column != 0 && ItemAt(m, 0).state >= ItemState::kEnabled) return m;
   }
   return 0;
 }
@@ -48,7 +48,7 @@ Toolkit::PullDown Toolkit::OpenPullDown(int menu, ScreenRegion& saved) {
   int width = 0, count = 0;
   for (int i = 1; i <= kItems; ++i) {
     const MenuItem& entry = ItemAt(menu, i);
-    if (!entry.defined || entry.state == kItemHidden) continue;
+    if (!entry.defined || entry.state == ItemState::kHidden) continue;
     pd.rows[static_cast<std::size_t>(i)] = kPullDownTop + 1 + count++;
     if (!entry.IsSeparator()) width = std::max(width, static_cast<int>(entry.text.size()));
   }
@@ -80,17 +80,17 @@ void Toolkit::DrawPullDownItem(int menu, int item, const PullDown& pd, bool sele
     DrawJoinedRule(screen, row, pd.left, pd.right, BoxLine::kSingle, colors_.text, colors_.back);
     return;
   }
-  const bool grey = entry.state == kItemGrey;
+  const bool grey = entry.state == ItemState::kGrey;
   const int back = selected ? colors_.selected_back : colors_.back;
   const int fore = grey ? colors_.grey : (selected ? colors_.selected_text : colors_.text);
-  screen.Put(row, pd.left + 1, entry.state == kItemChecked ? kCheckMark : ' ', fore, back);
+  screen.Put(row, pd.left + 1, entry.state == ItemState::kChecked ? kCheckMark : ' ', fore, back);
   DrawMenuText(row, pd.left + 2, entry, pd.right - pd.left - 2, selected);
 }
 
 bool Toolkit::ChooseItem(int menu, int item) {
   const MenuItem& entry = ItemAt(menu, item);
   if (!entry.Selectable()) return false;
-  if (entry.state == kItemGrey) {
+  if (entry.state == ItemState::kGrey) {
     pc_.Beep();
     return false;
   }

@@ -29,13 +29,14 @@
 
 namespace lobemap {
 
-// Menu item states.
-enum MenuItemStateCode : int {
-  kItemHidden = -1,
-  kItemGrey = 0,
-  kItemEnabled = 1,
-  kItemChecked = 2
-};
+// Menu item states, in the program's numbers.
+enum class ItemState : int { kHidden = -1, kGrey = 0, kEnabled = 1, kChecked = 2 };
+
+// How PrintInWindow sets out its text (the program's mode numbers).
+enum class PrintMode : int { kLeft = 1, kCentred = 4 };
+
+// A command button; the default one is drawn in the highlight colour.
+enum class ButtonState : int { kNormal = 1, kDefault = 2 };
 
 // What ended a RunDialog (the numbers are the program's event codes).
 enum class DialogEvent : int {
@@ -91,13 +92,12 @@ class Toolkit {
   // ---------------------------------------------------------------- menus
   // Empties the menu tables (menus, short-cut keys, pending choice).
   void InitMenus();
-  // Defines a title (item 0) or an item. State: kItemHidden, kItemGrey,
-  // kItemEnabled or kItemChecked. The text "-" makes a separator line.
-  // access_pos is the 1-based position of the access letter in the text
+  // Defines a title (item 0) or an item. The text "-" makes a separator
+  // line. access_pos is the 1-based position of the access letter in the text
   // (0 = none).
-  void DefineMenuItem(int menu, int item, int state, std::string_view text, int access_pos);
-  void SetMenuItemState(int menu, int item, int state);
-  int MenuItemState(int menu, int item) const;
+  void DefineMenuItem(int menu, int item, ItemState state, std::string_view text, int access_pos);
+  void SetMenuItemState(int menu, int item, ItemState state);
+  ItemState MenuItemState(int menu, int item) const;
   // In this order: text, background, access letter, grey item, selected text,
   // selected background, selected access letter.
   void SetMenuColors(int text, int back, int access, int grey, int selected_text, int selected_back,
@@ -152,20 +152,18 @@ class Toolkit {
   void CloseWindow(int handle);
   // Current window's print position (window-relative).
   void SetWindowCursor(int row, int col);
-  // Mode 1: the text from the print position, cut at the window's right
-  // edge; mode 4: the text centred on the print row across the window width.
-  // Other modes print like mode 1. Afterwards the print position is column 1
-  // of the next row.
-  void PrintInWindow(int mode, std::string_view text);
+  // kLeft: the text from the print position, cut at the window's right
+  // edge; kCentred: the text centred on the print row across the window
+  // width. Afterwards the print position is column 1 of the next row.
+  void PrintInWindow(PrintMode mode, std::string_view text);
   // A line across the current window at a window row, joined to its frame.
   void DrawWindowRule(int row);
   // A single-line box inside the current window (window-relative corners).
   void DrawWindowFrame(int top, int left, int bottom, int right);
 
   // Command button shown as "<" text ">" in the current window at a window
-  // row and column. state 2 marks the default button (drawn in the
-  // highlight colour). type 1 is a command button, the only kind there is.
-  void OpenButton(int handle, int state, std::string_view text, int row, int col, int type);
+  // row and column.
+  void OpenButton(int handle, ButtonState state, std::string_view text, int row, int col);
   // One-line edit field in the current window: `width` cells visible from
   // the window row/column, holding at most max_length characters (the view
   // scrolls when the text is longer than the width). fore = back = 0 means
@@ -224,12 +222,12 @@ class Toolkit {
  private:
   struct MenuItem {
     bool defined = false;
-    int state = kItemHidden;
+    ItemState state = ItemState::kHidden;
     std::string text;
     int access_pos = 0;
     std::optional<Key> shortcut;
     bool IsSeparator() const { return text == "-"; }
-    bool Selectable() const { return defined && state != kItemHidden && !IsSeparator(); }
+    bool Selectable() const { return defined && state != ItemState::kHidden && !IsSeparator(); }
     char AccessLetter() const;
   };
   struct Menu {
@@ -256,7 +254,7 @@ class Toolkit {
   struct Button {
     bool open = false;
     int window = 0;
-    int state = 1;
+    ButtonState state = ButtonState::kNormal;
     std::string text;
     int row = 0, col = 0;  // screen position of the "<"
   };

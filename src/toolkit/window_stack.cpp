@@ -90,12 +90,12 @@ void Toolkit::SetWindowCursor(int row, int col) {
   w.print_col = col;
 }
 
-void Toolkit::PrintInWindow(int mode, std::string_view text) {
+void Toolkit::PrintInWindow(PrintMode mode, std::string_view text) {
   Window& w = Current();
   const int row = w.top + w.print_row - 1;
   const int width = w.right - w.left + 1;
   if (row >= w.top && row <= w.bottom) {
-    if (mode == 4) {
+    if (mode == PrintMode::kCentred) {
       const int len = std::min(static_cast<int>(text.size()), width);
       PutText(pc_.Text(), row, w.left + (width - len) / 2, text, w.text_fore, w.text_back, len);
     } else if (w.print_col >= 1 && w.print_col <= width) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "core/date_time.h"
 #include "platform/files.h"
 #include "platform/pc.h"
 #include "support/e2e_session.h"
@@ -32,7 +33,8 @@ class CliTest : public ::testing::Test {
     if (prepare) prepare(files);
     std::ostringstream out, err;
     CliRun run;
-    run.status = RunCommandLine(args, files, out, err, CurrentDateTime(epoch_));
+    run.status =
+        RunCommandLine(args, files, out, err, CalendarDateTime(CurrentLocalSeconds(epoch_)));
     run.out = out.str();
     run.err = err.str();
     return run;

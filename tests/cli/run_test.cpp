@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli_rig.h"
+#include "core/date_time.h"
 #include "support/fake_engine.h"
 
 namespace lobemap::testing {
@@ -16,7 +17,8 @@ class RunCommand : public CliTest {
     Files files(dir_.Path());
     std::ostringstream out, err;
     CliRun run;
-    run.status = RunCommandLine(args, files, out, err, CurrentDateTime(std::nullopt), engine);
+    run.status = RunCommandLine(args, files, out, err,
+                                CalendarDateTime(CurrentLocalSeconds(std::nullopt)), engine);
     run.out = out.str();
     run.err = err.str();
     return run;

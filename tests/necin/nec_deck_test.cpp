@@ -44,7 +44,7 @@ NecDeck BuildFrom(const DesignData& design, const Answers& a) {
   NecInputSettings settings;
   NecDeck deck;
   PatternSet patterns;
-  std::string plane_letter = "E";
+  std::optional<Plane> plane_letter = Plane::kE;
   UnitFactors factors;
   ResetNecInput(settings, deck, patterns);
   for (std::size_t i = 0; i < a.comments.size(); ++i) {
@@ -64,7 +64,7 @@ NecDeck BuildFrom(const DesignData& design, const Answers& a) {
     TakePlane(a.plane, plane_letter);
   }
   TakeMaterial(a.material, settings);
-  BuildNecDeck(design, settings, patterns.FrequencyText, plane_letter, factors, deck);
+  BuildNecDeck(design, settings, patterns.FrequencyText, *plane_letter, factors, deck);
   return deck;
 }
 
@@ -157,7 +157,7 @@ TEST(NecDeck, WireCoordinatesAndRadiusForms) {
   settings.HeightText = "0.0";
   NecDeck deck;
   UnitFactors factors;
-  BuildNecDeck(design, settings, "7.0", "H", factors, deck);
+  BuildNecDeck(design, settings, "7.0", Plane::kH, factors, deck);
   EXPECT_EQ(deck.WireCards(1), "GW1,5,0.0,-1,0.0,0.0,1,0.0,1.23E-06,");
   EXPECT_EQ(deck.WireCards(2), "GW2,5,0,-1,0.0,0,1,0.0,.0000123,");
   EXPECT_EQ(deck.WireCards(3), "GW3,5,1.5,-1,0.0,1.5,1,0.0,.00635,");

@@ -8,6 +8,7 @@
 #include "core/run_time_error.h"
 #include "necout/nec_file.h"
 #include "necout/nec_fixture.h"
+#include "support/printers.h"
 
 namespace lobemap {
 namespace {
@@ -30,7 +31,8 @@ PatternSet FreshSet() {
 
 // Reads the first frequency as "Plot NEC .OUT File" does; false on any
 // failure.
-bool ReadText(const std::string& text, PatternSet& set, char polarization = 'C',
+bool ReadText(const std::string& text, PatternSet& set,
+              Polarization polarization = Polarization::kTotal,
               std::string* environment = nullptr) {
   MemorySource source(text);
   NecPattern pattern;
@@ -49,7 +51,7 @@ struct FixtureCase {
   const char* file;
   const char* environment;
   const char* frequency;
-  int plane;
+  Plane plane;
   const char* impedance;
   double max_gain;
   int max_angle;
@@ -63,7 +65,7 @@ TEST_P(NecFixtureTable, ReadsTheFirstFrequency) {
   const FixtureCase& c = GetParam();
   PatternSet set = FreshSet();
   std::string environment;
-  ASSERT_TRUE(ReadText(LoadFixture(c.file), set, 'C', &environment));
+  ASSERT_TRUE(ReadText(LoadFixture(c.file), set, Polarization::kTotal, &environment));
   EXPECT_EQ(environment, c.environment);
   EXPECT_EQ(set.FrequencyText, c.frequency);
   EXPECT_EQ(set.Plane, c.plane);
@@ -85,28 +87,29 @@ const double kGroundMounted = static_cast<double>(0.0001f);
 
 INSTANTIATE_TEST_SUITE_P(
     Nec2, NecFixtureTable,
-    ::testing::Values(
-        FixtureCase{"EXAMPLE.OUT", "PERFECT GROUND", "14.200", 2, " 11.12-j656.97", 8.08, 150,
-                    10.55609, 0, 0},
-        // First wire at Z = 0 over ground: the height rule.
-        FixtureCase{"VERT.OUT", "PERFECT GROUND", "14.200", 2, " 39.23+j15.64", 5.17, 0,
-                    kGroundMounted, 0, 0},
-        FixtureCase{"Y3FREEE.OUT", "FREE SPACE", "14.200", 1, " 19.02+j.60", 7.73, 0, 0, 0, 0},
-        FixtureCase{"Y3FREEH.OUT", "FREE SPACE", "14.200", 2, " 19.02+j.60", 7.73, 1, 0, 0, 0},
-        FixtureCase{"Y3PERF.OUT", "PERFECT GROUND", "14.200", 2, " 17.83+j1.97", 12.83, 27,
-                    10.55609, 0, 0},
-        FixtureCase{"Y3REAL.OUT", kFinite, "14.200", 2, " 18.39+j1.60", 11.98, 26, 10.55609, 0.005,
-                    13},
-        FixtureCase{"Y3REALLF.OUT", kFinite, "14.200", 2, " 18.39+j1.60", 11.98, 26, 10.55609,
-                    0.005, 13},
-        // Two frequencies: only the first (14.0 MHz) is read.
-        FixtureCase{"Y3TWOF.OUT", kFinite, "14.000", 2, " 24.50-j13.56", 11.78, 26, 10.55609, 0.005,
-                    13},
-        // Azimuth cut over ground: MaxAngle is the elevation of the cut.
-        FixtureCase{"Y5AZ15.OUT", kFinite, "28.500", 1, " 28.12+j36.72", 15.58, 15, 10.51905, 0.005,
-                    13},
-        FixtureCase{"Y5REAL.OUT", kFinite, "28.500", 2, " 28.12+j36.72", 15.76, 13, 10.51905, 0.005,
-                    13}),
+    ::testing::Values(FixtureCase{"EXAMPLE.OUT", "PERFECT GROUND", "14.200", Plane::kH,
+                                  " 11.12-j656.97", 8.08, 150, 10.55609, 0, 0},
+                      // First wire at Z = 0 over ground: the height rule.
+                      FixtureCase{"VERT.OUT", "PERFECT GROUND", "14.200", Plane::kH,
+                                  " 39.23+j15.64", 5.17, 0, kGroundMounted, 0, 0},
+                      FixtureCase{"Y3FREEE.OUT", "FREE SPACE", "14.200", Plane::kE, " 19.02+j.60",
+                                  7.73, 0, 0, 0, 0},
+                      FixtureCase{"Y3FREEH.OUT", "FREE SPACE", "14.200", Plane::kH, " 19.02+j.60",
+                                  7.73, 1, 0, 0, 0},
+                      FixtureCase{"Y3PERF.OUT", "PERFECT GROUND", "14.200", Plane::kH,
+                                  " 17.83+j1.97", 12.83, 27, 10.55609, 0, 0},
+                      FixtureCase{"Y3REAL.OUT", kFinite, "14.200", Plane::kH, " 18.39+j1.60", 11.98,
+                                  26, 10.55609, 0.005, 13},
+                      FixtureCase{"Y3REALLF.OUT", kFinite, "14.200", Plane::kH, " 18.39+j1.60",
+                                  11.98, 26, 10.55609, 0.005, 13},
+                      // Two frequencies: only the first (14.0 MHz) is read.
+                      FixtureCase{"Y3TWOF.OUT", kFinite, "14.000", Plane::kH, " 24.50-j13.56",
+                                  11.78, 26, 10.55609, 0.005, 13},
+                      // Azimuth cut over ground: MaxAngle is the elevation of the cut.
+                      FixtureCase{"Y5AZ15.OUT", kFinite, "28.500", Plane::kE, " 28.12+j36.72",
+                                  15.58, 15, 10.51905, 0.005, 13},
+                      FixtureCase{"Y5REAL.OUT", kFinite, "28.500", Plane::kH, " 28.12+j36.72",
+                                  15.76, 13, 10.51905, 0.005, 13}),
     [](const auto& param_info) {
       std::string name = param_info.param.file;
       return name.substr(0, name.find('.'));
@@ -133,20 +136,20 @@ TEST(PlotNecBlock, RowsOfBothPlanes) {
 
 TEST(PlotNecBlock, PolarizationPicksTheGainColumn) {
   PatternSet h = FreshSet();
-  ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), h, 'H'));
+  ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), h, Polarization::kHorizontal));
   EXPECT_DOUBLE_EQ(h.Gain(1, 1), -30.05);
   EXPECT_DOUBLE_EQ(h.MaxGain, 11.98);
   EXPECT_EQ(h.MaxAngle, 26);
 
   // Vertical column of a horizontal beam: all -999.99, so the maximum stays.
   PatternSet v = FreshSet();
-  ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), v, 'V'));
+  ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), v, Polarization::kVertical));
   EXPECT_DOUBLE_EQ(v.Gain(1, 1), -999.99);
   EXPECT_DOUBLE_EQ(v.MaxGain, -99);
   EXPECT_EQ(v.MaxAngle, 0);
 
   PatternSet az = FreshSet();
-  ASSERT_TRUE(ReadText(LoadFixture("Y5AZ15.OUT"), az, 'V'));
+  ASSERT_TRUE(ReadText(LoadFixture("Y5AZ15.OUT"), az, Polarization::kVertical));
   EXPECT_DOUBLE_EQ(az.Gain(1, 1), -36.84);
   EXPECT_DOUBLE_EQ(az.MaxGain, -11.25);  // row 30
   EXPECT_EQ(az.MaxAngle, 15);            // still the elevation of the cut
@@ -280,7 +283,9 @@ TEST(PlotNecBlock, OneEndlessLineFails) {
   EndlessLineSource source(50u << 20);
   PatternSet set = FreshSet();
   NecPattern pattern;
-  EXPECT_FALSE(PlotNecBlock(ReadNecFile(source, {}), 'C', std::nullopt, pattern, set).empty());
+  EXPECT_FALSE(
+      PlotNecBlock(ReadNecFile(source, {}), Polarization::kTotal, std::nullopt, pattern, set)
+          .empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "necout/nec_pattern.h"
 #include "plot/polar_plot.h"
 #include "support/e2e_session.h"
+#include "support/printers.h"
 
 namespace lobemap {
 namespace {
@@ -49,7 +50,7 @@ TEST(PatternCut, AGridOffersBothCutsThroughItsMaximum) {
   // closed at 360.
   const NecFile file = ReadFile("real/Y3GRID.OUT");
   ASSERT_EQ(file.Problem, "");
-  const PatternCuts cuts = CutsOf(file.Block, 'C');
+  const PatternCuts cuts = CutsOf(file.Block, Polarization::kTotal);
   ExpectCut(cuts.Elevation, {19, 180, 0, 0, true}, "Y3GRID elevation");
   ExpectCut(cuts.Azimuth, {37, 0, 360, 0, true}, "Y3GRID azimuth");
   // Every point of the elevation cut lies in the plane of phi 0 and 180.
@@ -63,7 +64,7 @@ TEST(PatternCut, TwoTablesGiveTheNearestSweepWhereNoneCrossesTheMaximum) {
   // VERT2RP: elevation table at phi 0 (theta 0-90) and azimuth table at
   // theta 80; the maximum (elevation 2) is on the first only.
   const NecFile file = ReadFile("real/VERT2RP.OUT");
-  const PatternCuts cuts = CutsOf(file.Block, 'C');
+  const PatternCuts cuts = CutsOf(file.Block, Polarization::kTotal);
   // The azimuth table adds its point behind (theta 80, phi 180) to the plane.
   ExpectCut(cuts.Elevation, {47, 170, 0, 0, true}, "VERT2RP elevation");
   ExpectCut(cuts.Azimuth, {37, 0, 360, 10, false}, "VERT2RP azimuth");
@@ -71,12 +72,12 @@ TEST(PatternCut, TwoTablesGiveTheNearestSweepWhereNoneCrossesTheMaximum) {
   // The plot's label says where the azimuth cut lies: 10 degrees up.
   NecPattern pattern;
   PatternSet set;
-  ASSERT_EQ(PlotNecBlock(file, 'C', CutPlane::Azimuth, pattern, set), "");
-  EXPECT_EQ(set.Plane, 1);
+  ASSERT_EQ(PlotNecBlock(file, Polarization::kTotal, CutPlane::Azimuth, pattern, set), "");
+  EXPECT_EQ(set.Plane, Plane::kE);
   EXPECT_EQ(set.MaxAngle, 10);
   EXPECT_EQ(set.RowCount(), 37);
   ASSERT_TRUE(ShowCut(pattern, CutPlane::Elevation, set));
-  EXPECT_EQ(set.Plane, 2);
+  EXPECT_EQ(set.Plane, Plane::kH);
   EXPECT_EQ(set.MaxAngle, 2);
   EXPECT_DOUBLE_EQ(set.MaxGain, 5.16);
 }
@@ -93,7 +94,7 @@ TEST(PatternCut, NegativeThetaIsTheOppositeAzimuth) {
       ++block.Tables.back().Count;
     }
   }
-  const PatternCuts cuts = CutsOf(block, 'C');
+  const PatternCuts cuts = CutsOf(block, Polarization::kTotal);
   ASSERT_TRUE(cuts.Elevation);
   ASSERT_EQ(cuts.Elevation->Points.size(), 7u);
   EXPECT_DOUBLE_EQ(cuts.Elevation->AnglesDeg[4], 60);  // theta 30, the maximum in front
@@ -109,13 +110,14 @@ TEST(PatternCut, NegativeThetaIsTheOppositeAzimuth) {
 
 TEST(PatternCut, WhatCannotBeCut) {
   FrequencyBlock empty;
-  EXPECT_EQ(CutsOf(empty, 'C').Problem, "no radiation pattern");
+  EXPECT_EQ(CutsOf(empty, Polarization::kTotal).Problem, "no radiation pattern");
   empty.HasSurfaceWaveTable = true;
-  EXPECT_EQ(CutsOf(empty, 'C').Problem, "a surface-wave table is not a radiation pattern");
+  EXPECT_EQ(CutsOf(empty, Polarization::kTotal).Problem,
+            "a surface-wave table is not a radiation pattern");
   FrequencyBlock two;
   two.Points = {{0, 0, 1, 1, 1}, {10, 0, 2, 2, 2}};
   two.Tables = {{0, 2}};
-  EXPECT_EQ(CutsOf(two, 'C').Problem, "a cut of fewer than 3 points");
+  EXPECT_EQ(CutsOf(two, Polarization::kTotal).Problem, "a cut of fewer than 3 points");
 }
 
 TEST(PatternCut, TheFrequencyAskedForOrAListOfTheFile) {
@@ -130,10 +132,10 @@ TEST(PatternCut, TheFrequencyAskedForOrAListOfTheFile) {
             "no frequency 28.700 MHz; the file has 28.000, 28.250, 28.500, 28.750 and 29.000 MHz");
   // The last block holds both tables: elevation and azimuth cuts.
   const NecFile last = ReadFile("real/Y5SWEEP.OUT", {4, std::nullopt});
-  const PatternCuts cuts = CutsOf(last.Block, 'C');
+  const PatternCuts cuts = CutsOf(last.Block, Polarization::kTotal);
   EXPECT_TRUE(cuts.Elevation && cuts.Azimuth);
   // Earlier blocks have the elevation table only, as printed.
-  const PatternCuts first = CutsOf(ReadFile("real/Y5SWEEP.OUT").Block, 'C');
+  const PatternCuts first = CutsOf(ReadFile("real/Y5SWEEP.OUT").Block, Polarization::kTotal);
   ASSERT_TRUE(first.Elevation);
   EXPECT_TRUE(first.Elevation->AsPrinted);
   EXPECT_FALSE(first.Azimuth);

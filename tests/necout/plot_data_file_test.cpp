@@ -11,6 +11,7 @@
 #include "necout/nec_file.h"
 #include "necout/nec_fixture.h"
 #include "necout/nec_pattern.h"
+#include "support/printers.h"
 
 namespace lobemap {
 namespace {
@@ -21,7 +22,7 @@ using testing::RowOffset;
 
 constexpr double kDegreesPerRadian = 57.29577951;
 
-PatternSet ReadFixture(const char* name, char polarization = 'C') {
+PatternSet ReadFixture(const char* name, Polarization polarization = Polarization::kTotal) {
   PatternSet set;
   set.MaxGain = -99;
   const std::string text = LoadFixture(name);
@@ -68,7 +69,7 @@ TEST(WritePlotDataFile, EPlaneRowsInOrder) {
 }
 
 TEST(WritePlotDataFile, AlwaysTheTotalGainColumn) {
-  const PatternSet set = ReadFixture("Y5AZ15.OUT", 'V');
+  const PatternSet set = ReadFixture("Y5AZ15.OUT", Polarization::kVertical);
   ASSERT_DOUBLE_EQ(set.Gain(1, 0), -999.99);
   const auto lines = CrLfLines(WritePlotDataFile(set));
   EXPECT_EQ(lines[0], "  28.500");
@@ -78,7 +79,7 @@ TEST(WritePlotDataFile, AlwaysTheTotalGainColumn) {
 TEST(WritePlotDataFile, EmptyGainTextIsZero) {
   PatternSet set;
   set.FrequencyText = "7.05";
-  set.Plane = 1;
+  set.Plane = Plane::kE;
   set.Row(3).TotalGainText = "-999.99";
   const auto lines = CrLfLines(WritePlotDataFile(set));
   ASSERT_EQ(lines.size(), 183u);
@@ -100,7 +101,7 @@ TEST(WritePlotDataFile, RefusesNumbersWiderThanTheirField) {
   for (const auto& c : cases) {
     PatternSet set;
     set.FrequencyText = c.frequency;
-    set.Plane = 1;
+    set.Plane = Plane::kE;
     set.Row(90).TotalGainText = c.gain;
     if (c.fits) {
       const auto lines = CrLfLines(WritePlotDataFile(set));
@@ -129,7 +130,7 @@ TEST(ReadPlotDataFile, RoundTrip) {
   set.RowAngle(181) = 5;
   ASSERT_TRUE(ReadPld(WritePlotDataFile(nec), 2, set));
   EXPECT_EQ(set.FrequencyText, "14.200");
-  EXPECT_EQ(set.Plane, 2);
+  EXPECT_EQ(set.Plane, Plane::kH);
   for (int j = 0; j <= 180; ++j) {
     EXPECT_DOUBLE_EQ(set.Gain(2, j), nec.Gain(1, 180 - j)) << j;
     EXPECT_DOUBLE_EQ(set.RowAngle(j), j / kDegreesPerRadian) << j;
@@ -195,7 +196,7 @@ TEST(ReadPlotDataFile, LooseRows) {
   ASSERT_TRUE(ReadPld(
       "14.2\r\n2.5\r\n 0  -120.00\r\nno number\r\n5\r\n 3  -999.99\r\n" + ZeroRowsFrom(4), 3, set));
   EXPECT_EQ(set.FrequencyText, "14.2");
-  EXPECT_EQ(set.Plane, 2);  // 2.5 rounds to even
+  EXPECT_EQ(set.Plane, Plane::kH);  // 2.5 rounds to even
   EXPECT_DOUBLE_EQ(set.Gain(3, 0), -120);
   EXPECT_EQ(set.Gain(3, 1), 0);
   EXPECT_EQ(set.Gain(3, 2), 5);  // no two blanks: the whole item
@@ -282,8 +283,8 @@ FrequencyBlock Sweep(bool azimuth, double from, double to, double step) {
 PatternSet Filled(const FrequencyBlock& block) {
   PatternSet set;
   set.MaxGain = -99;
-  const PatternCuts cuts = CutsOf(block, 'C');
-  FillFromCut({}, block, cuts.Azimuth ? *cuts.Azimuth : *cuts.Elevation, 'C', set);
+  const PatternCuts cuts = CutsOf(block, Polarization::kTotal);
+  FillFromCut({}, block, cuts.Azimuth ? *cuts.Azimuth : *cuts.Elevation, Polarization::kTotal, set);
   return set;
 }
 

@@ -15,7 +15,7 @@ Canvas PolarPlotOf(const std::string& fixture) {
   const Files files(LOBEMAP_SOURCE_DIR "/tests/fixtures/nec2");
   PatternSet set;
   PlotContext context;
-  LoadNecOutput(files, fixture, 'C', {}, set, context);
+  LoadNecOutput(files, fixture, Polarization::kTotal, {}, set, context);
   Canvas canvas(12);
   DrawPolarPlotOnto(canvas, set, context);
   return canvas;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/date_time.h"
 #include "platform/screen_image.h"
 #include "support/e2e_session.h"
 #include "support/screen_checks.h"
@@ -147,7 +148,7 @@ TEST(Pc, KeptScreensComeBackAfterATextWindow) {
 
 TEST(Pc, DateAndTimeFollowTheFixedTime) {
   TestPc test_pc({.fixed_time = 1700000000});
-  const DateTime t = test_pc.pc.Now();
+  const DateTime t = CalendarDateTime(test_pc.pc.LocalSeconds());
   EXPECT_EQ(t.year, 2023);
   EXPECT_EQ(t.month, 11);
   EXPECT_EQ(t.day, 14);

@@ -5,6 +5,7 @@
 #include "plot/polar_plot.h"
 #include "plot/rectangular_plot.h"
 #include "plot_fixtures.h"
+#include "support/printers.h"
 
 namespace lobemap {
 namespace {
@@ -43,10 +44,10 @@ bool Overlaps(const BoxArea& a, int col, int row, int width, int height) {
 TEST(FiguresBox, CoversNoLabelOfThePolarPlotOnAnyMode) {
   const std::vector<std::string> lines = FiguresBoxLines(Full());
   for (int mode : {12, 11, 9, 10, 2}) {
-    for (int plane : {1, 2}) {
+    for (Plane plane : {Plane::kE, Plane::kH}) {
       for (double height : {0.0, 10.0}) {
         PatternSet set = testing::MakePattern([](int) { return 0.0; });
-        set.Plane = static_cast<std::int16_t>(plane);
+        set.Plane = plane;
         set.AntennaHeight = height;
         set.GroundConductivity = 0.005;
         set.GroundDielectric = 13;

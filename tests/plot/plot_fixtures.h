@@ -16,7 +16,7 @@ namespace lobemap::testing {
 // NEC deck of this program produces it), gain given per row.
 inline PatternSet MakePattern(const std::function<double(int)>& gain, double max_gain = 0.0) {
   PatternSet set;
-  set.Plane = 1;
+  set.Plane = Plane::kE;
   set.CurveCount = 1;
   set.MaxGain = max_gain;
   set.FrequencyText = "14.150";
@@ -31,7 +31,7 @@ inline PatternSet MakePattern(const std::function<double(int)>& gain, double max
 
 inline PlotContext OutContext(int mode = 12) {
   PlotContext context;
-  context.FileKind = "OUT";
+  context.FileKind = FileKind::kNecOutput;
   context.CurrentFileName = "TEST.OUT";
   context.GraphicsMode = mode;
   context.Now = DateTime{2024, 3, 7, 9, 5, 59};

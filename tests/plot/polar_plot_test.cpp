@@ -215,7 +215,7 @@ TEST(PolarPlot, ElevationCutOverGroundStandsOnAGroundLine) {
   // Rows from 180 degrees down to 0, as NEC gives an elevation cut.
   PatternSet set = MakePattern([](int) { return 0.0; });
   for (int row = 0; row <= 180; ++row) set.RowAngle(row) = (180 - row) / 57.29577951;
-  set.Plane = 2;
+  set.Plane = Plane::kH;
   set.AntennaHeight = 10;
   set.MaxAngle = 10;
   set.GroundConductivity = 0.005;
@@ -262,7 +262,7 @@ TEST(PolarPlot, GroundTextFollowsTheEnvironmentAndTheScaleTheHalfCircle) {
   for (const Case& c :
        {Case{0, 10, " FREE SPACE"}, Case{12, 0, "OVER GROUND"}, Case{0, 0, " FREE SPACE"}}) {
     PatternSet set = MakePattern([](int) { return 0.0; });
-    set.Plane = 2;
+    set.Plane = Plane::kH;
     set.AntennaHeight = c.height;
     set.MaxAngle = static_cast<std::int16_t>(c.max_angle);
     const Canvas canvas = Draw(set, OutContext(12));
@@ -297,7 +297,7 @@ PatternSet ThreeOverlays(double first = 0, double step = 10) {
 
 PlotContext OverlayContext(int mode) {
   PlotContext context = OutContext(mode);
-  context.FileKind = "PLD";
+  context.FileKind = FileKind::kPlotData;
   context.CurrentFileName = "C.PLD";
   return context;
 }
@@ -328,7 +328,7 @@ TEST(PolarPlot, OverlayLegendSymbolsAndColours) {
 
 TEST(PolarPlot, OverlayWithMaximumOffTheAxisCountsAsOverGround) {
   PatternSet set = ThreeOverlays();
-  set.Plane = 2;
+  set.Plane = Plane::kH;
   set.MaxAngle = 10;
   const Canvas canvas = Draw(set, OverlayContext(12));
   EXPECT_EQ(set.AntennaHeight, static_cast<double>(0.001f));

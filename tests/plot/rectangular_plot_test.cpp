@@ -200,7 +200,7 @@ TEST(RectangularPlot, OverlayTitleLegendAndSymbols) {
   set.SlotFileName(1) = "A.PLD";
   set.SlotFileName(2) = "B.PLD";
   PlotContext context = OutContext();
-  context.FileKind = "PLD";
+  context.FileKind = FileKind::kPlotData;
   const Canvas canvas = Draw(set, context);
   EXPECT_TRUE(ShowsText(canvas, "OVERLAY E-PLANE PLOT", 48, 0));
   EXPECT_TRUE(ShowsText(canvas, "\x8e+ >>> A.PLD", 54, 432));

@@ -8,6 +8,7 @@
 #include "core/run_time_error.h"
 #include "nec_input_rig.h"
 #include "necin/design_file_reader.h"
+#include "support/printers.h"
 
 namespace lobemap {
 namespace {
@@ -48,8 +49,8 @@ TEST_F(CreateNecInputTest, WorkedExampleIsWrittenUnderTheDesignName) {
   // What later plots and Save Plot Data take from the dialogue.
   EXPECT_EQ(p.pattern.FrequencyText, "14.2");
   EXPECT_EQ(p.pattern.AntennaHeight, 0.5);
-  EXPECT_EQ(p.state.PlaneLetter, "H");
-  EXPECT_EQ(p.state.FileKind, "NEC");
+  EXPECT_EQ(p.state.PlaneLetter, Plane::kH);
+  EXPECT_EQ(p.state.FileKind, FileKind::kNecInput);
 }
 
 TEST_F(CreateNecInputTest, RefusedAnswersSoundAndAskAgain) {

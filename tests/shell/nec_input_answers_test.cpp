@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/run_time_error.h"
+#include "support/printers.h"
 
 namespace lobemap {
 namespace {
@@ -123,7 +124,7 @@ TEST(NecInputAnswers, HeightOverGroundAndInFreeSpace) {
   EXPECT_EQ(settings.HeightText, "10.55609");
 
   // A ground chosen on an earlier pass must not reach a free-space deck.
-  std::string plane = "E";
+  std::optional<Plane> plane = Plane::kE;
   ASSERT_EQ(TakeConductivity("5", settings, plane), ConductivityAnswer::FiniteGround);
   ASSERT_TRUE(TakeDielectric("13", settings, plane));
   for (const char* answer : {"", "0", ".", "0.000"}) {
@@ -152,27 +153,27 @@ TEST(NecInputAnswers, Ground) {
   };
   for (const auto& c : cases) {
     NecInputSettings settings;
-    std::string plane = "E";
+    std::optional<Plane> plane = Plane::kE;
     const ConductivityAnswer answer = TakeConductivity(c.conductivity, settings, plane);
     if (answer == ConductivityAnswer::FiniteGround) {
       EXPECT_FALSE(TakeDielectric("", settings, plane));
-      EXPECT_EQ(plane, "E");
+      EXPECT_EQ(plane, Plane::kE);
       EXPECT_TRUE(TakeDielectric(c.dielectric, settings, plane));
     } else {
       EXPECT_EQ(*c.conductivity, '\0');
     }
     EXPECT_EQ(settings.ConductivityText, c.conductivity_text) << c.conductivity;
     EXPECT_EQ(settings.GroundCard, c.ground_card) << c.conductivity;
-    EXPECT_EQ(plane, "H");
+    EXPECT_EQ(plane, Plane::kH);
   }
 }
 
 TEST(NecInputAnswers, PlaneAndMaterial) {
-  std::string plane = "H";
+  std::optional<Plane> plane = Plane::kH;
   TakePlane("", plane);
-  EXPECT_EQ(plane, "E");
+  EXPECT_EQ(plane, Plane::kE);
   TakePlane("h", plane);
-  EXPECT_EQ(plane, "H");
+  EXPECT_EQ(plane, Plane::kH);
 
   NecInputSettings settings;
   TakeMaterial("a", settings);

@@ -16,7 +16,7 @@ using testing::RowText;
 class OutputFileTest : public ::testing::Test {
  protected:
   OutputFileTest() {
-    rig_.program.state.FileKind = "NEC";
+    rig_.program.state.FileKind = FileKind::kNecInput;
     rig_.program.state.CurrentFileName = "BEAM.INP";
   }
 
@@ -54,7 +54,7 @@ TEST_F(OutputFileTest, EnterTakesTheProposedName) {
 }
 
 TEST_F(OutputFileTest, PlotDataGoesThroughTheSamePrompt) {
-  rig_.program.state.FileKind = "PLD";
+  rig_.program.state.FileKind = FileKind::kPlotData;
   rig_.program.state.CurrentFileName = "ANT20.OUT";
   EXPECT_TRUE(RanOut([&] { AskOutputName(rig_.program, [] { return std::string("x"); }); }));
   EXPECT_TRUE(Showing("Enter Filename [.PLD]  ANT20    "));
@@ -109,7 +109,7 @@ TEST_F(OutputFileTest, WriteErrorsShowTheirMessage) {
   };
   for (const auto& c : cases) {
     NecInRig rig;
-    rig.program.state.FileKind = "NEC";
+    rig.program.state.FileKind = FileKind::kNecInput;
     rig.program.pc.Disk().SimulateWriteFailure(c.status);
     bool ran_out = false;
     try {

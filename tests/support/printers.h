@@ -3,8 +3,11 @@
 // these, GoogleTest prints them as raw bytes).
 #include <ostream>
 
+#include "core/plane.h"
+#include "necout/polarization.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "plot/file_kind.h"
 #include "toolkit/toolkit.h"
 
 namespace lobemap {
@@ -52,6 +55,22 @@ inline void PrintTo(const Cell& c, std::ostream* os) {
   *os << "Cell{" << static_cast<int>(c.ch);
   if (c.ch >= 32 && c.ch < 127) *os << " '" << static_cast<char>(c.ch) << "'";
   *os << ", fore " << static_cast<int>(c.fore) << ", back " << static_cast<int>(c.back) << "}";
+}
+
+// Planes, polarizations and file kinds by the letters and extensions they
+// stand for (also in messages streamed into an expectation).
+inline std::ostream& operator<<(std::ostream& os, Plane plane) {
+  os << "Plane " << static_cast<int>(plane);
+  if (plane == Plane::kE || plane == Plane::kH) os << " (" << PlaneLetterOf(plane) << ")";
+  return os;
+}
+
+inline std::ostream& operator<<(std::ostream& os, Polarization polarization) {
+  return os << "Polarization '" << static_cast<char>(polarization) << "'";
+}
+
+inline std::ostream& operator<<(std::ostream& os, FileKind kind) {
+  return os << "FileKind \"" << ExtensionOf(kind) << "\"";
 }
 
 }  // namespace lobemap

@@ -14,11 +14,11 @@ class DialogTest : public ToolkitTest {
   void OpenDialog(const std::string& text = "C:\\NEC", int width = 23, int max_length = 22) {
     tk.OpenWindow(1, {8, 20, 15, 60}, {}, "Change DIR");
     tk.SetWindowCursor(2, 1);
-    tk.PrintInWindow(4, "Enter new drive/directory specs.:");
+    tk.PrintInWindow(PrintMode::kCentred, "Enter new drive/directory specs.:");
     tk.DrawWindowFrame(3, 4, 5, 38);
     tk.OpenEditField(1, text, 4, 5, 0, 0, width, max_length);
     tk.DrawWindowRule(7);
-    tk.OpenButton(1, 2, "OK", 8, 17, 1);
+    tk.OpenButton(1, ButtonState::kDefault, "OK", 8, 17);
   }
 };
 

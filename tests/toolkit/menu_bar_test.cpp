@@ -63,7 +63,8 @@ TEST_F(MenuBarTest, TitlesStartAtColumnTwoWithAccessLettersInTheirColour) {
 
 TEST_F(MenuBarTest, LayoutRefusesTitlesWiderThanTheScreen) {
   tk.InitMenus();
-  for (int m = 1; m <= 10; ++m) tk.DefineMenuItem(m, 0, 1, "Heading" + std::to_string(m), 1);
+  for (int m = 1; m <= 10; ++m)
+    tk.DefineMenuItem(m, 0, ItemState::kEnabled, "Heading" + std::to_string(m), 1);
   EXPECT_THROW(tk.LayoutMenuBar(), std::length_error);
 }
 
@@ -96,8 +97,8 @@ TEST_F(MenuBarTest, KeyboardChoices) {
 }
 
 TEST_F(MenuBarTest, AccessLetterSharedByItemsMovesBeforeItChooses) {
-  tk.DefineMenuItem(6, 2, 1, "Notes", 1);  // N
-  tk.DefineMenuItem(6, 4, 1, "News", 1);   // N as well
+  tk.DefineMenuItem(6, 2, ItemState::kEnabled, "Notes", 1);  // N
+  tk.DefineMenuItem(6, 4, ItemState::kEnabled, "News", 1);   // N as well
   Drive("key Alt+H n n Enter");
   EXPECT_EQ(Choice(), "6/4");
 }
@@ -154,7 +155,7 @@ TEST_F(MenuBarTest, GreyItemIsRefusedWithABeep) {
     EXPECT_EQ(front.tones.size(), 1u);
   }
   // Once enabled, the same letter chooses it.
-  tk.SetMenuItemState(1, 4, 1);
+  tk.SetMenuItemState(1, 4, ItemState::kEnabled);
   Drive("key Alt+F s");
   EXPECT_EQ(Choice(), "1/4");
 }
@@ -179,7 +180,7 @@ TEST_F(MenuBarTest, ShortcutKeysChooseEnabledItemsOnly) {
     EXPECT_EQ(Choice(), c.choice);
   }
   EXPECT_TRUE(front.tones.empty());
-  tk.SetMenuItemState(1, 4, 1);
+  tk.SetMenuItemState(1, 4, ItemState::kEnabled);
   Drive("key F5");
   EXPECT_EQ(Choice(), "1/4");
 }
@@ -237,7 +238,7 @@ TEST_F(MenuBarTest, PullDownShowsMarksSelectionFrameAndShadow) {
 }
 
 TEST_F(MenuBarTest, FilesPullDownShowsSeparatorGreyItemAndHidesHiddenOnes) {
-  tk.SetMenuItemState(1, 2, kItemHidden);
+  tk.SetMenuItemState(1, 2, ItemState::kHidden);
   Play("key Alt+F");
   RunUntilInputEnds([&] { tk.PollMenuBar(); });
   const TextScreen& s = pc.Text();
@@ -254,8 +255,8 @@ TEST_F(MenuBarTest, FilesPullDownShowsSeparatorGreyItemAndHidesHiddenOnes) {
 }
 
 TEST_F(MenuBarTest, PullDownNearTheRightEdgeStaysOnScreen) {
-  tk.DefineMenuItem(7, 0, 1, "Wide", 1);
-  tk.DefineMenuItem(7, 1, 1, std::string(30, 'w'), 1);
+  tk.DefineMenuItem(7, 0, ItemState::kEnabled, "Wide", 1);
+  tk.DefineMenuItem(7, 1, ItemState::kEnabled, std::string(30, 'w'), 1);
   tk.LayoutMenuBar();
   tk.DrawMenuBar();
   ASSERT_EQ(tk.MenuTitleColumn(7), 51);

@@ -51,11 +51,11 @@ TEST_F(WindowTest, ClosingGivesBackScreenAndCursorEvenWhenNested) {
   s.SetCursorVisible(true);
   const auto original = Snapshot(s);
   OpenDirectoryWindow(1);
-  tk.PrintInWindow(1, "first window");
+  tk.PrintInWindow(PrintMode::kLeft, "first window");
   const auto with_first = Snapshot(s);
   // The second window overlaps the first and the background.
   tk.OpenWindow(2, {12, 40, 20, 75}, {15, 4, 14, 4, 15, Border::kDouble}, "Two");
-  tk.PrintInWindow(4, "second");
+  tk.PrintInWindow(PrintMode::kCentred, "second");
   s.Locate(20, 50);
   s.SetCursorVisible(false);
   tk.CloseWindow(2);
@@ -83,13 +83,13 @@ TEST_F(WindowTest, PrintRuleAndFrameUseWindowPositions) {
   OpenDirectoryWindow();
   const TextScreen& s = pc.Text();
   tk.SetWindowCursor(2, 4);
-  tk.PrintInWindow(4, "Enter Comment Lines:");  // 20 characters centred in 41
+  tk.PrintInWindow(PrintMode::kCentred, "Enter Comment Lines:");  // 20 characters centred in 41
   EXPECT_EQ(TextAt(s, 9, 30, 20), "Enter Comment Lines:");
   EXPECT_EQ(s.At(9, 29).ch, ' ');
-  tk.PrintInWindow(1, "next row");  // continues at column 1 of the next row
+  tk.PrintInWindow(PrintMode::kLeft, "next row");  // continues at column 1 of the next row
   EXPECT_EQ(TextAt(s, 10, 20, 8), "next row");
   tk.SetWindowCursor(6, 35);
-  tk.PrintInWindow(1, "cut at the edge");
+  tk.PrintInWindow(PrintMode::kLeft, "cut at the edge");
   EXPECT_EQ(TextAt(s, 13, 54, 7), "cut at ");
   EXPECT_EQ(s.At(13, 61).ch, 179);  // the frame is not overwritten
   tk.DrawWindowRule(7);
@@ -104,7 +104,7 @@ TEST_F(WindowTest, PrintRuleAndFrameUseWindowPositions) {
 }
 
 TEST_F(WindowTest, PrintingWithoutAWindowIsRefused) {
-  EXPECT_THROW(tk.PrintInWindow(1, "x"), std::logic_error);
+  EXPECT_THROW(tk.PrintInWindow(PrintMode::kLeft, "x"), std::logic_error);
   EXPECT_THROW(tk.OpenWindow(11, {5, 5, 6, 6}), std::out_of_range);
 }
 
