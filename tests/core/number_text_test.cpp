@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "core/run_time_error.h"
@@ -27,6 +28,25 @@ TextCase Cut(const char* input, const char* expected) {
 }
 TextCase Pic(double value, const char* picture, const char* expected) {
   return {TextCase::Picture, value, NumberForm::Double, picture, expected};
+}
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+  switch (c.kind) {
+    case TextCase::Text:
+      *os << "NumberText(" << c.value << ", "
+          << (c.form == NumberForm::Integer  ? "Integer"
+              : c.form == NumberForm::Single ? "Single"
+                                             : "Double")
+          << ")";
+      break;
+    case TextCase::Cut:
+      *os << "TwoDecimalCut(\"" << c.input << "\")";
+      break;
+    case TextCase::Picture:
+      *os << "NumberPicture(" << c.value << ", \"" << c.input << "\")";
+      break;
+  }
+  *os << " -> \"" << c.expected << "\"";
 }
 
 class TextTable : public ::testing::TestWithParam<TextCase> {};
@@ -93,6 +113,10 @@ struct ValueCase {
   const char* text;
   double value;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+  *os << "NumericValue(\"" << c.text << "\") -> " << c.value;
+}
 
 class NumericValueTable : public ::testing::TestWithParam<ValueCase> {};
 

@@ -19,28 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Listing(const TempDirectory& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir.Path()))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// Whether process `pid` is gone (or only a zombie waiting for its parent).
-bool Gone(int pid) {
-  for (int i = 0; i < 300; ++i) {
-    std::ifstream proc("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(proc, line)) return true;
-    const std::size_t paren = line.rfind(')');
-    if (paren != std::string::npos && line.size() > paren + 2 && line[paren + 2] == 'Z')
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
 class RunNecTest : public ::testing::Test {
  protected:
   SessionResult Run(const std::string& engine, const std::string& script) {

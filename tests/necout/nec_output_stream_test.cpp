@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "necout/nec_fixture.h"
 #include "support/e2e_session.h"
 #include "support/nec2c_run.h"
+#include "support/printers.h"
 
 namespace lobemap {
 namespace {
@@ -45,6 +47,8 @@ struct ClassicCase {
   double height;
   double dielectric, conductivity;
 };
+
+void PrintTo(const ClassicCase& c, std::ostream* os) { *os << c.file << " at " << c.mhz << " MHz"; }
 
 class ClassicFixtures : public ::testing::TestWithParam<ClassicCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "core/run_time_error.h"
@@ -58,6 +59,8 @@ struct FixtureCase {
   double height;
   double conductivity, dielectric;
 };
+
+void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.file; }
 
 class NecFixtureTable : public ::testing::TestWithParam<FixtureCase> {};
 

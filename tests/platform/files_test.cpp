@@ -17,6 +17,7 @@
 
 #include "platform/png_file.h"
 #include "support/e2e_session.h"
+#include "support/printers.h"
 
 namespace lobemap::testing {
 namespace {

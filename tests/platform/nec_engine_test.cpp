@@ -14,38 +14,13 @@
 
 #include "platform/child_process.h"
 #include "support/e2e_session.h"
+#include "support/fake_engine.h"
+#include "support/printers.h"
 
 namespace lobemap::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteScript(const TempDirectory& dir, const std::string& name, const std::string& body) {
-  dir.Write(name, "#!/bin/sh\n" + body);
-  ::chmod(dir.File(name).c_str(), 0755);
-}
-
-std::vector<std::string> Listing(const TempDirectory& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir.Path()))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// Whether process `pid` is gone (or only a zombie waiting for its parent).
-bool Gone(int pid) {
-  for (int i = 0; i < 200; ++i) {
-    std::ifstream proc("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(proc, line)) return true;
-    const std::size_t paren = line.rfind(')');
-    if (paren != std::string::npos && line.size() > paren + 2 && line[paren + 2] == 'Z')
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
 
 TEST(ChildProcess, ArgumentsReachItUntouchedWithEmptyInputAndCapturedOutput) {
   TempDirectory dir;
@@ -115,14 +90,12 @@ TEST(ChildProcess, DestroyingARunningChildStopsIt) {
   EXPECT_TRUE(Gone(pid));
 }
 
-// A fake engine: copies the deck to the file after -o, then does `then`.
-std::string FakeEngine(const std::string& then) {
-  return "[ \"$1\" = -i ] && [ \"$3\" = -o ] || exit 9\ncp \"$2\" \"$4\"\n" + then;
-}
+// The body of a fake engine that copies the deck to its output, then does `then`.
+std::string CopiesTheDeck(const std::string& then) { return "cp \"$2\" \"$4\"\n" + then; }
 
 TEST(NecEngineRun, OutputBecomesTheTargetOnlyWhenKept) {
   TempDirectory dir;
-  WriteScript(dir, "engine", FakeEngine("exit 0\n"));
+  WriteFakeEngine(dir, "engine", CopiesTheDeck("exit 0\n"));
   dir.Write("my deck;$x.NEC", "DECK\n");
   dir.Write("old.OUT", "old\n");
   ::chmod(dir.File("old.OUT").c_str(), 0640);
@@ -148,11 +121,12 @@ TEST(NecEngineRun, OutputBecomesTheTargetOnlyWhenKept) {
 TEST(NecEngineRun, FailuresNameTheEngineItsStatusAndItsLastLine) {
   TempDirectory dir;
   dir.Write("D.NEC", "DECK\n");
-  WriteScript(dir, "says", FakeEngine("echo 'first line'; echo '  DECK REFUSED  ' >&2; exit 4\n"));
-  WriteScript(
+  WriteFakeEngine(dir, "says",
+                  CopiesTheDeck("echo 'first line'; echo '  DECK REFUSED  ' >&2; exit 4\n"));
+  WriteFakeEngine(
       dir, "writes",
-      FakeEngine("printf 'table\\n  GEOMETRY DATA CARD ERROR\\n\\n' >> \"$4\"; exit 255\n"));
-  WriteScript(dir, "killed", FakeEngine("kill -KILL $$\n"));
+      CopiesTheDeck("printf 'table\\n  GEOMETRY DATA CARD ERROR\\n\\n' >> \"$4\"; exit 255\n"));
+  WriteFakeEngine(dir, "killed", CopiesTheDeck("kill -KILL $$\n"));
   struct Case {
     std::string engine;
     std::string text;
@@ -202,7 +176,7 @@ TEST(NecEngineRun, EnginesThatCannotBeStartedLeaveNothingBehind) {
 TEST(NecEngineRun, CancelStopsTheEngineAndRemovesWhatItWrote) {
   TempDirectory dir;
   dir.Write("D.NEC", "DECK\n");
-  WriteScript(dir, "hangs", FakeEngine("echo $$ > pid; exec sleep 100\n"));
+  WriteFakeEngine(dir, "hangs", CopiesTheDeck("echo $$ > pid; exec sleep 100\n"));
   NecEngineRun run(dir.File("hangs"), dir.File("D.NEC"), dir.File("D.OUT"));
   ASSERT_EQ(run.Start(), EngineStart::Started);
   for (int i = 0; i < 500 && dir.Read("pid").empty(); ++i)

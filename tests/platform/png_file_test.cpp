@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/printers.h"
+
 namespace lobemap {
 namespace {
 

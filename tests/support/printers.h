@@ -1,16 +1,70 @@
 #pragma once
 // How the program's small value types read in a failed expectation (without
 // these, GoogleTest prints them as raw bytes).
+#include <cstddef>
 #include <ostream>
 
 #include "core/plane.h"
+#include "necout/nec_output.h"
 #include "necout/polarization.h"
+#include "platform/child_process.h"
+#include "platform/files.h"
 #include "platform/keys.h"
+#include "platform/nec_engine.h"
 #include "platform/text_screen.h"
 #include "plot/file_kind.h"
+#include "shell/nec_input_answers.h"
 #include "toolkit/toolkit.h"
 
 namespace lobemap {
+
+namespace testing {
+// `type::name` of an enumerator, from the names in the order of their values.
+template <typename E, std::size_t N>
+void PrintEnumerator(std::ostream* os, const char* type, E value, const char* const (&names)[N]) {
+  const auto i = static_cast<std::size_t>(value);
+  *os << type << "::";
+  if (i < N) {
+    *os << names[i];
+  } else {
+    *os << static_cast<long long>(value);
+  }
+}
+}  // namespace testing
+
+// What file, process and engine operations report, and what readers find.
+inline void PrintTo(FileStatus s, std::ostream* os) {
+  static constexpr const char* kNames[] = {"Ok",         "NotFound", "Permission",
+                                           "IoError",    "NoSpace",  "BadName",
+                                           "NotRegular", "Exists",   "Other"};
+  testing::PrintEnumerator(os, "FileStatus", s, kNames);
+}
+
+inline void PrintTo(StartStatus s, std::ostream* os) {
+  static constexpr const char* kNames[] = {"Started", "NotFound", "NotExecutable", "Failed"};
+  testing::PrintEnumerator(os, "StartStatus", s, kNames);
+}
+
+inline void PrintTo(EngineStart s, std::ostream* os) {
+  static constexpr const char* kNames[] = {"Started", "NotFound", "NotExecutable", "Failed",
+                                           "OutputNotWritable"};
+  testing::PrintEnumerator(os, "EngineStart", s, kNames);
+}
+
+inline void PrintTo(GroundKind g, std::ostream* os) {
+  static constexpr const char* kNames[] = {"FreeSpace", "Perfect", "Finite"};
+  testing::PrintEnumerator(os, "GroundKind", g, kNames);
+}
+
+inline void PrintTo(NecLayout l, std::ostream* os) {
+  static constexpr const char* kNames[] = {"Classic", "Nec2c"};
+  testing::PrintEnumerator(os, "NecLayout", l, kNames);
+}
+
+inline void PrintTo(SegmentsAnswer a, std::ostream* os) {
+  static constexpr const char* kNames[] = {"Accepted", "Even", "Refused"};
+  testing::PrintEnumerator(os, "SegmentsAnswer", a, kNames);
+}
 
 // The toolkit's results.
 inline void PrintTo(const MenuChoice& c, std::ostream* os) {
