@@ -9,6 +9,7 @@
 #include "necout/figures.h"
 #include "necout/polarization.h"
 #include "plot/plot_setup.h"
+#include "shell/help_topic.h"
 
 namespace lobemap {
 
@@ -50,7 +51,7 @@ struct ProgramState {
 
   // Command status.
   lobemap::LoadStatus LoadStatus = lobemap::LoadStatus::kCancelled;
-  int HelpContext = 0;
+  HelpTopic HelpContext = HelpTopic::kNone;
   int LastAnswer = 0;
   bool ExitRequested = false;
 };
