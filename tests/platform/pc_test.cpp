@@ -160,7 +160,7 @@ TEST(Pc, KeptScreensComeBackAfterATextWindow) {
 
 TEST(Pc, DateAndTimeFollowTheFixedTime) {
   FakeFrontEnd fe;
-  Pc pc(fe, Files("/"), kVga, 1700000000);
+  Pc pc(fe, Files("/"), AdapterType::kVga, 1700000000);
   const DateTime t = CalendarDateTime(pc.LocalSeconds());
   EXPECT_EQ(t.year, 2023);
   EXPECT_EQ(t.month, 11);
