@@ -77,6 +77,8 @@ class Pc {
   // The same while `work` goes on outside the program: a front end on a
   // virtual clock lets its pauses wait for the work.
   Event NextEventDuring(OutsideWork& work);
+  // Whether input has arrived that NextEvent has not handed out yet.
+  bool InputWaiting() const { return !events_.empty(); }
   // Shift state of the last key handed out.
   int ShiftState() const { return shift_; }
 

@@ -10,8 +10,8 @@
 #include "core/date_time.h"
 #include "platform/screen_image.h"
 #include "support/e2e_session.h"
-#include "support/fake_front_end.h"
 #include "support/screen_checks.h"
+#include "support/test_pc.h"
 
 namespace lobemap::testing {
 namespace {
@@ -24,29 +24,25 @@ int NextKeyChar(Pc& pc) {
   }
 }
 
-// Every event but ticks until the queued input is used up.
-std::vector<Event> EventsUntilIdle(Pc& pc, const FakeFrontEnd& fe) {
+// Every event but ticks until the lines played are used up.
+std::vector<Event> EventsUntilIdle(TestPc& t) {
   std::vector<Event> events;
   for (;;) {
-    const Event e = pc.NextEvent();
+    const Event e = t.pc.NextEvent();
     if (e.kind != Event::Kind::Tick) {
       events.push_back(e);
-    } else if (!fe.Pending()) {
+    } else if (!t.Pending()) {
       return events;
     }
   }
 }
 
 TEST(Pc, F1AndCtrlCNeverReachTheProgramAndRunTheirHandlersAtThePoll) {
-  FakeFrontEnd fe;
-  Pc pc(fe, Files("/"));
+  TestPc t;
+  Pc& pc = t.pc;
   int helps = 0, breaks = 0;
   pc.SetKeyTraps([&] { ++helps; }, [&] { ++breaks; });
-  fe.QueueKey(CharKey('a'));
-  fe.QueueKey(ExtendedKey(scan::kF1));
-  fe.QueueKey(CharKey('b'));
-  fe.QueueKey(CtrlLetterKey('C'));
-  fe.QueueKey(CharKey('c'));
+  t.Play("key a\nkey F1\nkey b\nkey Ctrl+C\nkey c");
   std::string read;
   for (int i = 0; i < 3; ++i) read += static_cast<char>(NextKeyChar(pc));
   EXPECT_EQ(read, "abc");
@@ -55,32 +51,29 @@ TEST(Pc, F1AndCtrlCNeverReachTheProgramAndRunTheirHandlersAtThePoll) {
 }
 
 TEST(Pc, HelpTrapIsNotReenteredWhileItsHandlerRuns) {
-  FakeFrontEnd fe;
-  Pc pc(fe, Files("/"));
+  TestPc t;
+  Pc& pc = t.pc;
   int helps = 0;
   pc.SetKeyTraps(
       [&] {
         if (++helps > 1) return;
-        fe.QueueKey(ExtendedKey(scan::kF1));
-        fe.QueueKey(CharKey('x'));
-        fe.QueueKey(CharKey('y'));
+        t.Play("key F1\nkey x\nkey y");
         EXPECT_EQ(NextKeyChar(pc), 'x');
         EXPECT_EQ(helps, 1) << "not re-entered";
       },
       [] {});
-  fe.QueueKey(ExtendedKey(scan::kF1));
+  t.Play("key F1");
   EXPECT_EQ(NextKeyChar(pc), 'y');
   EXPECT_EQ(helps, 2) << "the F1 pressed inside the help runs after it";
 }
 
 TEST(Pc, MouseEventsComeInOrderWithTheirCellAndARunOfMovesIsOneMove) {
-  FakeFrontEnd fe;
-  Pc pc(fe, Files("/"));
-  fe.QueueKey(CharKey('a'));
-  fe.QueueClick(5, 10, true);
+  TestPc t;
+  Pc& pc = t.pc;
+  t.Play("key a\nclick 5 10 right");
   for (const int x : {8, 16, 16, 24})
     pc.Deliver(InputEvent{InputEvent::Kind::MouseMove, {}, x, 0, false});
-  const std::vector<Event> events = EventsUntilIdle(pc, fe);
+  const std::vector<Event> events = EventsUntilIdle(t);
   ASSERT_EQ(events.size(), 5u);
   EXPECT_EQ(events[0].kind, Event::Kind::MouseMove) << "delivered before the queued input";
   EXPECT_EQ(events[0].col, 4) << "the last of the moves";
@@ -95,11 +88,11 @@ TEST(Pc, MouseEventsComeInOrderWithTheirCellAndARunOfMovesIsOneMove) {
 }
 
 TEST(Pc, MouseStaysWithinItsLimitsAndGraphicsModesCountPixels) {
-  FakeFrontEnd fe;
-  Pc pc(fe, Files("/"));
+  TestPc t;
+  Pc& pc = t.pc;
   pc.LimitMouse(1, 1, 24, 80);
-  fe.QueueClick(25, 80);
-  EXPECT_EQ(EventsUntilIdle(pc, fe).back().row, 24);
+  t.Play("click 25 80");
+  EXPECT_EQ(EventsUntilIdle(t).back().row, 24);
   pc.SetScreenMode(12);
   pc.Deliver(InputEvent{InputEvent::Kind::MouseDown, {}, 100, 479, false});
   const Event press = pc.NextEvent();
@@ -111,8 +104,8 @@ TEST(Pc, MouseStaysWithinItsLimitsAndGraphicsModesCountPixels) {
 }
 
 TEST(Pc, TheWheelTurnsWhereThePointerIs) {
-  FakeFrontEnd fe;
-  Pc pc(fe, Files("/"));
+  TestPc t;
+  Pc& pc = t.pc;
   pc.Deliver(InputEvent{InputEvent::Kind::MouseMove, {}, 8 * 9, 16 * 4, false});
   for (const int notches : {2, 0, -1}) {
     InputEvent wheel;
@@ -120,7 +113,7 @@ TEST(Pc, TheWheelTurnsWhereThePointerIs) {
     wheel.notches = notches;
     pc.Deliver(wheel);
   }
-  const std::vector<Event> events = EventsUntilIdle(pc, fe);
+  const std::vector<Event> events = EventsUntilIdle(t);
   ASSERT_EQ(events.size(), 3u) << "a turn of no notches is no event";
   EXPECT_EQ(events[1].kind, Event::Kind::Wheel);
   EXPECT_EQ(events[1].notches, 2);
@@ -130,21 +123,16 @@ TEST(Pc, TheWheelTurnsWhereThePointerIs) {
 }
 
 TEST(Pc, WithoutAMouseOnlyKeysArrive) {
-  class NoMouse : public FakeFrontEnd {
-   public:
-    bool HasMouse() const override { return false; }
-  } fe;
-  Pc pc(fe, Files("/"));
-  fe.QueueClick(3, 3);
-  fe.QueueKey(CharKey('k'));
-  const std::vector<Event> events = EventsUntilIdle(pc, fe);
+  TestPc t({.has_mouse = false});
+  t.Play("click 3 3\nkey k");
+  const std::vector<Event> events = EventsUntilIdle(t);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].key.ch, 'k');
 }
 
 TEST(Pc, KeptScreensComeBackAfterATextWindow) {
-  FakeFrontEnd fe;
-  Pc pc(fe, Files("/"));
+  TestPc t;
+  Pc& pc = t.pc;
   pc.SetScreenMode(12);
   pc.Graphics().SetPixel(10, 10, 14);
   pc.SetScreenMode(0, true);
@@ -159,9 +147,8 @@ TEST(Pc, KeptScreensComeBackAfterATextWindow) {
 }
 
 TEST(Pc, DateAndTimeFollowTheFixedTime) {
-  FakeFrontEnd fe;
-  Pc pc(fe, Files("/"), AdapterType::kVga, 1700000000);
-  const DateTime t = CalendarDateTime(pc.LocalSeconds());
+  TestPc test_pc({.fixed_time = 1700000000});
+  const DateTime t = CalendarDateTime(test_pc.pc.LocalSeconds());
   EXPECT_EQ(t.year, 2023);
   EXPECT_EQ(t.month, 11);
   EXPECT_EQ(t.day, 14);
@@ -175,8 +162,8 @@ TEST(HardCopy, WritesTheScreenInItsViewedShapeUnderANameNotTaken) {
   dir.Write("LOBE0001.PNG", "mine");
   std::filesystem::create_directory(dir.File("LOBE0002.PNG"));
   std::filesystem::create_symlink("victim", dir.File("LOBE0003.PNG"));
-  FakeFrontEnd fe;
-  Pc pc(fe, Files(dir.Path()));
+  TestPc t({.directory = dir.Path()});
+  Pc& pc = t.pc;
   pc.SetScreenMode(9);
   pc.Graphics().Circle(320, 175, 100, 3);
   ASSERT_EQ(pc.HardCopy(), FileStatus::Ok);
@@ -190,8 +177,8 @@ TEST(HardCopy, WritesTheScreenInItsViewedShapeUnderANameNotTaken) {
 
 TEST(HardCopy, FailuresAreReportedAndLeaveNoFile) {
   TempDirectory dir;
-  FakeFrontEnd fe;
-  Pc pc(fe, Files(dir.Path()));
+  TestPc t({.directory = dir.Path()});
+  Pc& pc = t.pc;
   pc.SetScreenMode(12);
   pc.Disk().SimulateWriteFailure(FileStatus::NoSpace);
   EXPECT_EQ(pc.HardCopy(), FileStatus::NoSpace);

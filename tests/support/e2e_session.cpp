@@ -13,8 +13,9 @@
 #include <stdexcept>
 
 #include "platform/files.h"
-#include "platform/headless/key_script.h"
+#include "platform/headless/headless_front_end.h"
 #include "shell/main_loop.h"
+#include "support/test_pc.h"
 
 namespace lobemap::testing {
 
@@ -66,47 +67,27 @@ std::string TempDirectory::Read(const std::string& name) const {
 
 bool TempDirectory::Exists(const std::string& name) const { return fs::exists(File(name)); }
 
-namespace {
-// The headless front end, with the text screen noted at every pause.
-class RecordingFrontEnd final : public FrontEnd {
- public:
-  RecordingFrontEnd(HeadlessFrontEnd& inner, std::vector<std::string>& screens)
-      : inner_(inner), screens_(screens) {}
-  void Present(const Pc& pc) override { inner_.Present(pc); }
-  void WaitInput(Pc& pc, double timeout) override { inner_.WaitInput(pc, timeout); }
-  void WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) override {
-    inner_.WaitInputDuring(pc, timeout, work);
-  }
-  void Pause(Pc& pc, double seconds) override {
-    const std::string dump = TextDump(pc);
-    if (screens_.empty() || screens_.back() != dump) screens_.push_back(dump);
-    inner_.Pause(pc, seconds);
-  }
-  double Clock() override { return inner_.Clock(); }
-  std::int64_t WallTime() override { return inner_.WallTime(); }
-  void Tone(double hz, double seconds) override { inner_.Tone(hz, seconds); }
-
- private:
-  HeadlessFrontEnd& inner_;
-  std::vector<std::string>& screens_;
-};
-}  // namespace
-
 SessionResult RunSession(const std::string& script, const TempDirectory& dir,
                          const SessionOptions& options) {
-  SessionResult result;
-  HeadlessFrontEnd headless(KeyScriptFromText(script), Files(dir.Path()), options.wall_time);
-  RecordingFrontEnd front_end(headless, result.pause_screens);
+  TestPcOptions pc_options;
+  pc_options.directory = dir.Path();
+  pc_options.adapter = options.adapter;
+  pc_options.wall_time = options.wall_time;
+  pc_options.fixed_time = options.source_date_epoch;
+  pc_options.input_end = InputEnd::kBreak;
+  TestPc session(pc_options);
+  session.Play(script);
   Configuration config;
   config.Adapter = options.adapter;
   config.NecEngine = options.nec_engine;
   config.SourceDateEpoch = options.source_date_epoch;
-  Pc pc(front_end, Files(dir.Path()), config.Adapter, config.SourceDateEpoch);
-  if (options.prepare) options.prepare(pc);
-  result.status = Main(pc, config);
-  result.tones = headless.Tones();
-  result.problems = headless.Problems();
-  if (const auto& fault = headless.ScriptFault()) result.problems.push_back(fault->what());
+  if (options.prepare) options.prepare(session.pc);
+  SessionResult result;
+  result.status = Main(session.pc, config);
+  result.tones = session.front.tones;
+  for (const TextScreen& screen : session.front.pause_screens)
+    result.pause_screens.push_back(TextDump(screen));
+  result.problems = session.front.Problems();
   return result;
 }
 

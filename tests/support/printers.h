@@ -9,8 +9,44 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "plot/file_kind.h"
+#include "toolkit/toolkit.h"
 
 namespace lobemap {
+
+// The toolkit's results.
+inline void PrintTo(const MenuChoice& c, std::ostream* os) {
+  *os << "menu " << c.menu << " item " << c.item;
+}
+
+inline void PrintTo(DialogEvent e, std::ostream* os) {
+  switch (e) {
+    case DialogEvent::kNone:
+      *os << "none";
+      return;
+    case DialogEvent::kButtonClicked:
+      *os << "button clicked";
+      return;
+    case DialogEvent::kFieldClicked:
+      *os << "field clicked";
+      return;
+    case DialogEvent::kEnterPressed:
+      *os << "Enter";
+      return;
+    case DialogEvent::kTabPressed:
+      *os << "Tab";
+      return;
+    case DialogEvent::kShiftTabPressed:
+      *os << "Shift+Tab";
+      return;
+    case DialogEvent::kEscPressed:
+      *os << "Esc";
+      return;
+    case DialogEvent::kSpacePressed:
+      *os << "Space";
+      return;
+  }
+  *os << "event " << static_cast<int>(e);
+}
 
 inline void PrintTo(const Key& k, std::ostream* os) {
   *os << "Key{ch " << k.ch << ", scan " << k.scan << ", shift " << k.shift << "}";

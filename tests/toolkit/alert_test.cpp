@@ -10,8 +10,8 @@ using Buttons = std::vector<std::string>;
 
 class AlertTest : public ToolkitTest {
  protected:
-  int Quit(const std::vector<Key>& keys) {
-    for (const Key& k : keys) fe.QueueKey(k);
+  int Quit(const std::string& keys) {
+    Play(keys);
     return tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
   }
 };
@@ -19,19 +19,18 @@ class AlertTest : public ToolkitTest {
 TEST_F(AlertTest, KeysAnswerWithTheHighlightedButton) {
   struct Case {
     const char* name;
-    std::vector<Key> keys;
+    std::string keys;
     int answer;
   };
-  const Key tab = CharKey(kTab), enter = CharKey(kEnter);
   const Case cases[] = {
-      {"Enter takes the first", {enter}, 1},
-      {"Space takes the first", {CharKey(' ')}, 1},
-      {"Tab moves on", {tab, enter}, 2},
-      {"Tab wraps round", {tab, tab, enter}, 1},
-      {"Shift+Tab wraps back", {ExtendedKey(scan::kShiftTab), enter}, 2},
-      {"Right and Left", {ExtendedKey(scan::kRight), ExtendedKey(scan::kLeft), enter}, 1},
-      {"other keys do nothing", {CharKey('n'), ExtendedKey(scan::kDown), CharKey(' ')}, 1},
-      {"Esc without a CANCEL button", {tab, CharKey(kEsc)}, 0},
+      {"Enter takes the first", "key Enter", 1},
+      {"Space takes the first", "key Space", 1},
+      {"Tab moves on", "key Tab Enter", 2},
+      {"Tab wraps round", "key Tab Tab Enter", 1},
+      {"Shift+Tab wraps back", "key ShiftTab Enter", 2},
+      {"Right and Left", "key Right Left Enter", 1},
+      {"other keys do nothing", "key n Down Space", 1},
+      {"Esc without a CANCEL button", "key Tab Esc", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,7 +52,7 @@ TEST_F(AlertTest, EscAnswersTheCancelButton) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.buttons.empty() ? "no buttons" : c.buttons[0]);
-    fe.QueueKey(CharKey(kEsc));
+    Play("key Esc");
     EXPECT_EQ(tk.ShowAlert(AlertStyle::kCentred, "No .OUT files could be found.", {10, 10, 12, 70},
                            c.buttons),
               c.answer);
@@ -62,17 +61,17 @@ TEST_F(AlertTest, EscAnswersTheCancelButton) {
 
 TEST_F(AlertTest, ClickOnAButtonAnswersIt) {
   // "<YES>   <NO>" (12 cells) centred in columns 25..55 starts at column 34.
-  fe.QueueClick(10, 45);  // not a button
-  fe.QueueClick(11, 43);
+  Play("click 10 45");  // not a button
+  Play("click 11 43");
   EXPECT_EQ(tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"}), 2);
-  fe.QueueClick(11, 34);
+  Play("click 11 34");
   EXPECT_EQ(tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"}), 1);
 }
 
 TEST_F(AlertTest, AnsweredAlertGivesTheScreenBack) {
   pc.Text().Locate(5, 6);
   const auto before = Snapshot(pc.Text());
-  EXPECT_EQ(Quit({CharKey(kTab), CharKey(kEnter)}), 2);
+  EXPECT_EQ(Quit("key Tab Enter"), 2);
   EXPECT_EQ(Snapshot(pc.Text()), before);
   EXPECT_EQ(pc.Text().Row(), 5);
   EXPECT_EQ(pc.Text().Col(), 6);

@@ -25,72 +25,52 @@ class DialogTest : public ToolkitTest {
 TEST_F(DialogTest, KeysEndTheDialogWithTheirEvents) {
   struct Case {
     const char* name;
-    std::vector<Key> keys;
+    std::string keys;
     int button, field;  // focus
     DialogEvent event;
     std::string text;
   };
-  const Key enter = CharKey(kEnter);
   const Case cases[] = {
-      {"Enter in the field", {enter}, 0, 1, DialogEvent::kEnterPressed, "C:\\NEC"},
-      {"Enter on the button", {enter}, 1, 0, DialogEvent::kEnterPressed, "C:\\NEC"},
-      {"Tab", {CharKey(kTab)}, 0, 1, DialogEvent::kTabPressed, "C:\\NEC"},
-      {"Shift+Tab", {ExtendedKey(scan::kShiftTab)}, 1, 0, DialogEvent::kShiftTabPressed, "C:\\NEC"},
-      {"Esc", {CharKey(kEsc)}, 0, 1, DialogEvent::kEscPressed, "C:\\NEC"},
-      {"Space on the button", {CharKey(' ')}, 1, 0, DialogEvent::kSpacePressed, "C:\\NEC"},
-      {"Space in the field is typed",
-       {CharKey(' '), enter},
-       0,
-       1,
-       DialogEvent::kEnterPressed,
+      {"Enter in the field", "key Enter", 0, 1, DialogEvent::kEnterPressed, "C:\\NEC"},
+      {"Enter on the button", "key Enter", 1, 0, DialogEvent::kEnterPressed, "C:\\NEC"},
+      {"Tab", "key Tab", 0, 1, DialogEvent::kTabPressed, "C:\\NEC"},
+      {"Shift+Tab", "key ShiftTab", 1, 0, DialogEvent::kShiftTabPressed, "C:\\NEC"},
+      {"Esc", "key Esc", 0, 1, DialogEvent::kEscPressed, "C:\\NEC"},
+      {"Space on the button", "key Space", 1, 0, DialogEvent::kSpacePressed, "C:\\NEC"},
+      {"Space in the field is typed", "key Space Enter", 0, 1, DialogEvent::kEnterPressed,
        "C:\\NEC "},
-      {"typing on the button is ignored",
-       {CharKey('a'), enter},
-       1,
-       0,
-       DialogEvent::kEnterPressed,
+      {"typing on the button is ignored", "key a Enter", 1, 0, DialogEvent::kEnterPressed,
        "C:\\NEC"},
-      {"editing keys",
-       {CharKey('\\'), CharKey('X'), CharKey(kBackspace), ExtendedKey(scan::kHome),
-        ExtendedKey(scan::kDel), ExtendedKey(scan::kEnd), CharKey('Y'), enter},
-       0,
-       1,
-       DialogEvent::kEnterPressed,
+      {"editing keys", "key \\ X Backspace Home Del End Y Enter", 0, 1, DialogEvent::kEnterPressed,
        ":\\NEC\\Y"},
-      {"left, right and overwrite",
-       {ExtendedKey(scan::kLeft), ExtendedKey(scan::kLeft), ExtendedKey(scan::kRight),
-        ExtendedKey(scan::kIns), CharKey('x'), enter},
-       0,
-       1,
-       DialogEvent::kEnterPressed,
-       "C:\\NEx"},
+      {"left, right and overwrite", "key Left Left Right Ins x Enter", 0, 1,
+       DialogEvent::kEnterPressed, "C:\\NEx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OpenDialog();
-    for (const Key& k : c.keys) fe.QueueKey(k);
+    Play(c.keys);
     EXPECT_EQ(tk.RunDialog(c.button, c.field).event, c.event);
     EXPECT_EQ(tk.EditFieldText(1), c.text);
-    EXPECT_FALSE(fe.Pending());
+    EXPECT_FALSE(Pending());
     tk.CloseWindow(1);
   }
 }
 
 TEST_F(DialogTest, ClicksOnButtonAndField) {
   OpenDialog();
-  fe.QueueClick(12, 30);  // inside the window, on nothing
-  fe.QueueClick(15, 38);
+  Play("click 12 30");  // inside the window, on nothing
+  Play("click 15 38");
   const DialogResult button = tk.RunDialog(0, 1);
   EXPECT_EQ(button.event, DialogEvent::kButtonClicked);
   EXPECT_EQ(button.button, 1);
 
   // A click in the field puts the cursor where it was clicked.
-  fe.QueueClick(11, 26);
+  Play("click 11 26");
   const DialogResult field = tk.RunDialog(1, 0);
   EXPECT_EQ(field.event, DialogEvent::kFieldClicked);
   EXPECT_EQ(field.field, 1);
-  fe.QueueKey(CharKey('Z'));
-  fe.QueueKey(CharKey(kEnter));
+  Play("key Z Enter");
   tk.RunDialog(0, 1);
   EXPECT_EQ(tk.EditFieldText(1), "C:Z\\NEC");
 }
@@ -113,18 +93,18 @@ TEST_F(DialogTest, FocusIsShownOnFieldOrButton) {
 
 TEST_F(DialogTest, FieldKeepsItsMaximumLength) {
   OpenDialog("");
-  fe.QueueText(std::string(25, 'd'));
-  fe.QueueKey(CharKey(kEnter));
+  Play("type " + std::string(25, 'd'));
+  Play("key Enter");
   tk.RunDialog(0, 1);
   EXPECT_EQ(tk.EditFieldText(1), std::string(22, 'd'));
-  EXPECT_EQ(fe.tones.size(), 3u);
+  EXPECT_EQ(front.tones.size(), 3u);
 }
 
 TEST_F(DialogTest, LongTextScrollsInsideTheVisibleWidth) {
   OpenDialog("", 33, 50);
   std::string typed;
   for (int i = 0; i < 40; ++i) typed += static_cast<char>('A' + i % 26);
-  fe.QueueText(typed);
+  Play("type " + typed);
   RunUntilInputEnds([&] { tk.RunDialog(0, 1); });
   const TextScreen& s = pc.Text();
   // 33 cells from column 24: the last 32 characters and the cursor cell.

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,22 @@ const std::vector<std::string> kNames = {"",          "ALPHA.OUT", "BETA.OUT",
 // 9 and 15, entries on 10..14, buttons on 16), columns 33..48.
 constexpr int kFirstEntryRow = 10, kEntryCol = 34;
 
+std::string Click(int row, int col) {
+  return "click " + std::to_string(row) + " " + std::to_string(col) + "\n";
+}
+// The wheel turned `notches` notches (above 0 up) with the pointer on row, col.
+std::string Wheel(int row, int col, int notches) {
+  std::string lines;
+  for (int i = 0; i < std::abs(notches); ++i)
+    lines += "wheel " + std::to_string(row) + " " + std::to_string(col) +
+             (notches > 0 ? " up\n" : " down\n");
+  return lines;
+}
+
 class ListBoxTest : public ToolkitTest {
  protected:
-  int Choose(const std::vector<Key>& keys, const std::vector<std::string>& names = kNames) {
-    for (const Key& k : keys) fe.QueueKey(k);
+  int Choose(const std::string& keys, const std::vector<std::string>& names = kNames) {
+    Play(keys);
     return tk.ChooseFromList(names, static_cast<int>(names.size()) - 1, 14);
   }
 };
@@ -25,74 +38,72 @@ class ListBoxTest : public ToolkitTest {
 TEST_F(ListBoxTest, KeyboardChoices) {
   struct Case {
     const char* name;
-    std::vector<Key> keys;
+    std::string keys;
     int answer;
   };
-  const Key enter = CharKey(kEnter), tab = CharKey(kTab), down = ExtendedKey(scan::kDown),
-            up = ExtendedKey(scan::kUp);
   const Case cases[] = {
-      {"Enter takes the first", {enter}, 1},
-      {"Down, Down, Enter", {down, down, enter}, 3},
-      {"Up stops at the top", {up, enter}, 1},
-      {"End and Home", {ExtendedKey(scan::kEnd), enter}, 5},
-      {"Down stops at the bottom", {ExtendedKey(scan::kEnd), down, enter}, 5},
-      {"PgDn to the end of a short list", {ExtendedKey(scan::kPgDn), enter}, 5},
-      {"a letter jumps to the next name", {CharKey('b'), enter}, 2},
-      {"the same letter again goes on", {CharKey('b'), CharKey('B'), enter}, 3},
-      {"and wraps round", {CharKey('b'), CharKey('b'), CharKey('b'), enter}, 2},
-      {"a letter nobody starts with", {down, CharKey('z'), enter}, 2},
-      {"Tab to OK, Enter", {down, tab, enter}, 2},
-      {"Tab to OK, Space", {down, tab, CharKey(' ')}, 2},
-      {"Tab to Cancel, Enter", {down, tab, tab, enter}, 0},
-      {"Shift+Tab to Cancel, Space", {ExtendedKey(scan::kShiftTab), CharKey(' ')}, 0},
-      {"Tab round to the list", {tab, tab, tab, down, enter}, 2},
-      {"Esc", {down, CharKey(kEsc)}, 0},
+      {"Enter takes the first", "key Enter", 1},
+      {"Down, Down, Enter", "key Down Down Enter", 3},
+      {"Up stops at the top", "key Up Enter", 1},
+      {"End and Home", "key End Enter", 5},
+      {"Down stops at the bottom", "key End Down Enter", 5},
+      {"PgDn to the end of a short list", "key PgDn Enter", 5},
+      {"a letter jumps to the next name", "key b Enter", 2},
+      {"the same letter again goes on", "key b B Enter", 3},
+      {"and wraps round", "key b b b Enter", 2},
+      {"a letter nobody starts with", "key Down z Enter", 2},
+      {"Tab to OK, Enter", "key Down Tab Enter", 2},
+      {"Tab to OK, Space", "key Down Tab Space", 2},
+      {"Tab to Cancel, Enter", "key Down Tab Tab Enter", 0},
+      {"Shift+Tab to Cancel, Space", "key ShiftTab Space", 0},
+      {"Tab round to the list", "key Tab Tab Tab Down Enter", 2},
+      {"Esc", "key Down Esc", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Choose(c.keys), c.answer);
-    EXPECT_FALSE(fe.Pending());
+    EXPECT_FALSE(Pending());
   }
 }
 
 TEST_F(ListBoxTest, MouseChoices) {
   // Two clicks on the same entry choose it.
-  fe.QueueClick(kFirstEntryRow + 3, kEntryCol + 2);
-  fe.QueueClick(kFirstEntryRow + 3, kEntryCol + 5);
-  EXPECT_EQ(Choose({}), 4);
+  Play(Click(kFirstEntryRow + 3, kEntryCol + 2));
+  Play(Click(kFirstEntryRow + 3, kEntryCol + 5));
+  EXPECT_EQ(Choose(""), 4);
   // A click selects; Enter takes it.
-  fe.QueueClick(kFirstEntryRow + 2, kEntryCol);
-  EXPECT_EQ(Choose({CharKey(kEnter)}), 3);
+  Play(Click(kFirstEntryRow + 2, kEntryCol));
+  EXPECT_EQ(Choose("key Enter"), 3);
   // Clicks on two different entries do not choose.
-  fe.QueueClick(kFirstEntryRow, kEntryCol);
-  fe.QueueClick(kFirstEntryRow + 1, kEntryCol);
-  EXPECT_EQ(Choose({CharKey(kEnter)}), 2);
+  Play(Click(kFirstEntryRow, kEntryCol));
+  Play(Click(kFirstEntryRow + 1, kEntryCol));
+  EXPECT_EQ(Choose("key Enter"), 2);
   // The buttons: "<OK>   <Cancel>" centred on row 16 from column 33.
-  fe.QueueClick(kFirstEntryRow + 4, kEntryCol);
-  fe.QueueClick(16, 35);
-  EXPECT_EQ(Choose({}), 5);
-  fe.QueueClick(16, 42);
-  EXPECT_EQ(Choose({}), 0);
+  Play(Click(kFirstEntryRow + 4, kEntryCol));
+  Play("click 16 35");
+  EXPECT_EQ(Choose(""), 5);
+  Play("click 16 42");
+  EXPECT_EQ(Choose(""), 0);
   // A click outside the box cancels.
-  fe.QueueClick(3, 3);
-  EXPECT_EQ(Choose({}), 0);
+  Play("click 3 3");
+  EXPECT_EQ(Choose(""), 0);
 }
 
 TEST_F(ListBoxTest, SlowSecondClickOnlySelects) {
   // A second passes between the clicks (F1's handler pauses).
   pc.SetKeyTraps([&] { pc.Delay(1.0); }, nullptr);
-  fe.QueueClick(kFirstEntryRow + 1, kEntryCol);
-  fe.QueueKey(ExtendedKey(scan::kF1));
-  fe.QueueClick(kFirstEntryRow + 1, kEntryCol);
-  EXPECT_EQ(Choose({ExtendedKey(scan::kDown), CharKey(kEnter)}), 3);
+  Play(Click(kFirstEntryRow + 1, kEntryCol));
+  Play("key F1");
+  Play(Click(kFirstEntryRow + 1, kEntryCol));
+  EXPECT_EQ(Choose("key Down Enter"), 3);
 }
 
 TEST_F(ListBoxTest, LooksLikeAFramedListWithTheHighlight) {
   const auto before = Snapshot(pc.Text());
-  EXPECT_EQ(Choose({ExtendedKey(scan::kDown), CharKey(kEsc)}), 0);
+  EXPECT_EQ(Choose("key Down Esc"), 0);
   EXPECT_EQ(Snapshot(pc.Text()), before);
 
-  fe.QueueKey(ExtendedKey(scan::kDown));
+  Play("key Down");
   RunUntilInputEnds([&] { tk.ChooseFromList(kNames, 5, 14); });
   const TextScreen& s = pc.Text();
   EXPECT_EQ(s.At(8, 32).ch, 201);  // outer frame
@@ -110,8 +121,7 @@ TEST_F(ListBoxTest, LongListScrollsWithTheHighlight) {
   std::vector<std::string> names{""};
   for (int i = 1; i <= 30; ++i) names.push_back("FILE" + std::to_string(i) + ".PLD");
   // Twelve rows are shown.
-  fe.QueueKey(ExtendedKey(scan::kPgDn));
-  fe.QueueKey(ExtendedKey(scan::kPgDn));
+  Play("key PgDn PgDn");
   RunUntilInputEnds([&] { tk.ChooseFromList(names, 30, 14); });
   const TextScreen& s = pc.Text();
   int highlighted_row = 0;
@@ -123,15 +133,13 @@ TEST_F(ListBoxTest, LongListScrollsWithTheHighlight) {
   EXPECT_EQ(s.At(highlighted_row - 11, 48).ch, 24);  // scroll arrows on the list frame
   EXPECT_EQ(s.At(highlighted_row, 48).ch, 25);
 
-  fe.idle_polls = 0;
-  const auto ends_at = [&](std::vector<Key> keys) {
-    for (const Key& k : keys) fe.QueueKey(k);
-    fe.QueueKey(CharKey(kEnter));
+  const auto ends_at = [&](const std::string& keys) {
+    Play(keys);
+    Play("key Enter");
     return tk.ChooseFromList(names, 30, 14);
   };
-  EXPECT_EQ(ends_at({ExtendedKey(scan::kPgDn), ExtendedKey(scan::kPgDn), ExtendedKey(scan::kPgDn)}),
-            30);
-  EXPECT_EQ(ends_at({ExtendedKey(scan::kEnd), ExtendedKey(scan::kPgUp)}), 18);
+  EXPECT_EQ(ends_at("key PgDn PgDn PgDn"), 30);
+  EXPECT_EQ(ends_at("key End PgUp"), 18);
 }
 
 TEST_F(ListBoxTest, WheelScrollsAndTheTrackPages) {
@@ -140,50 +148,31 @@ TEST_F(ListBoxTest, WheelScrollsAndTheTrackPages) {
   // Thirty entries: rows 7..18 show twelve of them; the scroll bar is column
   // 48, its track rows 8..17 with the thumb on 8 for the first entry.
   constexpr int kBar = 48, kTrackTop = 8, kTrackBottom = 17;
-  const Key enter = CharKey(kEnter), end = ExtendedKey(scan::kEnd);
-  struct Step {
-    enum { Wheel, Click } what;
-    int row, col, notches;
-  };
   struct Case {
     const char* name;
-    std::vector<Key> before;
-    std::vector<Step> steps;
+    std::string script;
     int answer;
   };
   const Case cases[] = {
-      {"a notch down shows entries 4 to 15", {}, {{Step::Wheel, 10, 40, -1}}, 4},
-      {"and up again, the selection kept",
-       {},
-       {{Step::Wheel, 10, 40, -2}, {Step::Wheel, 3, 3, 1}},
-       7},
-      {"not beyond the last twelve", {}, {{Step::Wheel, 10, 40, -20}}, 19},
-      {"nor above the first", {}, {{Step::Wheel, 10, 40, 5}}, 1},
-      {"the selection stays where it is shown",
-       {ExtendedKey(scan::kDown)},
-       {{Step::Wheel, 10, 40, -1}},
-       4},
-      {"a click below the thumb pages down", {}, {{Step::Click, 12, kBar, 0}}, 13},
-      {"above it pages up", {end}, {{Step::Click, kTrackTop + 1, kBar, 0}}, 18},
-      {"on the thumb nothing", {end}, {{Step::Click, kTrackBottom, kBar, 0}}, 30},
+      {"a notch down shows entries 4 to 15", Wheel(10, 40, -1), 4},
+      {"and up again, the selection kept", Wheel(10, 40, -2) + Wheel(3, 3, 1), 7},
+      {"not beyond the last twelve", Wheel(10, 40, -20), 19},
+      {"nor above the first", Wheel(10, 40, 5), 1},
+      {"the selection stays where it is shown", "key Down\n" + Wheel(10, 40, -1), 4},
+      {"a click below the thumb pages down", Click(12, kBar), 13},
+      {"above it pages up", "key End\n" + Click(kTrackTop + 1, kBar), 18},
+      {"on the thumb nothing", "key End\n" + Click(kTrackBottom, kBar), 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const Key& k : c.before) fe.QueueKey(k);
-    for (const Step& s : c.steps) {
-      if (s.what == Step::Wheel) {
-        fe.QueueWheel(s.row, s.col, s.notches);
-      } else {
-        fe.QueueClick(s.row, s.col);
-      }
-    }
-    fe.QueueKey(enter);
+    Play(c.script);
+    Play("key Enter");
     EXPECT_EQ(tk.ChooseFromList(names, 30, 14), c.answer);
-    EXPECT_FALSE(fe.Pending());
+    EXPECT_FALSE(Pending());
   }
   // A list that fits has nothing to scroll.
-  fe.QueueWheel(10, 40, -1);
-  fe.QueueKey(enter);
+  Play(Wheel(10, 40, -1));
+  Play("key Enter");
   EXPECT_EQ(tk.ChooseFromList(kNames, 5, 14), 1);
 }
 
@@ -199,16 +188,15 @@ TEST_F(ListBoxTest, WidthFollowsTheLongestNameWithinLimits) {
   const auto start = line.find(std::string(30, 'L'));
   EXPECT_EQ(line.substr(start - 1, 32), " " + std::string(30, 'L') + " ");
 
-  fe.idle_polls = 0;
   const std::vector<std::string> huge = {"", std::string(70, 'H')};
-  fe.QueueKey(CharKey(kEnter));
+  Play("key Enter");
   EXPECT_EQ(tk.ChooseFromList(huge, 1, 14), 1);
 }
 
 TEST_F(ListBoxTest, NoEntriesGiveZeroAtOnce) {
   EXPECT_EQ(tk.ChooseFromList({""}, 0, 14), 0);
   EXPECT_EQ(tk.ChooseFromList({""}, 3, 14), 0);  // count beyond the texts
-  fe.QueueKey(CharKey(kEnter));
+  Play("key Enter");
   EXPECT_EQ(tk.ChooseFromList({"", "ONLY.OUT"}, 7, 14), 1);
 }
 

@@ -7,33 +7,15 @@
 namespace lobemap::testing {
 namespace {
 
-// A key or a left click, so that tables can mix them.
-struct Act {
-  Key key{};
-  int row = 0, col = 0;  // row != 0: a click
-};
-Act K(Key k) { return Act{k, 0, 0}; }
-Act Ch(char c) { return Act{CharKey(static_cast<unsigned char>(c)), 0, 0}; }
-Act Click(int row, int col) { return Act{Key{}, row, col}; }
-const Act kAlt = K(AltAloneKey()), kEnterKey = K(CharKey(kEnter)), kEscKey = K(CharKey(kEsc)),
-          kDown = K(ExtendedKey(scan::kDown)), kUp = K(ExtendedKey(scan::kUp)),
-          kLeft = K(ExtendedKey(scan::kLeft)), kRight = K(ExtendedKey(scan::kRight));
-
 class MenuBarTest : public ToolkitTest {
  protected:
   void SetUp() override { DefineProgramMenus(); }
 
-  // Feeds the input to the main loop's poll until it is used up.
-  void Drive(const std::vector<Act>& acts) {
-    for (const Act& a : acts) {
-      if (a.row != 0) {
-        fe.QueueClick(a.row, a.col);
-      } else {
-        fe.QueueKey(a.key);
-      }
-    }
+  // Feeds the lines to the main loop's poll until they are used up.
+  void Drive(const std::string& lines) {
+    Play(lines);
     try {
-      while (fe.Pending()) {
+      while (Pending()) {
         if (const std::optional<MenuChoice> c = tk.PollMenuBar()) choices_.push_back(*c);
       }
     } catch (const ProgramExit&) {
@@ -89,41 +71,35 @@ TEST_F(MenuBarTest, LayoutRefusesTitlesWiderThanTheScreen) {
 TEST_F(MenuBarTest, KeyboardChoices) {
   struct Case {
     const char* name;
-    std::vector<Act> acts;
+    std::string lines;
     std::string choice;
   };
   const Case cases[] = {
-      {"Alt, Enter opens Files, two down", {kAlt, kEnterKey, kDown, kDown, kEnterKey}, "1/3"},
-      {"Alt+F then an item letter", {K(AltLetterKey('F')), Ch('d')}, "1/5"},
-      {"letters without regard to case", {K(AltLetterKey('p')), Ch('v')}, "2/2"},
-      {"a letter on the bar opens its title", {kAlt, Ch('l'), Ch('R')}, "3/2"},
-      {"the second letter of a title", {kAlt, Ch('A'), kEnterKey}, "4/1"},
-      {"down passes the grey item",
-       {K(AltLetterKey('F')), kDown, kDown, kDown, kDown, kEnterKey},
-       "1/5"},
-      {"down skips the separator",
-       {K(AltLetterKey('F')), kDown, kDown, kDown, kDown, kDown, kEnterKey},
-       "1/7"},
-      {"up from the first item wraps", {K(AltLetterKey('F')), kUp, kEnterKey}, "1/7"},
-      {"right opens the next pull-down", {K(AltLetterKey('F')), kRight, kEnterKey}, "2/1"},
-      {"left from the first title wraps", {kAlt, kLeft, kDown, kDown, kEnterKey}, "6/2"},
-      {"Alt+letter while a menu is open",
-       {K(AltLetterKey('F')), K(AltLetterKey('M')), kDown, kEnterKey},
-       "5/2"},
-      {"Enter on a checked item", {K(AltLetterKey('P')), kUp, kEnterKey}, "2/3"},
+      {"Alt, Enter opens Files, two down", "key Alt Enter Down Down Enter", "1/3"},
+      {"Alt+F then an item letter", "key Alt+F d", "1/5"},
+      {"letters without regard to case", "key Alt+p v", "2/2"},
+      {"a letter on the bar opens its title", "key Alt l R", "3/2"},
+      {"the second letter of a title", "key Alt A Enter", "4/1"},
+      {"down passes the grey item", "key Alt+F Down Down Down Down Enter", "1/5"},
+      {"down skips the separator", "key Alt+F Down Down Down Down Down Enter", "1/7"},
+      {"up from the first item wraps", "key Alt+F Up Enter", "1/7"},
+      {"right opens the next pull-down", "key Alt+F Right Enter", "2/1"},
+      {"left from the first title wraps", "key Alt Left Down Down Enter", "6/2"},
+      {"Alt+letter while a menu is open", "key Alt+F Alt+M Down Enter", "5/2"},
+      {"Enter on a checked item", "key Alt+P Up Enter", "2/3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Drive(c.acts);
+    Drive(c.lines);
     EXPECT_EQ(Choice(), c.choice);
   }
-  EXPECT_TRUE(fe.tones.empty());
+  EXPECT_TRUE(front.tones.empty());
 }
 
 TEST_F(MenuBarTest, AccessLetterSharedByItemsMovesBeforeItChooses) {
   tk.DefineMenuItem(6, 2, ItemState::kEnabled, "Notes", 1);  // N
   tk.DefineMenuItem(6, 4, ItemState::kEnabled, "News", 1);   // N as well
-  Drive({K(AltLetterKey('H')), Ch('n'), Ch('n'), kEnterKey});
+  Drive("key Alt+H n n Enter");
   EXPECT_EQ(Choice(), "6/4");
 }
 
@@ -131,7 +107,7 @@ TEST_F(MenuBarTest, ChosenItemClosesTheMenuAndGivesTheScreenBack) {
   pc.Text().Locate(12, 30);
   pc.Text().SetCursorVisible(true);
   const auto before = Snapshot(pc.Text());
-  Drive({K(AltLetterKey('H')), kDown, kDown, kEnterKey});
+  Drive("key Alt+H Down Down Enter");
   EXPECT_EQ(Choice(), "6/3");
   EXPECT_EQ(Snapshot(pc.Text()), before);
   EXPECT_TRUE(pc.Text().CursorVisible());
@@ -142,20 +118,20 @@ TEST_F(MenuBarTest, ChosenItemClosesTheMenuAndGivesTheScreenBack) {
 TEST_F(MenuBarTest, ClosingWithoutChoiceGivesTheScreenBack) {
   struct Case {
     const char* name;
-    std::vector<Act> acts;
+    std::string lines;
   };
   const Case cases[] = {
-      {"Esc on the bar", {kAlt, kEscKey}},
-      {"Esc in a pull-down closes everything", {K(AltLetterKey('F')), kRight, kEscKey}},
-      {"Alt again", {K(AltLetterKey('F')), kAlt}},
-      {"click outside the pull-down", {Click(1, 3), Click(15, 70)}},
-      {"click on the open title", {Click(1, 10), Click(1, 12)}},
-      {"click on the bar away from titles", {kAlt, Click(1, 70)}},
+      {"Esc on the bar", "key Alt Esc"},
+      {"Esc in a pull-down closes everything", "key Alt+F Right Esc"},
+      {"Alt again", "key Alt+F Alt"},
+      {"click outside the pull-down", "click 1 3\nclick 15 70"},
+      {"click on the open title", "click 1 10\nclick 1 12"},
+      {"click on the bar away from titles", "key Alt\nclick 1 70"},
   };
   const auto before = Snapshot(pc.Text());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Drive(c.acts);
+    Drive(c.lines);
     EXPECT_EQ(Choice(), "none");
     EXPECT_EQ(Snapshot(pc.Text()), before);
   }
@@ -164,73 +140,73 @@ TEST_F(MenuBarTest, ClosingWithoutChoiceGivesTheScreenBack) {
 TEST_F(MenuBarTest, GreyItemIsRefusedWithABeep) {
   struct Case {
     const char* name;
-    std::vector<Act> acts;
+    std::string lines;
   };
   const Case cases[] = {
-      {"access letter", {K(AltLetterKey('F')), Ch('s'), kEscKey}},
-      {"Enter on it", {K(AltLetterKey('F')), kDown, kDown, kDown, kEnterKey, kEscKey}},
-      {"click on it", {Click(1, 2), Click(6, 10), kEscKey}},
+      {"access letter", "key Alt+F s Esc"},
+      {"Enter on it", "key Alt+F Down Down Down Enter Esc"},
+      {"click on it", "click 1 2\nclick 6 10\nkey Esc"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fe.tones.clear();
-    Drive(c.acts);
+    front.tones.clear();
+    Drive(c.lines);
     EXPECT_EQ(Choice(), "none");
-    EXPECT_EQ(fe.tones.size(), 1u);
+    EXPECT_EQ(front.tones.size(), 1u);
   }
   // Once enabled, the same letter chooses it.
   tk.SetMenuItemState(1, 4, ItemState::kEnabled);
-  Drive({K(AltLetterKey('F')), Ch('s')});
+  Drive("key Alt+F s");
   EXPECT_EQ(Choice(), "1/4");
 }
 
 TEST_F(MenuBarTest, ShortcutKeysChooseEnabledItemsOnly) {
   struct Case {
     const char* name;
-    Key key;
+    std::string lines;
     std::string choice;
   };
   const Case cases[] = {
-      {"F7", ExtendedKey(scan::kF7), "1/1"},
-      {"F6", ExtendedKey(scan::kF6), "1/5"},
-      {"Ctrl+X as the keyboard sends it", Key{24, 45, kShiftCtrl}, "1/7"},
-      {"F5 of a grey item", ExtendedKey(scan::kF5), "none"},
-      {"an unbound key", ExtendedKey(scan::kF2), "none"},
-      {"a plain letter", CharKey('x'), "none"},
+      {"F7", "key F7", "1/1"},
+      {"F6", "key F6", "1/5"},
+      {"Ctrl+X as the keyboard sends it", "key Ctrl+X", "1/7"},
+      {"F5 of a grey item", "key F5", "none"},
+      {"an unbound key", "key F2", "none"},
+      {"a plain letter", "key x", "none"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Drive({K(c.key)});
+    Drive(c.lines);
     EXPECT_EQ(Choice(), c.choice);
   }
-  EXPECT_TRUE(fe.tones.empty());
+  EXPECT_TRUE(front.tones.empty());
   tk.SetMenuItemState(1, 4, ItemState::kEnabled);
-  Drive({K(ExtendedKey(scan::kF5))});
+  Drive("key F5");
   EXPECT_EQ(Choice(), "1/4");
 }
 
 TEST_F(MenuBarTest, MouseChoices) {
   struct Case {
     const char* name;
-    std::vector<Act> acts;
+    std::string lines;
     std::string choice;
   };
   const Case cases[] = {
-      {"title then item", {Click(1, 24), Click(4, 26)}, "3/2"},
-      {"another title while one is open", {Click(1, 3), Click(1, 40), Click(3, 40)}, "5/1"},
-      {"the separator cannot be chosen", {Click(1, 3), Click(8, 10), kEscKey}, "none"},
-      {"nor the frame", {Click(1, 3), Click(2, 10), kEscKey}, "none"},
-      {"click after keys", {kAlt, kDown, Click(9, 4)}, "1/7"},
+      {"title then item", "click 1 24\nclick 4 26", "3/2"},
+      {"another title while one is open", "click 1 3\nclick 1 40\nclick 3 40", "5/1"},
+      {"the separator cannot be chosen", "click 1 3\nclick 8 10\nkey Esc", "none"},
+      {"nor the frame", "click 1 3\nclick 2 10\nkey Esc", "none"},
+      {"click after keys", "key Alt Down\nclick 9 4", "1/7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Drive(c.acts);
+    Drive(c.lines);
     EXPECT_EQ(Choice(), c.choice);
   }
 }
 
 TEST_F(MenuBarTest, PullDownShowsMarksSelectionFrameAndShadow) {
-  fe.QueueKey(AltLetterKey('P'));
+  Play("key Alt+P");
   RunUntilInputEnds([&] { tk.PollMenuBar(); });
   const TextScreen& s = pc.Text();
   // Title highlighted with a blank on each side.
@@ -263,7 +239,7 @@ TEST_F(MenuBarTest, PullDownShowsMarksSelectionFrameAndShadow) {
 
 TEST_F(MenuBarTest, FilesPullDownShowsSeparatorGreyItemAndHidesHiddenOnes) {
   tk.SetMenuItemState(1, 2, ItemState::kHidden);
-  fe.QueueKey(AltLetterKey('F'));
+  Play("key Alt+F");
   RunUntilInputEnds([&] { tk.PollMenuBar(); });
   const TextScreen& s = pc.Text();
   // Items 1, 3, 4, 5, separator, 7 on rows 3..8; frame columns 1 and 28.
@@ -284,7 +260,7 @@ TEST_F(MenuBarTest, PullDownNearTheRightEdgeStaysOnScreen) {
   tk.LayoutMenuBar();
   tk.DrawMenuBar();
   ASSERT_EQ(tk.MenuTitleColumn(7), 51);
-  fe.QueueKey(AltLetterKey('W'));
+  Play("key Alt+W");
   RunUntilInputEnds([&] { tk.PollMenuBar(); });
   // 30 characters + mark + blank inside the frame, shadow in columns 79-80.
   EXPECT_EQ(pc.Text().At(2, 78).ch, 191);
@@ -293,13 +269,13 @@ TEST_F(MenuBarTest, PullDownNearTheRightEdgeStaysOnScreen) {
 }
 
 TEST_F(MenuBarTest, AChoiceIsReturnedOnceAndNotAfterInitMenus) {
-  Drive({K(ExtendedKey(scan::kF7)), Ch('x'), K(ExtendedKey(scan::kF6))});
+  Drive("key F7 x F6");
   ASSERT_EQ(choices_.size(), 2u);
   EXPECT_EQ(choices_[0], (MenuChoice{1, 1}));
   EXPECT_EQ(choices_[1], (MenuChoice{1, 5}));
   choices_.clear();
   tk.InitMenus();
-  Drive({K(ExtendedKey(scan::kF7))});
+  Drive("key F7");
   EXPECT_EQ(Choice(), "none");
 }
 

@@ -3,52 +3,12 @@
 // snapshots, and the program's own menu bar as a realistic fixture.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
 #include "platform/pc.h"
-#include "support/fake_front_end.h"
+#include "support/test_pc.h"
 #include "toolkit/toolkit.h"
-
-namespace lobemap {
-
-inline void PrintTo(const MenuChoice& c, std::ostream* os) {
-  *os << "menu " << c.menu << " item " << c.item;
-}
-
-inline void PrintTo(DialogEvent e, std::ostream* os) {
-  switch (e) {
-    case DialogEvent::kNone:
-      *os << "none";
-      return;
-    case DialogEvent::kButtonClicked:
-      *os << "button clicked";
-      return;
-    case DialogEvent::kFieldClicked:
-      *os << "field clicked";
-      return;
-    case DialogEvent::kEnterPressed:
-      *os << "Enter";
-      return;
-    case DialogEvent::kTabPressed:
-      *os << "Tab";
-      return;
-    case DialogEvent::kShiftTabPressed:
-      *os << "Shift+Tab";
-      return;
-    case DialogEvent::kEscPressed:
-      *os << "Esc";
-      return;
-    case DialogEvent::kSpacePressed:
-      *os << "Space";
-      return;
-  }
-  *os << "event " << static_cast<int>(e);
-}
-
-}  // namespace lobemap
 
 namespace lobemap::testing {
 
@@ -116,15 +76,19 @@ class ToolkitTest : public ::testing::Test {
     tk.DrawMenuBar();
   }
 
-  // Runs `action` with the queued input; the fake front end ends it with
-  // ProgramExit once the input is used up while something still waits.
+  // Runs `action` on the lines played; the test front end ends it with
+  // ProgramExit once they are used up while something still waits.
   template <typename F>
   void RunUntilInputEnds(F action) {
     EXPECT_THROW(action(), ProgramExit);
   }
 
-  FakeFrontEnd fe;
-  Pc pc{fe, Files(ProcessDirectory())};
+  void Play(std::string_view lines) { test_pc_.Play(lines); }
+  bool Pending() const { return test_pc_.Pending(); }
+
+  TestPc test_pc_;
+  TestFrontEnd& front = test_pc_.front;
+  Pc& pc = test_pc_.pc;
   Toolkit tk{pc};
 };
 

@@ -18,8 +18,9 @@ constexpr double kKeyInterval = 0.05;
 }  // namespace
 
 HeadlessFrontEnd::HeadlessFrontEnd(KeyScriptReader script, Files output_files,
-                                   std::int64_t wall_time)
+                                   std::int64_t wall_time, ScriptEnd at_end)
     : script_(std::move(script)),
+      at_end_(at_end),
       output_files_(std::move(output_files)),
       wall_start_(wall_time != 0 ? wall_time : static_cast<std::int64_t>(std::time(nullptr))),
       now_(kStartClock) {}
@@ -34,7 +35,7 @@ void HeadlessFrontEnd::Tone(double hz, double seconds) {
 }
 
 std::optional<ScriptCommand> HeadlessFrontEnd::NextCommand() {
-  if (script_done_) return std::nullopt;
+  if (fault_ || (script_done_ && at_end_ == ScriptEnd::kBreak)) return std::nullopt;
   try {
     std::optional<ScriptCommand> c = script_.Next();
     script_done_ = !c;
@@ -98,6 +99,10 @@ void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
         return;
     }
   }
+  if (at_end_ == ScriptEnd::kAwaitMore) {
+    now_ += timeout;
+    return;
+  }
   // The script is used up: the session ends as after Ctrl+C.
   if (++breaks_sent_ > 3) throw ProgramExit{0};
   pc.Deliver(InputEvent{InputEvent::Kind::Key, CtrlLetterKey('C'), 0, 0, false});
@@ -132,11 +137,13 @@ void HeadlessFrontEnd::Dump(const Pc& pc, const ScriptCommand& c) {
     problems_.push_back("script line " + std::to_string(c.line) + ": cannot write " + c.file);
 }
 
-std::string TextDump(const Pc& pc) {
+std::string TextDump(const Pc& pc) { return TextDump(pc.Text()); }
+
+std::string TextDump(const TextScreen& screen) {
   std::string out;
   for (int r = 1; r <= TextScreen::kRows; ++r) {
     for (int col = 1; col <= TextScreen::kCols; ++col)
-      AppendUtf8(out, Cp437ToUnicode(pc.Text().At(r, col).ch));
+      AppendUtf8(out, Cp437ToUnicode(screen.At(r, col).ch));
     out += '\n';
   }
   return out;

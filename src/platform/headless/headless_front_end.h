@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/front_end.h"
 #include "platform/headless/key_script.h"
+#include "platform/text_screen.h"
 
 namespace lobemap {
 
@@ -21,9 +22,15 @@ struct ToneEvent {
 
 class HeadlessFrontEnd final : public FrontEnd {
  public:
+  // What a wait does once the script has no line left: a session ends as
+  // after Ctrl+C; a script still being written (a test's) lets the virtual
+  // time pass and looks for new lines at the next wait.
+  enum class ScriptEnd { kBreak, kAwaitMore };
+
   // Screen dumps are written through `output_files` (relative names: its
   // current directory).
-  HeadlessFrontEnd(KeyScriptReader script, Files output_files, std::int64_t wall_time = 0);
+  HeadlessFrontEnd(KeyScriptReader script, Files output_files, std::int64_t wall_time = 0,
+                   ScriptEnd at_end = ScriptEnd::kBreak);
 
   void Present(const Pc&) override {}
   void WaitInput(Pc& pc, double timeout) override;
@@ -51,6 +58,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   std::optional<ScriptCommand> NextCommand();
 
   KeyScriptReader script_;
+  ScriptEnd at_end_;
   bool script_done_ = false;
   std::optional<ScriptError> fault_;
   int held_x_ = 0, held_y_ = 0;
@@ -67,6 +75,7 @@ class HeadlessFrontEnd final : public FrontEnd {
 // The 25 text rows as UTF-8 lines, and the attributes as 25 lines of 80 hex pairs
 // (background, foreground).
 std::string TextDump(const Pc& pc);
+std::string TextDump(const TextScreen& screen);
 std::string ColorDump(const Pc& pc);
 
 }  // namespace lobemap

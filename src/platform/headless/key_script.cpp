@@ -191,11 +191,11 @@ std::optional<std::string> KeyScriptReader::ReadLine() {
   bool any = false;
   for (;;) {
     if (pos_ == buffer_.size()) {
-      if (at_end_) break;
+      // Asked again at every call: a source that grows (a test's) goes on.
       buffer_.resize(4096);
       buffer_.resize(source_->Read(buffer_.data(), buffer_.size()));
       pos_ = 0;
-      at_end_ = buffer_.empty();
+      if (buffer_.empty()) break;
       continue;
     }
     any = true;

@@ -62,8 +62,9 @@ class KeyScriptReader {
   static constexpr std::size_t kMaxLineLength = 1000;
 
   explicit KeyScriptReader(std::unique_ptr<ByteSource> source);
-  // The next command, or nothing at the end of the script. Throws ScriptError
-  // for a line it cannot understand.
+  // The next command, or nothing at the end of the script (for now: the
+  // source is asked again at the next call). Throws ScriptError for a line it
+  // cannot understand.
   std::optional<ScriptCommand> Next();
 
  private:
@@ -73,7 +74,6 @@ class KeyScriptReader {
   std::unique_ptr<ByteSource> source_;
   std::string buffer_;
   std::size_t pos_ = 0;
-  bool at_end_ = false;
   int line_ = 0;
   bool held_ = false;  // a `press` waits for its `release`
 };
