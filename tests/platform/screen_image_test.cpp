@@ -6,7 +6,7 @@
 
 #include "platform/fonts.h"
 #include "platform/pc.h"
-#include "support/fake_front_end.h"
+#include "support/test_pc.h"
 
 namespace lobemap {
 namespace {
@@ -88,8 +88,8 @@ TEST(RenderText, MousePointerInvertsItsCell) {
 }
 
 TEST(RenderScreen, ShowsTheScreenOfTheCurrentMode) {
-  testing::FakeFrontEnd front;
-  Pc pc(front, Files(::testing::TempDir()));
+  testing::TestPc test_pc;
+  Pc& pc = test_pc.pc;
   pc.Text().Put(1, 1, 0xDB, 12, 0);
   pc.ShowMouse();
   Image image = RenderScreen(pc);

@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "nec_input_rig.h"
+#include "program_rig.h"
 
 namespace lobemap {
 namespace {
 
-using testing::NecInRig;
+using testing::ProgramRig;
 using testing::RowHas;
 
 const std::string kEsc1(1, kEscapeChar);
 
-std::string Ask(NecInRig& rig, const std::string& prompt, const std::string& allowed,
+std::string Ask(ProgramRig& rig, const std::string& prompt, const std::string& allowed,
                 const std::string& initial, int max_length) {
   std::string answer = initial;
   AskText(rig.program.pc, rig.program.tk, prompt, allowed, answer, max_length, 15);
@@ -30,45 +30,47 @@ TEST(AskText, EditingKeys) {
     const char* result;
     int beeps;
   } cases[] = {
-      {"Enter keeps the offered text", "BEAM", "\n", 8, "BEAM", 0},
-      {"typing replaces the offered text", "BEAM", "X\n", 8, "X", 0},
-      {"a refused first key still empties the field", "BEAM", ".\n", 8, "", 1},
-      {"a refused key changes nothing else", "", "A.B\n", 8, "AB", 1},
-      {"blanks before a moved cursor stay", "", "{R}{R}5\n", 8, "  5", 0},
-      {"insert mode pushes the rest right", "", "ABC{H}X\n", 8, "XABC", 0},
-      {"overwrite mode replaces", "", "ABC{H}{I}X\n", 8, "XBC", 0},
-      {"Backspace removes in insert mode", "", "ABC{B}\n", 8, "AB", 0},
-      {"Backspace blanks in overwrite mode", "", "ABC{L}{I}{B}\n", 8, "A C", 0},
-      {"Backspace at the start does nothing", "", "ABC{H}{B}\n", 8, "ABC", 0},
-      {"Del pulls the rest left", "", "ABC{H}{D}\n", 8, "BC", 0},
-      {"End goes after the text", "", "AB{H}{E}C\n", 8, "ABC", 0},
-      {"End on a blank field goes to the start", "", "{R}{R}{E}X\n", 8, "X", 0},
-      {"Left at the start stays", "", "AB{H}{L}X\n", 8, "XAB", 0},
-      {"Up does nothing", "", "A{U}B\n", 8, "AB", 0},
-      {"a full field keeps the cursor on its last place", "", "123\n", 2, "13", 0},
-      {"the same in overwrite mode", "", "{I}123\n", 2, "13", 0},
-      {"Right stops at the last place", "", "1{R}{R}{R}2\n", 2, "12", 0},
-      {"Tab ends like Enter", "", "AB{T}", 8, "AB", 0},
-      {"Esc gives the Esc text", "BEAM", "A{X}", 8, kEsc1.c_str(), 0},
+      {"Enter keeps the offered text", "BEAM", "key Enter\n", 8, "BEAM", 0},
+      {"typing replaces the offered text", "BEAM", "key X Enter\n", 8, "X", 0},
+      {"a refused first key still empties the field", "BEAM", "key . Enter\n", 8, "", 1},
+      {"a refused key changes nothing else", "", "type A.B\nkey Enter\n", 8, "AB", 1},
+      {"blanks before a moved cursor stay", "", "key Right Right 5 Enter\n", 8, "  5", 0},
+      {"insert mode pushes the rest right", "", "type ABC\nkey Home X Enter\n", 8, "XABC", 0},
+      {"overwrite mode replaces", "", "type ABC\nkey Home Ins X Enter\n", 8, "XBC", 0},
+      {"Backspace removes in insert mode", "", "type ABC\nkey Backspace Enter\n", 8, "AB", 0},
+      {"Backspace blanks in overwrite mode", "", "type ABC\nkey Left Ins Backspace Enter\n", 8,
+       "A C", 0},
+      {"Backspace at the start does nothing", "", "type ABC\nkey Home Backspace Enter\n", 8, "ABC",
+       0},
+      {"Del pulls the rest left", "", "type ABC\nkey Home Del Enter\n", 8, "BC", 0},
+      {"End goes after the text", "", "type AB\nkey Home End C Enter\n", 8, "ABC", 0},
+      {"End on a blank field goes to the start", "", "key Right Right End X Enter\n", 8, "X", 0},
+      {"Left at the start stays", "", "type AB\nkey Home Left X Enter\n", 8, "XAB", 0},
+      {"Up does nothing", "", "key A Up B Enter\n", 8, "AB", 0},
+      {"a full field keeps the cursor on its last place", "", "type 123\nkey Enter\n", 2, "13", 0},
+      {"the same in overwrite mode", "", "key Ins\ntype 123\nkey Enter\n", 2, "13", 0},
+      {"Right stops at the last place", "", "key 1 Right Right Right 2 Enter\n", 2, "12", 0},
+      {"Tab ends like Enter", "", "type AB\nkey Tab\n", 8, "AB", 0},
+      {"Esc gives the Esc text", "BEAM", "key A Esc\n", 8, kEsc1.c_str(), 0},
   };
   for (const auto& c : cases) {
-    NecInRig rig;
-    rig.front.Script(c.keys);
+    ProgramRig rig;
+    rig.Play(c.keys);
     EXPECT_EQ(Ask(rig, "Name ?", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", c.initial, c.max_length),
               c.result)
         << c.what;
     EXPECT_EQ(rig.front.Beeps(), c.beeps) << c.what;
-    EXPECT_FALSE(rig.front.Pending()) << c.what;
+    EXPECT_FALSE(rig.Pending()) << c.what;
   }
 }
 
 TEST(AskText, WindowPromptAndFieldPlaces) {
-  NecInRig rig;
+  ProgramRig rig;
   TextScreen& screen = rig.program.pc.Text();
   screen.SetColors(15, 1);
   screen.Clear();
   // The refused key makes a beep, which shows the screen as it stands.
-  rig.front.Script("x\n");
+  rig.Play("key x Enter\n");
   EXPECT_EQ(Ask(rig, "Frequency (mHz) ?", kNumberChars, "14.2", 8), "");
   ASSERT_EQ(rig.front.at_beep.size(), 1u);
   const TextScreen& shown = rig.front.at_beep[0];
@@ -94,8 +96,8 @@ TEST(AskText, WindowPromptAndFieldPlaces) {
 }
 
 TEST(AskText, CursorShapeShowsTheMode) {
-  NecInRig rig;
-  rig.front.Script(".{I}.{I}.\n");
+  ProgramRig rig;
+  rig.Play("key . Ins . Ins . Enter\n");
   Ask(rig, "Name ?", "AB", "", 8);
   ASSERT_EQ(rig.front.at_beep.size(), 3u);
   const std::pair<int, int> shapes[] = {{6, 6}, {4, 7}, {6, 7}};
@@ -107,23 +109,23 @@ TEST(AskText, CursorShapeShowsTheMode) {
 }
 
 TEST(AskText, ClickOnTheFieldFromTheCursorOnIsEnter) {
-  NecInRig rig;
+  ProgramRig rig;
   // Field 47..54; after "12" the cursor is on column 49, so clicks on 48 and
   // 57 miss; after "3" the field reaches from 50 to 57.
-  rig.front.Script("12");
-  rig.front.QueueClick(12, 48);
-  rig.front.QueueClick(12, 57);
-  rig.front.QueueClick(11, 50);
-  rig.front.Script("3");
-  rig.front.QueueClick(12, 57);
+  rig.Play("type 12\n");
+  rig.Play("click 12 48");
+  rig.Play("click 12 57");
+  rig.Play("click 11 50");
+  rig.Play("key 3\n");
+  rig.Play("click 12 57");
   EXPECT_EQ(Ask(rig, "Frequency (mHz) ?", kNumberChars, "", 8), "123");
 }
 
 TEST(AskText, FieldIsCutAtColumn80) {
-  NecInRig rig;
+  ProgramRig rig;
   Pc& pc = rig.program.pc;
   pc.Text().Locate(5, 75);
-  rig.front.Script("1234567\n");
+  rig.Play("type 1234567\nkey Enter\n");
   EXPECT_EQ(EditLine(pc, kNumberChars, "", 8, false, 15), "12347");
   EXPECT_TRUE(RowHas(pc.Text(), 5, 76, "12347"));
 }

@@ -2,30 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/run_time_error.h"
-#include "nec_input_rig.h"
 #include "necin/design_file_reader.h"
+#include "program_rig.h"
 #include "support/printers.h"
 
 namespace lobemap {
 namespace {
 
-using testing::NecInRig;
+using testing::ProgramRig;
+using testing::ReadFixtureFile;
 using testing::RowHas;
 
 // The comment window, "NO" to "Another?", and the answers of the worked example
 // up to the kernel.
-const std::string kUpToKernel = "TEST RUN1\n{T}\n14.2\n11\n2\nN\n";
+const std::string kUpToKernel =
+    "type TEST RUN1\nkey Enter\nkey Tab\nkey Enter\n"
+    "type 14.2\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\ntype N\nkey Enter\n";
+// The answers after the kernel: height 0.5 over perfect ground, aluminium.
+const std::string kHalfWaveUpAluminium = "type 0.5\nkey Enter\nkey Enter\ntype A\nkey Enter\n";
 // A key for the preview's wait, and Enter to take the proposed file name.
-const std::string kPreviewAndSave = " \n";
+const std::string kPreviewAndSave = "key Space\nkey Enter\n";
 
 class CreateNecInputTest : public ::testing::Test {
  protected:
   CreateNecInputTest() {
-    const std::string design = NecInRig::Fixture("designs/EXAMPLE.INP");
+    const std::string design = ReadFixtureFile("designs/EXAMPLE.INP");
     MemorySource source(design);
     EXPECT_TRUE(ReadDesignFile(source, rig_.program.design));
     rig_.program.state.CurrentFileName = "EXAMPLE.INP";
@@ -33,18 +39,18 @@ class CreateNecInputTest : public ::testing::Test {
 
   // Runs the dialogue on the keys; returns the deck written, "" for none.
   std::string Run(const std::string& keys) {
-    rig_.front.Script(keys);
+    rig_.Play(keys);
     CreateNecInput(rig_.program);
-    EXPECT_FALSE(rig_.front.Pending()) << "keys left over";
+    EXPECT_FALSE(rig_.Pending()) << "keys left over";
     return rig_.Exists("EXAMPLE.NEC") ? rig_.Read("EXAMPLE.NEC") : "";
   }
 
-  NecInRig rig_;
+  ProgramRig rig_;
 };
 
 TEST_F(CreateNecInputTest, WorkedExampleIsWrittenUnderTheDesignName) {
-  EXPECT_EQ(Run(kUpToKernel + "0.5\n\nA\n" + kPreviewAndSave),
-            NecInRig::Fixture("nec2/EXAMPLE.NEC"));
+  EXPECT_EQ(Run(kUpToKernel + kHalfWaveUpAluminium + kPreviewAndSave),
+            ReadFixtureFile("nec2/EXAMPLE.NEC"));
   const Program& p = rig_.program;
   // What later plots and Save Plot Data take from the dialogue.
   EXPECT_EQ(p.pattern.FrequencyText, "14.2");
@@ -57,8 +63,13 @@ TEST_F(CreateNecInputTest, RefusedAnswersSoundAndAskAgain) {
   // Frequencies of 0 and below, even segments (with their message), too many
   // segments, an element the design does not have, element 0, and no kernel answer.
   const std::string deck =
-      Run("TEST RUN1\n{T}\n0\n-14.2\n14.2\n10\n51\n11\n4\n0\n2\n\nN\n0.5\n\nA\n" + kPreviewAndSave);
-  EXPECT_EQ(deck, NecInRig::Fixture("nec2/EXAMPLE.NEC"));
+      Run("type TEST RUN1\nkey Enter\nkey Tab\nkey Enter\n"
+          "type 0\nkey Enter\ntype -14.2\nkey Enter\ntype 14.2\nkey Enter\n"
+          "type 10\nkey Enter\ntype 51\nkey Enter\ntype 11\nkey Enter\n"
+          "type 4\nkey Enter\ntype 0\nkey Enter\ntype 2\nkey Enter\n"
+          "key Enter\ntype N\nkey Enter\n" +
+          kHalfWaveUpAluminium + kPreviewAndSave);
+  EXPECT_EQ(deck, ReadFixtureFile("nec2/EXAMPLE.NEC"));
   // Seven refusals and the preview's "Hit any key".
   EXPECT_EQ(rig_.front.ErrorSounds(), 8);
   EXPECT_TRUE(rig_.front.Showed(12, 21, "  No. of Segments/Ele. Must be ODD integer "));
@@ -66,7 +77,10 @@ TEST_F(CreateNecInputTest, RefusedAnswersSoundAndAskAgain) {
 
 TEST_F(CreateNecInputTest, EscAtTheFrequencyStartsAgainWithoutTheComments) {
   const std::string deck =
-      Run("OLD\n{T}\n{X}NEW\n{T}\n14.2\n11\n2\nN\n0.5\n\nA\n" + kPreviewAndSave);
+      Run("type OLD\nkey Enter\nkey Tab\nkey Enter\nkey Esc\n"
+          "type NEW\nkey Enter\nkey Tab\nkey Enter\n"
+          "type 14.2\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\ntype N\nkey Enter\n" +
+          kHalfWaveUpAluminium + kPreviewAndSave);
   EXPECT_EQ(deck.find("OLD"), std::string::npos);
   EXPECT_EQ(deck.substr(0, 30), "CM" + std::string(24, ' ') + "NEW\r");
 }
@@ -78,34 +92,40 @@ TEST_F(CreateNecInputTest, EscGoesBackToTheStepBefore) {
     std::vector<std::string> present, absent;
   } cases[] = {
       {"material back to the plane in free space",
-       "0\n\n{X}H\nP\n",
+       "type 0\nkey Enter\nkey Enter\nkey Esc\ntype H\nkey Enter\ntype P\nkey Enter\n",
        {"RP0,181,1,1001,-90.0,0.0,1.0,0.0,", "GW1,11,0.0,-2.65176,0.0,"},
        {"LD5", "GN"}},
       {"material back to the conductivity over perfect ground",
-       "0.5\n\n{X}5\n13\nC\n",
+       "type 0.5\nkey Enter\nkey Enter\nkey Esc\ntype 5\nkey Enter\ntype 13\nkey Enter\n"
+       "type C\nkey Enter\n",
        {"GN0,0,0,0,13.0,.005,", "LD5,0,0,0,5.800E+07,"},
        {"GN1"}},
       {"material back to the dielectric over finite ground",
-       "0.5\n5\n13\n{X}20\nA\n",
+       "type 0.5\nkey Enter\ntype 5\nkey Enter\ntype 13\nkey Enter\nkey Esc\n"
+       "type 20\nkey Enter\ntype A\nkey Enter\n",
        {"GN0,0,0,0,20.0,.005,", "LD5,0,0,0,4.310E+07,"},
        {"13.0"}},
-      {"plane back to the height", "0\n{X}0.5\n\nA\n", {"GN1,0,0,0,", "10.55609"}, {}},
+      {"plane back to the height",
+       "type 0\nkey Enter\nkey Esc\n" + kHalfWaveUpAluminium,
+       {"GN1,0,0,0,", "10.55609"},
+       {}},
       {"dielectric and conductivity back to the height, then free space",
-       "0.5\n5\n13\n{X}{X}{X}0\nE\nA\n",
+       "type 0.5\nkey Enter\ntype 5\nkey Enter\ntype 13\nkey Enter\nkey Esc Esc Esc\n"
+       "type 0\nkey Enter\ntype E\nkey Enter\ntype A\nkey Enter\n",
        {"RP0,1,181,1001,90.0,0.0,0.0,1.0,", "GW3,11,4.20624,-2.42316,0.0,"},
        {"GN", "10.55609"}},
       {"height back to the driven element",
-       "{X}3\nY\n0.5\n\nA\n",
+       "key Esc\ntype 3\nkey Enter\ntype Y\nkey Enter\n" + kHalfWaveUpAluminium,
        {"EX0,3,6,00,", "GE0\r\nEK\r\nGN1,0,0,0,\r\n"},
        {}},
   };
   for (const auto& c : cases) {
-    NecInRig& rig = rig_;
-    rig.front.Script(kUpToKernel + c.keys + kPreviewAndSave);
+    ProgramRig& rig = rig_;
+    rig.Play(kUpToKernel + c.keys + kPreviewAndSave);
     CreateNecInput(rig.program);
     const std::string deck = rig.Exists("EXAMPLE.NEC") ? rig.Read("EXAMPLE.NEC") : "";
     std::filesystem::remove(rig.Path() + "/EXAMPLE.NEC");
-    EXPECT_FALSE(rig.front.Pending()) << c.what;
+    EXPECT_FALSE(rig.Pending()) << c.what;
     for (const std::string& text : c.present) {
       EXPECT_NE(deck.find(text), std::string::npos) << c.what << ": " << text << "\n" << deck;
     }
@@ -116,17 +136,21 @@ TEST_F(CreateNecInputTest, EscGoesBackToTheStepBefore) {
 }
 
 TEST_F(CreateNecInputTest, AbandoningWritesNothing) {
-  EXPECT_EQ(Run("{X}"), "");
+  EXPECT_EQ(Run("key Esc\n"), "");
   EXPECT_TRUE(RowHas(rig_.program.pc.Text(), 25, 37, "Hit <ALT>"));
-  EXPECT_EQ(Run("A\n{X}"), "");  // Esc at "Another?"
+  EXPECT_EQ(Run("type A\nkey Enter\nkey Esc\n"), "");  // Esc at "Another?"
 }
 
 TEST_F(CreateNecInputTest, FifteenCommentLinesAtMost) {
   std::string keys;
-  for (int i = 1; i <= 15; ++i) keys += "LINE " + std::to_string(i) + "\n\n";  // YES each time
+  for (int i = 1; i <= 15; ++i) {
+    keys += "type LINE " + std::to_string(i) + "\nkey Enter\nkey Enter\n";  // YES each time
+  }
   // 15 comments, the frequency line and CE fill rows 3 to 19: the preview
   // pauses once the third wire card has reached row 22.
-  const std::string deck = Run(keys + "14.2\n11\n2\nN\n0.5\n\nA\n" + " " + kPreviewAndSave);
+  const std::string deck = Run(
+      keys + "type 14.2\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\ntype N\nkey Enter\n" +
+      kHalfWaveUpAluminium + "key Space\n" + kPreviewAndSave);
   EXPECT_NE(deck.find("LINE 15\r\nCM              Frequency"), std::string::npos) << deck;
   EXPECT_EQ(rig_.program.settings.CommentLines(16), "");
   // "Writing a book?" comes with the error sound, then one per preview page.
@@ -141,7 +165,7 @@ TEST_F(CreateNecInputTest, FifteenCommentLinesAtMost) {
 
 TEST_F(CreateNecInputTest, NoElementsIsADivisionByZero) {
   rig_.program.design.ElementCount = 0;
-  rig_.front.Script("A\n{T}\n14.2\n");
+  rig_.Play("type A\nkey Enter\nkey Tab\nkey Enter\ntype 14.2\nkey Enter\n");
   try {
     CreateNecInput(rig_.program);
     ADD_FAILURE() << "no error";

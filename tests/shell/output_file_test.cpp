@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/run_time_error.h"
-#include "nec_input_rig.h"
+#include "program_rig.h"
 
 namespace lobemap {
 namespace {
 
-using testing::NecInRig;
+using testing::ProgramRig;
 using testing::RowText;
 
 class OutputFileTest : public ::testing::Test {
@@ -31,9 +31,9 @@ class OutputFileTest : public ::testing::Test {
   }
 
   void AskName(const std::string& keys, const std::string& bytes = "DECK\r\n") {
-    rig_.front.Script(keys);
+    rig_.Play(keys);
     AskOutputName(rig_.program, [bytes] { return bytes; });
-    EXPECT_FALSE(rig_.front.Pending());
+    EXPECT_FALSE(rig_.Pending());
   }
 
   // Whether the screen being waited on shows `text` anywhere on rows 2..24.
@@ -44,11 +44,11 @@ class OutputFileTest : public ::testing::Test {
     return false;
   }
 
-  NecInRig rig_;
+  ProgramRig rig_;
 };
 
 TEST_F(OutputFileTest, EnterTakesTheProposedName) {
-  AskName("\n");
+  AskName("key Enter");
   EXPECT_EQ(rig_.Read("BEAM.NEC"), "DECK\r\n");
   EXPECT_EQ(rig_.program.state.CurrentDirectory, rig_.Path());
 }
@@ -58,13 +58,13 @@ TEST_F(OutputFileTest, PlotDataGoesThroughTheSamePrompt) {
   rig_.program.state.CurrentFileName = "ANT20.OUT";
   EXPECT_TRUE(RanOut([&] { AskOutputName(rig_.program, [] { return std::string("x"); }); }));
   EXPECT_TRUE(Showing("Enter Filename [.PLD]  ANT20    "));
-  rig_.front.Script("\n");
+  rig_.Play("key Enter");
   AskOutputName(rig_.program, [] { return std::string("  14.200\r\n"); });
   EXPECT_EQ(rig_.Read("ANT20.PLD"), "  14.200\r\n");
 }
 
 TEST_F(OutputFileTest, EscWritesNothing) {
-  AskName("X{X}");
+  AskName("type X\nkey Esc");
   EXPECT_FALSE(rig_.Exists("X.NEC"));
   EXPECT_FALSE(rig_.Exists("BEAM.NEC"));
   EXPECT_TRUE(testing::RowHas(rig_.program.pc.Text(), 25, 37, "Hit <ALT>"));
@@ -74,21 +74,21 @@ TEST_F(OutputFileTest, AnExistingFileIsReplacedOnlyAfterYes) {
   rig_.Write("ANT.NEC", "other");
   rig_.Write("BEAM.NEC", "old");
   rig_.Write("beam.nec", "same name in other case");
-  EXPECT_TRUE(RanOut([&] { AskName("\n"); }));
+  EXPECT_TRUE(RanOut([&] { AskName("key Enter"); }));
   EXPECT_TRUE(Showing("BEAM.NEC Exists...Overwrite ?"));
   EXPECT_EQ(rig_.front.ErrorSounds(), 1);
   EXPECT_EQ(rig_.program.state.FileList[1], "ANT.NEC");
   EXPECT_EQ(rig_.Read("BEAM.NEC"), "old");
 
-  AskName("\n{T}\n");  // NO
+  AskName("key Enter\nkey Tab\nkey Enter");  // NO
   EXPECT_EQ(rig_.Read("BEAM.NEC"), "old");
-  AskName("\n{X}");
+  AskName("key Enter\nkey Esc");
   EXPECT_EQ(rig_.Read("BEAM.NEC"), "old");
-  AskName("\n\n");  // YES
+  AskName("key Enter\nkey Enter");  // YES
   EXPECT_EQ(rig_.Read("BEAM.NEC"), "DECK\r\n");
   EXPECT_EQ(rig_.Read("beam.nec"), "same name in other case");
 
-  AskName("NEW\n");  // no question for a new name
+  AskName("type NEW\nkey Enter");  // no question for a new name
   EXPECT_EQ(rig_.Read("NEW.NEC"), "DECK\r\n");
 }
 
@@ -108,7 +108,7 @@ TEST_F(OutputFileTest, WriteErrorsShowTheirMessage) {
       {std::nullopt, "  A.NEC", "Bad filename"},
   };
   for (const auto& c : cases) {
-    NecInRig rig;
+    ProgramRig rig;
     rig.program.state.FileKind = FileKind::kNecInput;
     rig.program.pc.Disk().SimulateWriteFailure(c.status);
     bool ran_out = false;
@@ -131,7 +131,7 @@ TEST_F(OutputFileTest, WriteErrorsShowTheirMessage) {
 }
 
 TEST_F(OutputFileTest, AFailingProducerIsAWriteError) {
-  rig_.front.Script("\n");  // OK in the alert
+  rig_.Play("key Enter");  // OK in the alert
   SaveOutputFile(rig_.program, "A.PLD",
                  []() -> std::string { throw RunTimeError(error::kOverflow); });
   EXPECT_FALSE(rig_.Exists("A.PLD"));
@@ -141,7 +141,7 @@ TEST_F(OutputFileTest, AFailingProducerIsAWriteError) {
 
 TEST_F(OutputFileTest, AnEmptyAnswerIsABadFilename) {
   // The refused point empties the offered name.
-  EXPECT_TRUE(RanOut([&] { AskName(".\n"); }));
+  EXPECT_TRUE(RanOut([&] { AskName("type .\nkey Enter"); }));
   EXPECT_TRUE(Showing("  Bad filename "));
   EXPECT_FALSE(rig_.Exists(".NEC"));
 }

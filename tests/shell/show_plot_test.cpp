@@ -2,67 +2,44 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <random>
 #include <string>
 
 #include "core/run_time_error.h"
 #include "plot/figures_box.h"
 #include "plot/plot_fixtures.h"
-#include "support/fake_front_end.h"
+#include "support/e2e_session.h"
+#include "support/test_pc.h"
 
 namespace lobemap {
 namespace {
 
-namespace fs = std::filesystem;
-
 class ShowPlotTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("lobemap_show_plot_" + std::to_string(std::random_device{}()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    pc_ = std::make_unique<Pc>(front_, Files(dir_.string()));
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   PlotContext Context(int plot_type, int mode = 12) {
     PlotContext context = testing::OutContext(mode);
     context.PlotType = static_cast<PlotType>(plot_type);
     return context;
   }
 
-  fs::path dir_;
-  testing::FakeFrontEnd front_;
-  std::unique_ptr<Pc> pc_;
+  testing::TempDirectory dir_;
+  testing::TestPc test_pc_{{.directory = dir_.Path()}};
+  Pc* pc_ = &test_pc_.pc;
   PatternSet set_ = testing::MakePattern([](int row) { return row < 90 ? -10.0 : -20.0; });
 };
 
 TEST_F(ShowPlotTest, PolarPlotPrintsOnPAndEndsOnEsc) {
-  front_.QueueText("x");
-  front_.QueueText("p");
-  front_.QueueKey(ExtendedKey(scan::kF2));
-  front_.QueueText("P");
-  front_.QueueKey(CharKey(kEsc));
-  front_.QueueText("q");
+  test_pc_.Play("key x p F2 P Esc\nkey q");
   ShowPlot(*pc_, set_, Context(1));
   EXPECT_EQ(pc_->ScreenMode(), 0);
-  EXPECT_TRUE(fs::exists(dir_ / "LOBE0001.PNG"));
-  EXPECT_TRUE(fs::exists(dir_ / "LOBE0002.PNG"));
-  EXPECT_FALSE(fs::exists(dir_ / "LOBE0003.PNG"));
-  EXPECT_TRUE(front_.Pending());  // the key after Esc is left for the shell
+  EXPECT_TRUE(dir_.Exists("LOBE0001.PNG"));
+  EXPECT_TRUE(dir_.Exists("LOBE0002.PNG"));
+  EXPECT_FALSE(dir_.Exists("LOBE0003.PNG"));
+  EXPECT_TRUE(test_pc_.Pending());  // the key after Esc is left for the shell
   EXPECT_TRUE(testing::ShowsText(pc_->Graphics(), "FILE: TEST.OUT", 0, 0));
 }
 
 TEST_F(ShowPlotTest, RectangularPlotTakesSAndZAndEndsOnAClick) {
-  front_.QueueText("s");
-  front_.QueueText("Z");
-  front_.QueueClick(10, 10);
+  test_pc_.Play("key s Z\nclick 10 10");
   ShowPlot(*pc_, set_, Context(2, 9));
   EXPECT_EQ(pc_->ScreenMode(), 0);
   const Canvas& canvas = pc_->Graphics();
@@ -78,24 +55,14 @@ TEST_F(ShowPlotTest, FShowsAndHidesTheFiguresBoxWhereThereAreFigures) {
   with.PlotFigures->GainDbi = 7.75;
   const BoxArea area = FiguresBoxArea(12, PlotType::kPolar, FiguresBoxLines(*with.PlotFigures));
   // Shown for the hard copy, then hidden, then shown again.
-  front_.QueueText("f");
-  front_.QueueText("p");
-  front_.QueueText("F");
-  front_.QueueText("p");
-  front_.QueueText("f");
-  front_.QueueKey(CharKey(kEsc));
+  test_pc_.Play("key f p F p f Esc");
   ShowPlot(*pc_, set_, with);
   EXPECT_TRUE(testing::ShowsText(pc_->Graphics(), "GAIN 7.75 DBI", area.Col + 3, area.Row + 3));
-  const auto bytes = [](const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  ASSERT_TRUE(fs::exists(dir_ / "LOBE0002.PNG"));
-  EXPECT_NE(bytes(dir_ / "LOBE0001.PNG"), bytes(dir_ / "LOBE0002.PNG"));
+  ASSERT_TRUE(dir_.Exists("LOBE0002.PNG"));
+  EXPECT_NE(dir_.Read("LOBE0001.PNG"), dir_.Read("LOBE0002.PNG"));
 
   // Overlays and plots without figures ignore F.
-  front_.QueueText("f");
-  front_.QueueKey(CharKey(kEsc));
+  test_pc_.Play("key f Esc");
   ShowPlot(*pc_, set_, Context(1));
   EXPECT_FALSE(testing::ShowsText(pc_->Graphics(), "GAIN 7.75 DBI", area.Col + 3, area.Row + 3));
 }
@@ -105,17 +72,14 @@ TEST_F(ShowPlotTest, SweepChartPrintsOnPAndEndsOnEsc) {
   sweep[0].FrequencyMhz = 14;
   sweep[1].FrequencyMhz = 14.5;
   sweep[0].Swr = sweep[1].Swr = 1.5;
-  front_.QueueText("p");
-  front_.QueueText("s");
-  front_.QueueKey(CharKey(kEsc));
-  front_.QueueText("q");
+  test_pc_.Play("key p s Esc\nkey q");
   ShowSweepChart(*pc_, sweep, "SWEEP.OUT", 9);
   EXPECT_EQ(pc_->ScreenMode(), 0);
   EXPECT_EQ(pc_->Graphics().Mode(), 9);
   EXPECT_TRUE(testing::ShowsText(pc_->Graphics(), "SWEEP CHART", 48, 0));
-  EXPECT_TRUE(fs::exists(dir_ / "LOBE0001.PNG"));
-  EXPECT_FALSE(fs::exists(dir_ / "LOBE0002.PNG"));
-  EXPECT_TRUE(front_.Pending());
+  EXPECT_TRUE(dir_.Exists("LOBE0001.PNG"));
+  EXPECT_FALSE(dir_.Exists("LOBE0002.PNG"));
+  EXPECT_TRUE(test_pc_.Pending());
 
   try {
     ShowSweepChart(*pc_, sweep, "SWEEP.OUT", 0);
@@ -141,10 +105,10 @@ TEST_F(ShowPlotTest, NoGraphicsAdapterFailsWithTheTextScreenBlanked) {
 }
 
 TEST_F(ShowPlotTest, UnknownPlotTypeDrawsNothing) {
-  front_.QueueKey(CharKey(kEsc));
+  test_pc_.Play("key Esc");
   ShowPlot(*pc_, set_, Context(3));
   EXPECT_EQ(pc_->ScreenMode(), 0);
-  EXPECT_TRUE(front_.Pending());
+  EXPECT_TRUE(test_pc_.Pending());
   EXPECT_EQ(pc_->Text().At(1, 1).back, 0);
 }
 
