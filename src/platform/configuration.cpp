@@ -8,12 +8,12 @@
 namespace lobemap {
 
 namespace {
-int AdapterNamed(std::string_view name) {
-  if (name == "mono") return kMonoText;
-  if (name == "hercules") return kHercules;
-  if (name == "cga") return kCga;
-  if (name == "ega") return kEga;
-  return kVga;
+AdapterType AdapterNamed(std::string_view name) {
+  if (name == "mono") return AdapterType::kMonoText;
+  if (name == "hercules") return AdapterType::kHercules;
+  if (name == "cga") return AdapterType::kCga;
+  if (name == "ega") return AdapterType::kEga;
+  return AdapterType::kVga;
 }
 
 std::optional<std::int64_t> WholeNumber(const char* text) {

@@ -10,11 +10,11 @@
 namespace lobemap {
 
 // Display adapters, numbered as the program counts them.
-enum AdapterType : int { kMonoText = 1, kHercules = 2, kCga = 3, kEga = 4, kVga = 5 };
+enum class AdapterType : int { kMonoText = 1, kHercules = 2, kCga = 3, kEga = 4, kVga = 5 };
 
 struct Configuration {
   // LOBEMAP_ADAPTER: mono, hercules, cga, ega or vga; VGA otherwise.
-  int Adapter = kVga;
+  AdapterType Adapter = AdapterType::kVga;
   // SOURCE_DATE_EPOCH: the fixed moment (UTC) printed on plots, so pictures
   // can be made reproducible; the clock when unset or not a whole number.
   std::optional<std::int64_t> SourceDateEpoch;

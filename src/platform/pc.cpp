@@ -18,7 +18,8 @@ constexpr double kIdleTimeout = 0.1;  // input wakes the wait at once; this only
 bool IsTextMode(int mode) { return mode == 0; }
 }  // namespace
 
-Pc::Pc(FrontEnd& front_end, Files files, int adapter_type, std::optional<std::int64_t> fixed_time)
+Pc::Pc(FrontEnd& front_end, Files files, AdapterType adapter_type,
+       std::optional<std::int64_t> fixed_time)
     : front_end_(front_end),
       files_(std::move(files)),
       adapter_(adapter_type),

@@ -52,7 +52,7 @@ class Pc {
  public:
   // `fixed_time` (seconds since 1970), when given, is the date and time Now()
   // always tells.
-  Pc(FrontEnd& front_end, Files files, int adapter_type = kVga,
+  Pc(FrontEnd& front_end, Files files, AdapterType adapter_type = AdapterType::kVga,
      std::optional<std::int64_t> fixed_time = std::nullopt);
 
   // --- screens
@@ -110,7 +110,7 @@ class Pc {
   static constexpr double kTickSeconds = 1.0 / 18.2;
 
   // --- adapter, files, hard copy
-  int Adapter() const { return adapter_; }
+  AdapterType Adapter() const { return adapter_; }
   Files& Disk() { return files_; }
   const Files& Disk() const { return files_; }
   // Writes the graphics screen, in the shape it is seen, as a PNG file in the
@@ -130,7 +130,7 @@ class Pc {
 
   FrontEnd& front_end_;
   Files files_;
-  int adapter_;
+  AdapterType adapter_;
   std::optional<std::int64_t> fixed_time_;
   std::int64_t timer_origin_wall_;
   double timer_origin_clock_;

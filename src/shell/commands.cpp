@@ -81,13 +81,13 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
   ShowKeyHint(p, KeyHint::kHitAlt);
   switch (item) {
     case FilesItem::kPlotOut:
-      s.HelpContext = 2;
+      s.HelpContext = HelpTopic::kNecOutput;
       s.PlaneLetter.reset();
       p.pattern.MaxAngle = 0;
       PrepareRead(p, FileKind::kNecOutput);
       return SelectThen(p, true, ShowPlotCommand);
     case FilesItem::kPlotOverlays: {
-      s.HelpContext = 4;
+      s.HelpContext = HelpTopic::kOverlays;
       s.PlaneLetter.reset();
       PrepareRead(p, FileKind::kPlotData);
       const CommandEnd end = SelectThen(p, false, ShowOverlayPlot);
@@ -95,7 +95,7 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
       return end;
     }
     case FilesItem::kCreateNec: {
-      s.HelpContext = 3;
+      s.HelpContext = HelpTopic::kCreatingNec;
       // A design file is no plot: Save Plot Data and the Plot menu's redraw
       // keep the pattern plotted before, which the dialogue borrows fields of.
       const PatternSet plotted = p.pattern;
@@ -110,7 +110,7 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
       return end;
     }
     case FilesItem::kRunNec: {
-      s.HelpContext = help::kRunningNec;
+      s.HelpContext = HelpTopic::kRunningNec;
       // Until a printout is plotted, the pattern plotted before stays.
       const PatternSet plotted = p.pattern;
       const std::string plotted_name = s.CurrentFileName;
@@ -129,7 +129,7 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
       return end;
     }
     case FilesItem::kSavePlotData:
-      s.HelpContext = 5;
+      s.HelpContext = HelpTopic::kSaving;
       if (s.CurrentFileName.empty()) break;
       s.FileKind = FileKind::kPlotData;
       SavePlotDataCommand(p);

@@ -5,15 +5,15 @@
 
 namespace lobemap {
 
-void ShowHelpScreen(Program& p, int number) {
-  const HelpScreen& h = HelpScreenText(number);
+void ShowHelpScreen(Program& p, HelpTopic topic) {
+  const HelpScreen& h = HelpScreenText(topic);
   p.state.LastAnswer =
       p.tk.ShowAlert(AlertStyle::kLeft, h.text, {h.top, h.left, h.bottom, h.right});
 }
 
 void ShowContextHelp(Program& p) {
-  const int context = p.state.HelpContext;
-  if (context < 1 || context > help::kRunningNec) return;
+  const HelpTopic context = p.state.HelpContext;
+  if (context < HelpTopic::kUsing || context > HelpTopic::kRunningNec) return;
   const int mode = p.pc.ScreenMode();
   if (mode != 0) p.pc.SetScreenMode(0, true);
   ShowHelpScreen(p, context);

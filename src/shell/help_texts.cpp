@@ -124,10 +124,11 @@ std::array<HelpScreen, 6> MakeScreens() {
 }
 }  // namespace
 
-const HelpScreen& HelpScreenText(int number) {
+const HelpScreen& HelpScreenText(HelpTopic topic) {
   static const std::array<HelpScreen, 6> screens = MakeScreens();
+  const int number = static_cast<int>(topic);
   if (number < 1 || number > 6) throw std::out_of_range("help screen");
-  return screens[number - 1];
+  return screens[static_cast<std::size_t>(number - 1)];
 }
 
 const std::array<const char*, 4>& FarewellLines() {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "shell/help_topic.h"
+
 namespace lobemap {
 
 struct HelpScreen {
@@ -11,8 +13,8 @@ struct HelpScreen {
   int top, left, bottom, right;
 };
 
-// Help screen 1..6.
-const HelpScreen& HelpScreenText(int number);
+// The screen of a topic; std::out_of_range for kNone.
+const HelpScreen& HelpScreenText(HelpTopic topic);
 
 // "Send your comments to" and the three contact lines, rows 10 to 13 from column 30.
 const std::array<const char*, 4>& FarewellLines();

@@ -76,9 +76,11 @@ void RunChoice(Program& p, MenuChoice choice) {
       }
       break;
     }
-    case MenuId::kHelp:
-      if (item >= 1 && item <= 5) ShowHelpScreen(p, item);
+    case MenuId::kHelp: {
+      const auto topic = static_cast<HelpTopic>(item);
+      if (topic >= HelpTopic::kUsing && topic <= HelpTopic::kSaving) ShowHelpScreen(p, topic);
       break;
+    }
     default:
       break;
   }
@@ -97,12 +99,12 @@ void DispatchMenuChoice(Program& p, MenuChoice choice) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
   p.state.LastAnswer = 0;
-  p.state.HelpContext = 1;
+  p.state.HelpContext = HelpTopic::kUsing;
   try {
     RunChoice(p, choice);
   } catch (const RunTimeError& e) {
     MainErrorHandler(p, e.Code());
-    p.state.HelpContext = 1;
+    p.state.HelpContext = HelpTopic::kUsing;
     p.state.LastAnswer = 0;
     ReturnFromCommand(p);
   }

@@ -16,7 +16,7 @@ enum class MenuId : int {
   kHelp = 6
 };
 // The items of the Files and Monitor menus. The Plot menu numbers its items
-// as PlotType, the Plane menu as Plane, the Help menu as the help screens.
+// as PlotType, the Plane menu as Plane, the Help menu as HelpTopic.
 enum class FilesItem : int {
   kPlotOut = 1,
   kPlotOverlays = 2,

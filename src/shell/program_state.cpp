@@ -2,27 +2,27 @@
 
 namespace lobemap {
 
-int AdapterClassOf(int adapter_type) {
+AdapterClass AdapterClassOf(AdapterType adapter_type) {
   switch (adapter_type) {
-    case 2:
-    case 3:
-      return 1;
-    case 4:
-      return 2;
-    case 5:
-      return 3;
+    case AdapterType::kHercules:
+    case AdapterType::kCga:
+      return AdapterClass::kHerculesOrCga;
+    case AdapterType::kEga:
+      return AdapterClass::kEga;
+    case AdapterType::kVga:
+      return AdapterClass::kVga;
     default:
-      return 0;
+      return AdapterClass::kMonoText;
   }
 }
 
-int GraphicsModeFor(int adapter_class, bool color_monitor, int current) {
+int GraphicsModeFor(AdapterClass adapter_class, bool color_monitor, int current) {
   switch (adapter_class) {
-    case 1:
+    case AdapterClass::kHerculesOrCga:
       return 2;
-    case 2:
+    case AdapterClass::kEga:
       return color_monitor ? 9 : 10;
-    case 3:
+    case AdapterClass::kVga:
       return color_monitor ? 12 : 11;
     default:
       return current;

@@ -8,9 +8,14 @@
 #include "core/plane.h"
 #include "necout/figures.h"
 #include "necout/polarization.h"
+#include "platform/configuration.h"
 #include "plot/plot_setup.h"
+#include "shell/help_topic.h"
 
 namespace lobemap {
+
+// What an adapter can draw, numbered as the program numbers it.
+enum class AdapterClass : int { kMonoText = 0, kHerculesOrCga = 1, kEga = 2, kVga = 3 };
 
 // How picking and reading a file ended (the program's status numbers).
 enum class LoadStatus : int {
@@ -34,8 +39,8 @@ struct ProgramState {
   int ScreenFore = 15, ScreenBack = 1, ScreenAccent = 4;
 
   // Display.
-  int AdapterType = 5;
-  int AdapterClass = 3;
+  lobemap::AdapterType AdapterType = lobemap::AdapterType::kVga;
+  lobemap::AdapterClass AdapterClass = lobemap::AdapterClass::kVga;
   int GraphicsMode = 0;
 
   // Files and directory.
@@ -50,7 +55,7 @@ struct ProgramState {
 
   // Command status.
   lobemap::LoadStatus LoadStatus = lobemap::LoadStatus::kCancelled;
-  int HelpContext = 0;
+  HelpTopic HelpContext = HelpTopic::kNone;
   int LastAnswer = 0;
   bool ExitRequested = false;
 };
@@ -62,10 +67,9 @@ inline constexpr const char* kNumberChars = "0123456789.-";
 inline constexpr const char* kFileNameChars =
     "0123456789-(){}@#$%^&!_~abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// AdapterClass of an adapter type: 0 monochrome text, 1 Hercules or CGA, 2 EGA, 3 VGA.
-int AdapterClassOf(int adapter_type);
+AdapterClass AdapterClassOf(AdapterType adapter_type);
 // The graphics mode of the plots for an adapter class and monitor (unchanged
-// `current` for class 0).
-int GraphicsModeFor(int adapter_class, bool color_monitor, int current);
+// `current` for monochrome text).
+int GraphicsModeFor(AdapterClass adapter_class, bool color_monitor, int current);
 
 }  // namespace lobemap

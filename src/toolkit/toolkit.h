@@ -214,8 +214,7 @@ class Toolkit {
   void LimitMouse(int top, int left, int bottom, int right) {
     pc_.LimitMouse(top, left, bottom, right);
   }
-  // 1 monochrome text, 2 Hercules, 3 CGA, 4 EGA, 5 VGA.
-  int DetectAdapter() const { return pc_.Adapter(); }
+  AdapterType DetectAdapter() const { return pc_.Adapter(); }
 
   Pc& Machine() { return pc_; }
 

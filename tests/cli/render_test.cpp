@@ -26,7 +26,7 @@ void ExpectSamePicture(const Image& rendered, const Image& shown, const std::str
 
 struct Case {
   const char* what;
-  int adapter;
+  AdapterType adapter;
   std::string keys;  // options set in the menus, then the plot command and its file list
   std::vector<std::string> args;
   int height;  // of the mode's screen
@@ -54,19 +54,19 @@ TEST_F(Render, NecOutputFileAsTheInteractivePlotShowsIt) {
   // Listed as Y3FREEE.OUT, Y3REAL.OUT, Y5AZ15.OUT.
   Copy({"nec2/Y3FREEE.OUT", "nec2/Y3REAL.OUT", "nec2/Y5AZ15.OUT"});
   const Case cases[] = {
-      {"polar, colour VGA", kVga, "key F7\n" + Pick(2), {"Y3REAL.OUT"}, 480},
+      {"polar, colour VGA", AdapterType::kVga, "key F7\n" + Pick(2), {"Y3REAL.OUT"}, 480},
       {"rectangular, vertical polarization, colour EGA",
-       kEga,
+       AdapterType::kEga,
        "key Alt+P\nkey V\nkey Alt+L\nkey R\nkey F7\n" + Pick(3),
        {"--rect", "--mode", "9", "--pol", "V", "Y5AZ15.OUT"},
        350},
       {"polar, monochrome VGA",
-       kVga,
+       AdapterType::kVga,
        "key Alt+M\nkey M\nkey F7\n" + Pick(1),
        {"--mode", "11", "--polar", "Y3FREEE.OUT"},
        480},
       {"rectangular, horizontal polarization, CGA",
-       kCga,
+       AdapterType::kCga,
        "key Alt+P\nkey H\nkey Alt+L\nkey R\nkey F7\n" + Pick(2),
        {"--rect", "--pol", "H", "--mode", "2", "Y3REAL.OUT"},
        200},
@@ -84,12 +84,12 @@ TEST_F(Render, OverlayAsTheInteractivePlotShowsIt) {
   // second file Enter answers YES to "Overlay Another?", Tab Enter NO.
   const Case cases[] = {
       {"three elevation cuts, polar",
-       kVga,
+       AdapterType::kVga,
        "key F3\n" + Pick(1) + Pick(2) + "key Enter\n" + Pick(4) + "key Tab\nkey Enter\n",
        {"Y3PERF.PLD", "Y3REAL.PLD", "Y5REAL.PLD"},
        480},
       {"azimuth and elevation cut, rectangular, monochrome EGA",
-       kEga,
+       AdapterType::kEga,
        "key Alt+M\nkey M\nkey Alt+L\nkey R\nkey F3\n" + Pick(3) + Pick(2) + "key Tab\nkey Enter\n",
        {"--rect", "--mode", "10", "Y5AZ15.PLD", "Y3REAL.PLD"},
        350},
@@ -117,17 +117,17 @@ TEST_F(Render, SweepChartAsTheFrequencyListShowsIt) {
   Copy({"real/DIPSWEEP.OUT", "real/Y5SWEEP.OUT"});
   const Case cases[] = {
       {"five frequencies, colour VGA",
-       kVga,
+       AdapterType::kVga,
        "key F7\n" + Pick(2) + Pick(1),
        {"--sweep", "Y5SWEEP.OUT"},
        480},
       {"three frequencies, monochrome EGA",
-       kEga,
+       AdapterType::kEga,
        "key Alt+M\nkey M\nkey F7\n" + Pick(1) + Pick(1),
        {"--sweep", "--mode", "10", "DIPSWEEP.OUT"},
        350},
       {"five frequencies, CGA",
-       kCga,
+       AdapterType::kCga,
        "key F7\n" + Pick(2) + Pick(1),
        {"--sweep", "--mode", "2", "Y5SWEEP.OUT"},
        200},

@@ -33,7 +33,8 @@ class PlotFileTest : public ::testing::Test {
 
   // Plots `file` (chosen by typing its first letters in the list) and dumps
   // the graphics screen as plot.png.
-  Image PlotOf(const std::string& list_keys, int adapter = kVga, const std::string& before = "") {
+  Image PlotOf(const std::string& list_keys, AdapterType adapter = AdapterType::kVga,
+               const std::string& before = "") {
     SessionOptions options;
     options.adapter = adapter;
     RunSession(before + "key F7\n" + list_keys + "key Enter\nscreen png plot.png\n", dir_, options);
@@ -124,7 +125,8 @@ TEST_F(PlotFileTest, FreeSpaceAndGroundLabelsFollowTheFile) {
 
 TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
   struct Case {
-    int adapter, mode, height, circle_height;
+    AdapterType adapter;
+    int mode, height, circle_height;
   };
   // Width and height of the cyan 0 dB circle.
   auto circle = [](const Image& image) {
@@ -137,7 +139,8 @@ TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
         }
     return std::pair(right - left, bottom - top);
   };
-  for (const Case& c : {Case{kVga, 12, 480, 400}, Case{kEga, 9, 350, 292}}) {
+  for (const Case& c :
+       {Case{AdapterType::kVga, 12, 480, 400}, Case{AdapterType::kEga, 9, 350, 292}}) {
     const Image viewed = PlotOf(kY5az15, c.adapter);
     const Image plot = CanvasOf(viewed, c.height);
     EXPECT_EQ(circle(plot).first, 400) << "mode " << c.mode;
@@ -150,7 +153,7 @@ TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
   }
   // Mode 2: one lit tone; the circle is measured along column 320 between the
   // "90" label above it and the "270" label below it.
-  const Image viewed_cga = PlotOf(kY5az15, kCga);
+  const Image viewed_cga = PlotOf(kY5az15, AdapterType::kCga);
   auto circle_height = [](const Image& image, int from, int to) {
     int top = -1, bottom = -1;
     for (int y = from; y < to; ++y)
@@ -294,7 +297,7 @@ TEST_F(PlotFileTest, SweepChartComesFirstInTheFrequencyListOfASweep) {
 
   // Without a graphics adapter there is no chart to offer.
   SessionOptions text_only;
-  text_only.adapter = kMonoText;
+  text_only.adapter = AdapterType::kMonoText;
   RunSession(pick_sweep + "screen text mono.txt\n", dir_, text_only);
   const std::vector<std::string> mono = ReadTextDump(dir_, "mono.txt");
   EXPECT_EQ(RowShowing(mono, "Sweep chart"), -1);

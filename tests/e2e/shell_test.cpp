@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/e2e_session.h"
+#include "support/printers.h"
 #include "support/screen_checks.h"
 
 namespace lobemap::testing {
@@ -189,15 +190,16 @@ TEST_F(ShellTest, MonochromeRecoloursTheFrame) {
 TEST_F(ShellTest, MonitorChoiceSetsTheGraphicsModeOfEachAdapter) {
   dir_.CopyFixture("nec2/Y3REAL.OUT");
   struct Case {
-    int adapter;
+    AdapterType adapter;
     const char* monitor_key;  // C or M
     int mode, height;
     bool colour;
   };
   const Case cases[] = {
-      {kVga, "C", 12, 480, true},      {kVga, "M", 11, 480, false}, {kEga, "C", 9, 350, true},
-      {kEga, "M", 10, 350, false},     {kCga, "C", 2, 200, false},  {kCga, "M", 2, 200, false},
-      {kHercules, "M", 2, 200, false},
+      {AdapterType::kVga, "C", 12, 480, true},      {AdapterType::kVga, "M", 11, 480, false},
+      {AdapterType::kEga, "C", 9, 350, true},       {AdapterType::kEga, "M", 10, 350, false},
+      {AdapterType::kCga, "C", 2, 200, false},      {AdapterType::kCga, "M", 2, 200, false},
+      {AdapterType::kHercules, "M", 2, 200, false},
   };
   for (const Case& c : cases) {
     SessionOptions options;
@@ -218,7 +220,7 @@ TEST_F(ShellTest, MonitorChoiceSetsTheGraphicsModeOfEachAdapter) {
 TEST_F(ShellTest, NoGraphicsAdapterLeavesTheMenuScreen) {
   dir_.CopyFixture("nec2/Y3REAL.OUT");
   SessionOptions options;
-  options.adapter = kMonoText;
+  options.adapter = AdapterType::kMonoText;
   const auto r = Run("key F7\nkey Enter\nsnap after\n", options);
   const Screen s = Snap("after");
   EXPECT_EQ(s.At(1, 63, 17), "File: Y3REAL.OUT ");

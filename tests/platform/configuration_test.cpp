@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "support/printers.h"
+
 namespace lobemap::testing {
 namespace {
 
@@ -17,7 +19,7 @@ Configuration From(const std::map<std::string, std::string>& environment) {
 
 TEST(Configuration, NothingSetGivesTheDefaults) {
   const Configuration c = From({});
-  EXPECT_EQ(c.Adapter, kVga);
+  EXPECT_EQ(c.Adapter, AdapterType::kVga);
   EXPECT_FALSE(c.SourceDateEpoch.has_value());
   EXPECT_EQ(c.Home, "/");
   EXPECT_EQ(c.NecEngine, "nec2c");
@@ -26,9 +28,10 @@ TEST(Configuration, NothingSetGivesTheDefaults) {
 TEST(Configuration, AdapterNames) {
   const struct {
     const char* value;
-    int adapter;
-  } cases[] = {{"mono", kMonoText}, {"hercules", kHercules}, {"cga", kCga},
-               {"ega", kEga},       {"vga", kVga},           {"plasma", kVga}};
+    AdapterType adapter;
+  } cases[] = {{"mono", AdapterType::kMonoText}, {"hercules", AdapterType::kHercules},
+               {"cga", AdapterType::kCga},       {"ega", AdapterType::kEga},
+               {"vga", AdapterType::kVga},       {"plasma", AdapterType::kVga}};
   for (const auto& c : cases) {
     EXPECT_EQ(From({{"LOBEMAP_ADAPTER", c.value}}).Adapter, c.adapter) << c.value;
   }

@@ -46,7 +46,7 @@ struct SessionResult {
 };
 
 struct SessionOptions {
-  int adapter = kVga;
+  AdapterType adapter = AdapterType::kVga;
   std::int64_t wall_time = 1700000000;  // 2023-11-14 22:13:20 UTC
   // The moment plots show: the same, in UTC, whatever the machine's time zone.
   std::optional<std::int64_t> source_date_epoch = 1700000000;

@@ -8,6 +8,7 @@
 #include "necout/nec_output.h"
 #include "necout/polarization.h"
 #include "platform/child_process.h"
+#include "platform/configuration.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/nec_engine.h"
@@ -111,8 +112,8 @@ inline void PrintTo(const Cell& c, std::ostream* os) {
   *os << ", fore " << static_cast<int>(c.fore) << ", back " << static_cast<int>(c.back) << "}";
 }
 
-// Planes, polarizations and file kinds by the letters and extensions they
-// stand for (also in messages streamed into an expectation).
+// Planes, polarizations, adapters and file kinds by the numbers, letters and
+// extensions they stand for (also in messages streamed into an expectation).
 inline std::ostream& operator<<(std::ostream& os, Plane plane) {
   os << "Plane " << static_cast<int>(plane);
   if (plane == Plane::kE || plane == Plane::kH) os << " (" << PlaneLetterOf(plane) << ")";
@@ -121,6 +122,10 @@ inline std::ostream& operator<<(std::ostream& os, Plane plane) {
 
 inline std::ostream& operator<<(std::ostream& os, Polarization polarization) {
   return os << "Polarization '" << static_cast<char>(polarization) << "'";
+}
+
+inline std::ostream& operator<<(std::ostream& os, AdapterType adapter) {
+  return os << "AdapterType " << static_cast<int>(adapter);
 }
 
 inline std::ostream& operator<<(std::ostream& os, FileKind kind) {

@@ -32,7 +32,7 @@ inline constexpr int kInputEnded = 99;
 struct TestPcOptions {
   // The current directory, where screen dumps go too; empty: the process's.
   std::string directory{};
-  int adapter = kVga;
+  AdapterType adapter = AdapterType::kVga;
   std::int64_t wall_time = 1700000000;  // 2023-11-14 22:13:20 UTC
   // The moment the PC's date and time always tell (SOURCE_DATE_EPOCH).
   std::optional<std::int64_t> fixed_time{};
