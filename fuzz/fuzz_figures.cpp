@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)lobemap::FiguresCsvText(sweep);
   (void)lobemap::TouchstoneText(sweep, 50, "F.OUT");
   lobemap::Canvas canvas(12);
-  lobemap::FiguresBox box(f, 1);
+  lobemap::FiguresBox box(f, lobemap::PlotType::kPolar);
   box.Show(canvas);
   box.Hide(canvas);
   lobemap::DrawSweepChartOnto(canvas, sweep, {"F.OUT", {}});
