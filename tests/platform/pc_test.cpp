@@ -2,6 +2,7 @@
 // event at a time, screens kept across a help window, adapter selection.
 #include "platform/pc.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -155,6 +156,14 @@ TEST(Pc, DateAndTimeFollowTheFixedTime) {
   EXPECT_EQ(t.hour, 22);
   EXPECT_EQ(t.minute, 13);
   EXPECT_EQ(t.second, 20);
+}
+
+TEST(TestPc, ARefusedScriptLineFailsTheTestInsteadOfEndingTheInput) {
+  TestPc t;
+  t.Play("key a\nkey Hyper");
+  EXPECT_EQ(NextKeyChar(t.pc), 'a');
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(t.pc.NextEvent(), ProgramExit),
+                          "script line 2: unknown key name \"Hyper\"");
 }
 
 TEST(HardCopy, WritesTheScreenInItsViewedShapeUnderANameNotTaken) {

@@ -1,5 +1,7 @@
 #include "support/test_pc.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -99,12 +101,27 @@ void TestFrontEnd::CountIdle(double timeout) {
 
 void TestFrontEnd::WaitInput(Pc& pc, double timeout) {
   CountIdle(timeout);
-  headless_.WaitInput(pc, timeout);
+  try {
+    headless_.WaitInput(pc, timeout);
+  } catch (const ProgramExit&) {
+    ReportScriptFault();
+    throw;
+  }
 }
 
 void TestFrontEnd::WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) {
   CountIdle(timeout);
-  headless_.WaitInputDuring(pc, timeout, work);
+  try {
+    headless_.WaitInputDuring(pc, timeout, work);
+  } catch (const ProgramExit&) {
+    ReportScriptFault();
+    throw;
+  }
+}
+
+void TestFrontEnd::ReportScriptFault() const {
+  // A mistyped line would otherwise pass for the input running out.
+  if (const auto& fault = headless_.ScriptFault()) ADD_FAILURE() << "key script: " << fault->what();
 }
 
 void TestFrontEnd::Pause(Pc& pc, double seconds) {
@@ -120,6 +137,11 @@ void TestFrontEnd::Tone(double hz, double seconds) {
   if (hz == 800 && seconds == 0.25) at_beep.push_back(now);
   tones.push_back({hz, seconds});
   headless_.Tone(hz, seconds);
+}
+
+const TextScreen& TestFrontEnd::LastScreen() const {
+  static const TextScreen kBlank;
+  return screens.empty() ? kBlank : screens.back();
 }
 
 bool TestFrontEnd::Showed(int row, int col, const std::string& text) const {

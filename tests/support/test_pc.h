@@ -51,6 +51,7 @@ class TestFrontEnd final : public FrontEnd {
 
   // Appends key-script lines (a line end is added when missing); they take
   // effect as the program waits, one line a wait, as in a `--play` session.
+  // A line the script language refuses fails the test.
   void Play(std::string_view lines);
   // Whether some appended line has not been read yet.
   bool LinesLeft() const;
@@ -68,8 +69,9 @@ class TestFrontEnd final : public FrontEnd {
   int Beeps() const { return static_cast<int>(at_beep.size()); }
   // Whether some presented screen had `text` at row, col.
   bool Showed(int row, int col, const std::string& text) const;
-  // The screen shown last (the one the program waited on when input ran out).
-  const TextScreen& LastScreen() const { return screens.back(); }
+  // The screen shown last (the one the program waited on when input ran out);
+  // a blank one before the first.
+  const TextScreen& LastScreen() const;
   // Dumps that could not be written, and a script line that was refused.
   std::vector<std::string> Problems() const;
 
@@ -84,6 +86,7 @@ class TestFrontEnd final : public FrontEnd {
 
  private:
   void CountIdle(double timeout);
+  void ReportScriptFault() const;
 
   ScriptFeed* feed_ = nullptr;  // owned by the script reader inside headless_
   HeadlessFrontEnd headless_;
