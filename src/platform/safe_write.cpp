@@ -55,31 +55,6 @@ std::string TempName(unsigned attempt) {
   return name;
 }
 
-// Creates the temporary file exclusively and registers it for removal on
-// SIGINT/SIGTERM; the signals wait meanwhile, so a file is either not yet
-// made or already known to the handler.
-int CreateTemp(int directory, std::string& name) {
-  sigset_t signals, previous;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    name = TempName(attempt);
-    ::pthread_sigmask(SIG_BLOCK, &signals, &previous);
-    const int fd = ::openat(directory, name.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    const int err = errno;
-    if (fd >= 0) RegisterTempFile(directory, name);
-    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    if (fd >= 0 || err != EEXIST) {
-      errno = err;
-      return fd;
-    }
-  }
-  errno = EEXIST;
-  return -1;
-}
-
 FileStatus WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -111,6 +86,30 @@ FileStatus Install(int directory, const std::string& temp, const std::string& na
 }
 
 }  // namespace
+
+// The signals wait while the file is made and registered, so a file is
+// either not yet made or already known to the handler.
+int CreateRegisteredTemp(int directory, std::string& name) {
+  sigset_t signals, previous;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    name = TempName(attempt);
+    ::pthread_sigmask(SIG_BLOCK, &signals, &previous);
+    const int fd = ::openat(directory, name.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int err = errno;
+    if (fd >= 0) RegisterTempFile(directory, name);
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (fd >= 0 || err != EEXIST) {
+      errno = err;
+      return fd;
+    }
+  }
+  errno = EEXIST;
+  return -1;
+}
 
 FileStatus StatusOfError(int error_number) {
   switch (error_number) {
@@ -169,7 +168,7 @@ FileStatus WriteFileSafely(int base, std::string_view path, std::string_view byt
 
   const int directory = target.Directory();
   std::string temp;
-  int fd = CreateTemp(directory, temp);
+  int fd = CreateRegisteredTemp(directory, temp);
   if (fd < 0) return StatusOfError(errno);
   auto give_up = [&](FileStatus status) {
     if (fd >= 0) ::close(fd);

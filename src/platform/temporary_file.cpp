@@ -1,5 +1,6 @@
 #include "platform/temporary_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/safe_write.h"
+#include "platform/temp_file_registry.h"
 
 namespace lobemap {
 
@@ -33,27 +35,42 @@ std::unique_ptr<TemporaryFile> TemporaryFile::Create(const std::string& target,
     *status = FileStatus::BadName;
     return nullptr;
   }
-  std::string path = real.substr(0, slash + 1) + ".lobemap-XXXXXX";
-  const int fd = ::mkstemp(path.data());
+  const std::string directory_path = real.substr(0, slash + 1);
+  const int directory = ::open(directory_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory < 0) {
+    *status = StatusOfError(errno);
+    return nullptr;
+  }
+  std::string name;
+  const int fd = CreateRegisteredTemp(directory, name);
   if (fd < 0) {
     *status = StatusOfError(errno);
+    ::close(directory);
     return nullptr;
   }
   ::close(fd);
   *status = FileStatus::Ok;
-  return std::unique_ptr<TemporaryFile>(new TemporaryFile(std::move(path), real));
+  return std::unique_ptr<TemporaryFile>(
+      new TemporaryFile(directory, name, directory_path + name, real.substr(slash + 1)));
 }
 
 TemporaryFile::~TemporaryFile() {
-  if (!kept_) ::unlink(path_.c_str());
+  if (!kept_) ::unlinkat(directory_, name_.c_str(), 0);
+  UnregisterTempFile();
+  ::close(directory_);
 }
 
 FileStatus TemporaryFile::Keep() {
+  // A replaced file keeps its permission bits; a new one has those the
+  // creation mask left, as every file the program writes.
   struct stat st {};
-  const mode_t mode = ::stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-  if (::chmod(path_.c_str(), mode) != 0 || ::rename(path_.c_str(), target_.c_str()) != 0)
+  if (::fstatat(directory_, target_.c_str(), &st, 0) == 0 &&
+      ::fchmodat(directory_, name_.c_str(), st.st_mode & 07777, 0) != 0)
+    return StatusOfError(errno);
+  if (::renameat(directory_, name_.c_str(), directory_, target_.c_str()) != 0)
     return StatusOfError(errno);
   kept_ = true;
+  UnregisterTempFile();
   return FileStatus::Ok;
 }
 

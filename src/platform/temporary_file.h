@@ -1,7 +1,8 @@
 #pragma once
 // A file created exclusively under a unique hidden name in the directory of
-// the file it is to become, and removed unless it is kept: what is written
-// there either becomes the target as a whole or disappears.
+// the file it is to become, and removed unless it is kept (also when the
+// program ends on SIGINT or SIGTERM meanwhile): what is written there either
+// becomes the target as a whole or disappears.
 #include <memory>
 #include <string>
 
@@ -24,9 +25,14 @@ class TemporaryFile {
   FileStatus Keep();
 
  private:
-  TemporaryFile(std::string path, std::string target)
-      : path_(std::move(path)), target_(std::move(target)) {}
+  TemporaryFile(int directory, std::string name, std::string path, std::string target)
+      : directory_(directory),
+        name_(std::move(name)),
+        path_(std::move(path)),
+        target_(std::move(target)) {}
 
+  int directory_;     // open on the target's directory
+  std::string name_;  // the temporary file's name in it
   std::string path_;
   std::string target_;
   bool kept_ = false;

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/e2e_session.h"
 #include "support/fake_engine.h"
@@ -172,6 +175,37 @@ TEST_F(RunNecTest, AFailedRunKeepsWhatWasPlottedBefore) {
                   "key Enter\nscreen text after.txt\nkey F5\nkey Enter\n");
   EXPECT_NE(ReadTextDump(dir_, "after.txt")[0].find("File: Y3REAL.OUT"), std::string::npos);
   EXPECT_TRUE(dir_.Exists("Y3REAL.PLD")) << "Save Plot Data still saves the earlier plot";
+}
+
+// The whole program ended by TERM while the engine runs: the half-written
+// printout's temporary file goes with it.
+TEST_F(RunNecTest, TermWhileItRunsLeavesNoTemporaryFile) {
+  dir_.Write("D.NEC", "CM\r\nEN\r\n");
+  engines_.Write("script", std::string(kPick) + "wait 60\n");
+  const std::string engine = WriteFakeEngine(
+      engines_, "engine", "echo $$ > '" + engines_.File("engine.pid") + "'\nexec sleep 60\n");
+  const pid_t program = ::fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    if (::chdir(dir_.Path().c_str()) != 0) ::_exit(120);
+    ::setenv("LOBEMAP_NEC", engine.c_str(), 1);
+    const std::string script = engines_.File("script");
+    ::execl(LOBEMAP_BINARY, LOBEMAP_BINARY, "--play", script.c_str(), static_cast<char*>(nullptr));
+    ::_exit(121);
+  }
+  for (int i = 0; i < 1000 && engines_.Read("engine.pid").empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const std::vector<std::string> running = Listing(dir_);
+  ::kill(program, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(::waitpid(program, &status, 0), program);
+  const int engine_pid = std::atoi(engines_.Read("engine.pid").c_str());
+  if (engine_pid > 0) ::kill(engine_pid, SIGKILL);
+
+  ASSERT_EQ(running.size(), 2u) << "the deck and the printout's temporary file";
+  EXPECT_EQ(running[0].rfind(".lobemap-", 0), 0u) << running[0];
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"D.NEC"}));
 }
 
 }  // namespace
