@@ -48,13 +48,24 @@ LoadStatus NoFilesAlert(Program& p) {
   return p.state.LoadStatus;
 }
 
-void ShowWorking(Program& p) {
-  ShowKeyHint(p, KeyHint::kBlank);
+// "<WORKING>" starts a column left of the key hint field.
+void PrintWorkingField(Program& p, const char* text) {
   TextScreen& t = p.pc.Text();
   t.Locate(25, 36);
   t.SetColors(0, p.state.ScreenFore);
-  t.Print("<WORKING>");
+  t.Print(text);
   t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
+}
+
+void ShowWorking(Program& p) {
+  ShowKeyHint(p, KeyHint::kBlank);
+  PrintWorkingField(p, "<WORKING>");
+}
+
+// A list waits for the user again: its hint, with no trace of "<WORKING>".
+void ShowListHint(Program& p) {
+  PrintWorkingField(p, " ");
+  ShowKeyHint(p, KeyHint::kUseTab);
 }
 
 constexpr const char* kSweepChartEntry = "Sweep chart";
@@ -96,6 +107,7 @@ ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
     const int count = static_cast<int>(entries.size()) - 1;
     int chosen = 0;
     for (;;) {
+      ShowListHint(p);
       chosen = p.tk.ChooseFromList(entries, count, 0);
       if (chosen == 0) return ReadResult::BackToList;
       ShowWorking(p);

@@ -2,7 +2,6 @@
 // frequency list of F7, the way back from it, and the Plane menu switching
 // between the two cuts of a 3-D pattern.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
 
@@ -14,8 +13,6 @@ namespace {
 
 class NecCutsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1); }
-  void TearDown() override { ::unsetenv("SOURCE_DATE_EPOCH"); }
   TempDirectory dir_;
 };
 
@@ -27,7 +24,9 @@ TEST_F(NecCutsTest, F7ListsTheFrequenciesAndPlotsTheOneChosen) {
       "key Enter\n"
       "screen png plot.png\nkey Esc\n"
       // Esc in the frequency list goes back to the file list.
-      "key F7\nkey Enter\nkey Esc\nscreen text files.txt\nkey Esc\n",
+      "key F7\nkey Enter\nkey Esc\nscreen text files.txt\nkey Esc\n"
+      // From the sweep chart back to the list.
+      "key F7\nkey Enter\nkey Enter\nkey Esc\nscreen text again.txt\nkey Esc\nkey Esc\n",
       dir_);
   EXPECT_EQ(r.status, 0);
   const auto list = ReadTextDump(dir_, "list.txt");
@@ -38,6 +37,13 @@ TEST_F(NecCutsTest, F7ListsTheFrequenciesAndPlotsTheOneChosen) {
   EXPECT_TRUE(LabelAt(plot, 12, "IMPEDANCE =  27.12+j56.25 OHMS", 0, 8));
   EXPECT_GE(RowShowing(ReadTextDump(dir_, "files.txt"), "Y5SWEEP.OUT"), 0);
   EXPECT_LT(RowShowing(ReadTextDump(dir_, "files.txt"), "28.000 MHz"), 0);
+  // Each list shows the list's hint on the status line, nothing of "<WORKING>".
+  for (const char* name : {"list.txt", "files.txt", "again.txt"}) {
+    const auto screen = ReadTextDump(dir_, name);
+    ASSERT_EQ(screen.size(), 25u) << name;
+    EXPECT_NE(screen[24].find("  Use <TAB>  "), std::string::npos) << name << ": " << screen[24];
+  }
+  EXPECT_GE(RowShowing(ReadTextDump(dir_, "again.txt"), "Sweep chart"), 0);
 }
 
 TEST_F(NecCutsTest, ThePlaneMenuSwitchesBetweenTheCutsOfAGrid) {
