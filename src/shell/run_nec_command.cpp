@@ -12,6 +12,7 @@
 #include "shell/key_hint.h"
 #include "shell/output_file.h"
 #include "shell/program.h"
+#include "toolkit/modal_loop.h"
 
 namespace lobemap {
 
@@ -58,20 +59,21 @@ int SecondsSince(Pc& pc, double start) {
 bool WaitForEngine(Program& p, NecEngineRun& run) {
   ShowKeyHint(p, KeyHint::kBlank);
   const double start = p.pc.Timer();
-  int shown = -1;
-  while (!run.Finished()) {
-    const int seconds = SecondsSince(p.pc, start);
-    if (seconds != shown) {
-      shown = seconds;
-      ShowRunStatus(p, seconds);
-    }
-    const Event e = p.pc.NextEventDuring(run.Process());
-    if (e.kind == Event::Kind::Key && e.key.ch == kEscapeChar) {
-      run.Cancel();
-      return false;
-    }
-  }
-  return true;
+  ShowRunStatus(p, 0);
+  int shown = 0;
+  return RunModalOn([&] { return p.pc.NextEventDuring(run.Process()); },
+                    [&](const UserInput& in) -> std::optional<bool> {
+                      if (run.Finished()) return true;
+                      if (in.kind == UserInput::Kind::Key && in.key.ch == kEscapeChar) {
+                        run.Cancel();
+                        return false;
+                      }
+                      if (const int seconds = SecondsSince(p.pc, start); seconds != shown) {
+                        shown = seconds;
+                        ShowRunStatus(p, seconds);
+                      }
+                      return std::nullopt;
+                    });
 }
 
 // Reads and plots the printout as Plot NEC .OUT File does.

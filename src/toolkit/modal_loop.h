@@ -3,6 +3,7 @@
 // what a dialog, list, prompt, plot or menu reacts to, handed to the wait
 // until it has its answer.
 #include <optional>
+#include <utility>
 
 #include "platform/keys.h"
 #include "platform/pc.h"
@@ -43,16 +44,22 @@ class ModalFilter {
   bool wheel_;
 };
 
-// Waits for input and hands each piece to `handle` until it returns a result
-// (a std::optional with a value), which RunModal returns.
-template <typename Handle>
-auto RunModal(Pc& pc, Handle&& handle, ModalOptions options = {}) {
+// Hands each piece of input that `next_event` brings to `handle` until it
+// returns a result (a std::optional with a value), which RunModalOn returns.
+template <typename NextEvent, typename Handle>
+auto RunModalOn(NextEvent&& next_event, Handle&& handle, ModalOptions options = {}) {
   ModalFilter filter(options);
   for (;;) {
-    if (const std::optional<UserInput> in = filter.Take(pc.NextEvent())) {
+    if (const std::optional<UserInput> in = filter.Take(next_event())) {
       if (auto result = handle(*in)) return *result;
     }
   }
+}
+
+// The same with the PC's events: the wait of a dialog, list, prompt or plot.
+template <typename Handle>
+auto RunModal(Pc& pc, Handle&& handle, ModalOptions options = {}) {
+  return RunModalOn([&pc] { return pc.NextEvent(); }, std::forward<Handle>(handle), options);
 }
 
 }  // namespace lobemap
