@@ -1,6 +1,5 @@
 #include "shell/commands.h"
 
-#include "core/date_time.h"
 #include "shell/change_directory.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
@@ -27,14 +26,6 @@ void PrepareRead(Program& p, FileKind kind) {
   p.state.PlotFigures.reset();
 }
 
-// The alert shows on the text screen; the plot comes back as it was.
-void ReportHardCopyFailure(Program& p, FileStatus status) {
-  const int mode = p.pc.ScreenMode();
-  p.pc.SetScreenMode(0, true);
-  ShowErrorAlert(p, FileWriteMessage(FileWriteErrorCode(status)));
-  p.pc.SetScreenMode(mode, true);
-}
-
 void ChangeDirectoryCommand(Program& p) {
   p.state.FullDirectory = p.state.CurrentDrive + p.state.CurrentDirectory;
   ChangeDirectory(p);
@@ -47,7 +38,6 @@ void ShowPlotCommand(Program& p) {
   context.CurrentFileName = p.state.CurrentFileName;
   context.GraphicsMode = p.state.GraphicsMode;
   context.PlotType = p.state.PlotType;
-  context.Now = CalendarDateTime(p.pc.LocalSeconds());
   if (p.state.FileKind == FileKind::kNecOutput) context.PlotFigures = p.state.PlotFigures;
   ShowPlot(p.pc, p.pattern, context, [&p](FileStatus status) { ReportHardCopyFailure(p, status); });
 }

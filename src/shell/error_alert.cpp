@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shell/error_messages.h"
 #include "shell/error_sound.h"
 #include "shell/program.h"
 
@@ -12,6 +13,13 @@ void ShowErrorAlert(Program& p, const std::string& message) {
   const std::string text = "  " + message + " |";
   const int h = static_cast<int>(std::nearbyint(static_cast<double>(text.size()) / 2.0));
   p.state.LastAnswer = p.tk.ShowAlert(AlertStyle::kLeft, text, {7, 39 - h, 9, 41 + h});
+}
+
+void ReportHardCopyFailure(Program& p, FileStatus status) {
+  const int mode = p.pc.ScreenMode();
+  p.pc.SetScreenMode(0, true);
+  ShowErrorAlert(p, FileWriteMessage(FileWriteErrorCode(status)));
+  p.pc.SetScreenMode(mode, true);
 }
 
 }  // namespace lobemap

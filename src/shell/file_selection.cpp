@@ -88,7 +88,8 @@ bool ShowChartOfFile(Program& p) {
   if (!source) return false;
   const SweepFigures read = FiguresOfEveryBlock(*source, kDefaultZ0Ohms);
   if (!read.Problem.empty()) return false;
-  ShowSweepChart(p.pc, read.Sweep, p.state.CurrentFileName, p.state.GraphicsMode);
+  ShowSweepChart(p.pc, read.Sweep, p.state.CurrentFileName, p.state.GraphicsMode,
+                 [&p](FileStatus status) { ReportHardCopyFailure(p, status); });
   ReturnToMenuScreen(p);
   return true;
 }

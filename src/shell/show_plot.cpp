@@ -26,6 +26,15 @@ void WaitOnPlot(Pc& pc, OnKey on_key) {
   });
 }
 
+// The date and time a plot prints: now, on the PC's clock.
+DateTime PlotTime(Pc& pc) { return CalendarDateTime(pc.LocalSeconds()); }
+
+// P: a hard copy of the screen; one that cannot be written goes to `failed`.
+void HardCopy(Pc& pc, const HardCopyFailed& failed) {
+  const FileStatus status = pc.HardCopy();
+  if (status != FileStatus::Ok && failed) failed(status);
+}
+
 void EnterGraphics(Pc& pc, int graphics_mode) {
   // With no graphics adapter the screen stays in text mode and the first
   // drawing operation fails.
@@ -52,14 +61,11 @@ void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context,
                    const HardCopyFailed& hard_copy_failed) {
   if (context.GraphicsMode == 0) AdjustOverlayGround(set, context);
   EnterGraphics(pc, context);
-  context.Now = CalendarDateTime(pc.LocalSeconds());
+  context.Now = PlotTime(pc);
   DrawPolarPlotOnto(pc.Graphics(), set, context);
   std::optional<FiguresBox> box = BoxFor(context);
   WaitOnPlot(pc, [&](int key) {
-    if (key == 'P') {
-      const FileStatus status = pc.HardCopy();
-      if (status != FileStatus::Ok && hard_copy_failed) hard_copy_failed(status);
-    }
+    if (key == 'P') HardCopy(pc, hard_copy_failed);
     if (key == 'F' && box) box->Toggle(pc.Graphics());
   });
   pc.SetScreenMode(0);
@@ -67,12 +73,12 @@ void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context,
 
 void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
   EnterGraphics(pc, context);
-  context.Now = CalendarDateTime(pc.LocalSeconds());
+  context.Now = PlotTime(pc);
   RectangularPlot plot(pc.Graphics(), set, context);
   plot.Draw();
   std::optional<FiguresBox> box = BoxFor(context);
   WaitOnPlot(pc, [&](int key) {
-    if (key == 'S') plot.SetNow(CalendarDateTime(pc.LocalSeconds()));
+    if (key == 'S') plot.SetNow(PlotTime(pc));
     plot.HandleKey(key);
     if (key == 'S' && box) box->Redrawn(pc.Graphics());
     if (key == 'F' && box) box->Toggle(pc.Graphics());
@@ -93,12 +99,12 @@ void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
 }
 
 void ShowSweepChart(Pc& pc, const std::vector<Figures>& sweep, const std::string& file_name,
-                    int graphics_mode) {
+                    int graphics_mode, const HardCopyFailed& hard_copy_failed) {
   BlankTextScreen(pc);
   EnterGraphics(pc, graphics_mode);
-  DrawSweepChartOnto(pc.Graphics(), sweep, {file_name, CalendarDateTime(pc.LocalSeconds())});
+  DrawSweepChartOnto(pc.Graphics(), sweep, {file_name, PlotTime(pc)});
   WaitOnPlot(pc, [&](int key) {
-    if (key == 'P') pc.HardCopy();
+    if (key == 'P') HardCopy(pc, hard_copy_failed);
   });
   pc.SetScreenMode(0);
 }

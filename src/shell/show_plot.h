@@ -25,8 +25,9 @@ void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
 
 // Blanks the text screen, draws the sweep chart on graphics mode
 // `graphics_mode` and waits for Esc or the left mouse button; P makes a hard
-// copy. Returns in text mode. Mode 0 fails with run-time error 5.
+// copy (one that cannot be written goes to `hard_copy_failed`). Returns in
+// text mode. Mode 0 fails with run-time error 5.
 void ShowSweepChart(Pc& pc, const std::vector<Figures>& sweep, const std::string& file_name,
-                    int graphics_mode);
+                    int graphics_mode, const HardCopyFailed& hard_copy_failed = {});
 
 }  // namespace lobemap

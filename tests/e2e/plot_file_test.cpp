@@ -304,6 +304,25 @@ TEST_F(PlotFileTest, SweepChartComesFirstInTheFrequencyListOfASweep) {
   EXPECT_GE(RowShowing(mono, "28.000 MHz"), 0);
 }
 
+TEST_F(PlotFileTest, FailedHardCopyOfTheSweepChartShowsTheWritingErrorAlert) {
+  TempDirectory sweep_only;
+  sweep_only.CopyFixture("real/Y5SWEEP.OUT");
+  SessionOptions options;
+  options.prepare = [](Pc& pc) { pc.Disk().SimulateWriteFailure(FileStatus::NoSpace); };
+  const auto r = RunSession(
+      "key F7\nkey Enter\nkey Enter\nscreen png before.png\nkey P\nscreen text alert.txt\n"
+      "key Enter\nscreen png after.png\nkey Esc\nscreen text list.txt\n",
+      sweep_only, options);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(Shows(ReadTextDump(sweep_only, "alert.txt"), "Disk full"));
+  EXPECT_FALSE(r.tones.empty()) << "with the error sound";
+  EXPECT_EQ(ReadPngFile(sweep_only.File("after.png")).rgb,
+            ReadPngFile(sweep_only.File("before.png")).rgb)
+      << "the chart comes back as it was";
+  EXPECT_GE(RowShowing(ReadTextDump(sweep_only, "list.txt"), "Sweep chart"), 0);
+  EXPECT_FALSE(sweep_only.Exists("LOBE0001.PNG"));
+}
+
 TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {
   TempDirectory empty;
   RunSession(
