@@ -33,8 +33,8 @@ void ReadEveryBlockOfASweep(benchmark::State& state) {
   for (auto _ : state) {
     lobemap::MemorySource source(text);
     std::size_t points = 0;
-    const auto result = lobemap::ReadNecOutputBlocks(
-        source, [&](const lobemap::NecOutputHeader&, const lobemap::FrequencyBlock& block) {
+    const auto result = lobemap::ReadNecSolutions(
+        source, [&](const lobemap::NecOutputHeader&, const lobemap::Solution& block) {
           points += block.Points.size();
           return true;
         });

@@ -33,7 +33,7 @@ double NextDouble(const std::uint8_t*& data, std::size_t& size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  lobemap::FrequencyBlock block;
+  lobemap::Solution block;
   block.FrequencyMhz = NextDouble(data, size);
   block.HasImpedance = size > 0 && (data[0] & 1);
   block.ResistanceOhms = NextDouble(data, size);

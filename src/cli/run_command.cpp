@@ -3,7 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
-#include "necout/nec_pattern_check.h"
+#include "necout/nec_file.h"
 #include "platform/console.h"
 #include "platform/nec_engine.h"
 
@@ -65,9 +65,12 @@ void RunRunCommand(const std::vector<std::string>& args, const Files& files,
   }
   if (!run.Succeeded()) throw FileError(deck_name, run.FailureText());
   auto printout = run.OpenOutput();
-  if (!printout || !HoldsNecPattern(*printout))
+  const PatternCheck check = printout ? CheckNecPattern(*printout) : PatternCheck{};
+  if (!check.Plottable) {
     throw FileError(deck_name, run.EngineName() + " ended (" + run.ExitText() +
-                                   ") without writing a radiation pattern");
+                                   ") without writing a radiation pattern" +
+                                   (check.Why.empty() ? "" : " (" + check.Why + ")"));
+  }
   const FileStatus kept = run.Keep();
   if (kept != FileStatus::Ok) throw FileError(output_name, WriteFailure(kept));
 }

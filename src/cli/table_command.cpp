@@ -27,8 +27,15 @@ double Z0Option(const std::optional<std::string>& value) {
 }
 
 std::vector<Figures> ReadSweepFigures(const Files& files, const std::string& path, double z0_ohms) {
-  auto source = OpenInput(files, path);
-  SweepFigures read = FiguresOfEveryBlock(*source, z0_ohms);
+  // The first open reports a file that cannot be opened; a second pass, when
+  // one is needed, opens it again.
+  auto first = OpenInput(files, path);
+  SweepFigures read = FiguresOfEverySolution(
+      [&]() -> std::unique_ptr<ByteSource> {
+        if (first) return std::move(first);
+        return files.OpenRead(path);
+      },
+      z0_ohms);
   if (!read.Problem.empty()) {
     throw FileError(path, "cannot be read as NEC output (" + read.Problem + ")");
   }

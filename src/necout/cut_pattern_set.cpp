@@ -36,6 +36,11 @@ std::string Printed(double value) {
   return text;
 }
 
+// The elevation shown for a direction of an elevation cut: the plot angle
+// itself over the upper half (0 in front to 180 behind, as always), and below
+// the horizon the elevation with its sign.
+double ElevationOfPlotAngle(double degrees) { return degrees > 180 ? 180 - degrees : degrees; }
+
 }  // namespace
 
 std::string FrequencyDigits(double mhz) {
@@ -61,16 +66,25 @@ std::string ImpedanceText(double r, double x) {
          CutTwoDecimals(WithoutBlanks(NumberText(std::fabs(x), NumberForm::Double)));
 }
 
-void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, const PatternCut& cut,
+void FillFromCut(const NecOutputHeader& header, const Solution& block, const PatternCut& cut,
                  Polarization polarization, PatternSet& set) {
   const Surroundings& env = block.Environment;
-  set.AntennaHeight = header.HasFirstWire ? header.FirstWireHeight : 0;
+  // Over ground or not follows the printout's environment; an antenna at or
+  // below Z = 0 over ground still counts as over ground.
+  const bool over_ground = env.Ground != GroundKind::FreeSpace;
+  const double height = header.HasFirstWire ? header.FirstWireHeight : 0;
+  set.AntennaHeight = !over_ground ? 0 : height > 0 ? height : static_cast<double>(0.0001f);
   set.Wavelength = Divide(static_cast<double>(299.7929f), block.FrequencyMhz);
   set.FrequencyText = FrequencyDigits(block.FrequencyMhz);
   const bool finite = env.Ground == GroundKind::Finite;
+  set.FiniteGround = finite;
   set.GroundDielectric = finite ? env.Dielectric : 0;
   set.GroundConductivity = finite ? env.Conductivity : 0;
-  set.ImpedanceText = ImpedanceText(block.ResistanceOhms, block.ReactanceOhms);
+  // No source, no impedance: a plane wave or a current source has none to
+  // show. A source line that cannot be read counts as 0 ohms, as always.
+  set.ImpedanceText = block.HasImpedance || block.HasSourceLine
+                          ? ImpedanceText(block.ResistanceOhms, block.ReactanceOhms)
+                          : "";
 
   const int rows = static_cast<int>(cut.Points.size());
   set.SetRowCount(rows);
@@ -84,12 +98,10 @@ void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, con
     fields.TotalGainText = Printed(p.TotalGain);
   }
 
-  // An antenna at Z = 0 over ground still counts as over ground.
-  if (set.AntennaHeight == 0 && env.Ground != GroundKind::FreeSpace) {
-    set.AntennaHeight = static_cast<double>(0.0001f);
-  }
   set.Plane = cut.Plane == CutPlane::Azimuth ? Plane::kE : Plane::kH;
 
+  bool found_max = false;
+  std::size_t max_printed_at = 0;
   for (int j = 0; j < rows; ++j) {
     const RowFields& fields = set.Row(j);
     set.RowAngle(j) =
@@ -101,16 +113,17 @@ void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, con
                                                                              : fields.TotalGainText;
     const double gain = NumericValue(gain_text);
     set.Gain(1, j) = gain;
-    if (gain > set.MaxGain) {
+    // Of equal maxima the one printed first, as the figures take it.
+    const std::size_t printed_at = cut.FileIndex[static_cast<std::size_t>(j)];
+    if (gain > set.MaxGain || (found_max && gain == set.MaxGain && printed_at < max_printed_at)) {
       set.MaxGain = gain;
-      set.MaxAngle = RoundToInt16(std::fabs(set.RowAngle(j) * kDegreesPerRadian));
+      set.MaxAngle = RoundToInt16(ElevationOfPlotAngle(set.RowAngle(j) * kDegreesPerRadian));
+      max_printed_at = printed_at;
+      found_max = true;
     }
   }
-  // Over ground an azimuth cut is labelled with its elevation instead, and
-  // so is any cut that misses the maximum: the label says where it lies.
-  if (set.Plane == Plane::kE && (set.AntennaHeight > 0 || !cut.AsPrinted)) {
-    set.MaxAngle = RoundToInt16(std::fabs(cut.ElevationDeg));
-  }
+  // An azimuth cut is labelled with the elevation where it lies.
+  if (set.Plane == Plane::kE) set.MaxAngle = RoundToInt16(cut.ElevationDeg);
 
   // A table running from the back to the front: prefer the front one of two
   // equal maxima mirrored about the zenith.

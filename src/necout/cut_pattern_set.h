@@ -12,7 +12,7 @@ namespace lobemap {
 // The caller has reset the overlay part and set MaxGain to -99 first.
 // `polarization` picks the gain column. Raises the
 // program's run-time errors on numbers it cannot take (overflow).
-void FillFromCut(const NecOutputHeader& header, const FrequencyBlock& block, const PatternCut& cut,
+void FillFromCut(const NecOutputHeader& header, const Solution& block, const PatternCut& cut,
                  Polarization polarization, PatternSet& set);
 
 // The impedance as the pattern set keeps it: " 18.39+j1.60", decimals cut.

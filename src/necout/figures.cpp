@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "necout/direction.h"
+
 namespace lobemap {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr double kAngleEps = 1e-6;
 constexpr double kGainEps = 1e-9;
 constexpr double kBeamwidthDrop = 3;
 
-struct Direction {
+struct GainDirection {
   double Theta = 0;  // [0, 180]
   double Phi = 0;    // [0, 360)
   double Gain = 0;
@@ -36,18 +38,9 @@ bool SameAngle(double a, double b) { return AngleFrom(a, b) < kAngleEps; }
 
 bool SameTheta(double a, double b) { return std::abs(a - b) < kAngleEps; }
 
-// Folds (-t, p) onto (t, p + 180) so that theta is in [0, 180] and phi in
-// [0, 360).
-Direction Normalised(const PatternPoint& p) {
-  double theta = std::fmod(p.Theta, 360.0);
-  double phi = p.Phi;
-  if (theta > 180) theta -= 360;
-  if (theta < -180) theta += 360;
-  if (theta < 0) {
-    theta = -theta;
-    phi += 180;
-  }
-  return {theta + 0.0, AngleFrom(phi, 0) + 0.0, p.TotalGain};
+GainDirection Normalised(const PatternPoint& p) {
+  const lobemap::Direction d = Folded(p.Theta, p.Phi);
+  return {d.ThetaDeg, d.PhiDeg, p.TotalGain};
 }
 
 struct PlanePoint {
@@ -124,7 +117,7 @@ std::optional<double> StandingWaveRatio(double resistance, double reactance, dou
   return (1 + magnitude) / (1 - magnitude);
 }
 
-Figures ComputeFigures(const FrequencyBlock& block, double z0_ohms) {
+Figures ComputeFigures(const Solution& block, double z0_ohms) {
   Figures f;
   f.FrequencyMhz = block.FrequencyMhz;
   f.Z0Ohms = z0_ohms;
@@ -134,7 +127,7 @@ Figures ComputeFigures(const FrequencyBlock& block, double z0_ohms) {
     f.Swr = StandingWaveRatio(block.ResistanceOhms, block.ReactanceOhms, z0_ohms);
   }
 
-  std::vector<Direction> directions;
+  std::vector<GainDirection> directions;
   directions.reserve(block.Points.size());
   for (const PatternPoint& p : block.Points) {
     if (std::isfinite(p.Theta) && std::isfinite(p.Phi) && std::isfinite(p.TotalGain)) {
@@ -144,8 +137,8 @@ Figures ComputeFigures(const FrequencyBlock& block, double z0_ohms) {
   if (directions.empty()) return f;
 
   // The first of equal maxima in file order.
-  Direction max = directions.front();
-  for (const Direction& d : directions) {
+  GainDirection max = directions.front();
+  for (const GainDirection& d : directions) {
     if (d.Gain > max.Gain) max = d;
   }
   f.GainDbi = max.Gain;
@@ -155,7 +148,7 @@ Figures ComputeFigures(const FrequencyBlock& block, double z0_ohms) {
   std::optional<double> rear;
   std::vector<PlanePoint> azimuth_sweep;
   std::vector<PlanePoint> vertical_plane;
-  for (const Direction& d : directions) {
+  for (const GainDirection& d : directions) {
     if (SameTheta(d.Theta, max.Theta)) {
       const double from_max = AngleFrom(d.Phi, max.Phi);
       if (!f.FrontToBackDb && SameAngle(from_max, 180)) f.FrontToBackDb = max.Gain - d.Gain;

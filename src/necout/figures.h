@@ -27,7 +27,7 @@ struct Figures {
 };
 
 // `z0_ohms` must be above 0.
-Figures ComputeFigures(const FrequencyBlock& block, double z0_ohms);
+Figures ComputeFigures(const Solution& block, double z0_ohms);
 
 // (1 + |G|) / (1 - |G|) with G = (Z - Z0) / (Z + Z0); empty where |G| >= 1
 // (no finite SWR: a resistance of 0 or below).

@@ -1,21 +1,21 @@
 #pragma once
-// A NEC-2 printout as the program sees it: a sequence of frequency blocks,
-// each with its surroundings, the first source's impedance and its pattern,
-// the set of directions the block's radiation-pattern tables give.
+// A NEC-2 printout as the program sees it: a sequence of solutions, each one
+// run of the engine at one frequency with one environment, excitation and
+// loading. A solution has its surroundings, the first source's impedance and
+// its pattern, the set of directions its radiation-pattern tables give.
 //
-// Readers stream: a block is handed to the caller as soon as it is complete
-// and then forgotten, so memory grows with the pattern kept, not the file.
+// Readers stream: a solution is handed to the caller as soon as it is
+// complete and then forgotten, so memory grows with the pattern kept, not the
+// file.
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
-
-#include "platform/byte_source.h"
 
 namespace lobemap {
 
 // One row of a radiation-pattern table: a direction and its gains in dB.
-// Theta and phi are in degrees as printed (theta may be negative).
+// Theta and phi are in degrees as printed (theta may be negative or beyond
+// 180: see direction.h for the one way they are folded).
 struct PatternPoint {
   double Theta = 0;
   double Phi = 0;
@@ -31,6 +31,7 @@ struct Surroundings {
   double Dielectric = 0;    // relative dielectric constant (finite ground)
   double Conductivity = 0;  // mhos/m (finite ground)
   std::string ModelLine;    // the ground-model line as printed
+  std::string Printed;      // every line of the section, words joined by one blank
 };
 
 // One pattern table as printed: where its rows start in `Points` and how many.
@@ -39,15 +40,28 @@ struct PatternTable {
   std::size_t Count = 0;
 };
 
-struct FrequencyBlock {
+// What drives a solution. A plane wave gives a bistatic scattering pattern,
+// not antenna gain.
+enum class Excitation { Sources, PlaneWave, CurrentSource };
+
+struct Solution {
   double FrequencyMhz = 0;
   Surroundings Environment;
-  bool HasImpedance = false;  // false when the block printed no input parameters
+  lobemap::Excitation Excitation = lobemap::Excitation::Sources;
+  // The excitation and source lines as printed, words joined by one blank:
+  // two solutions with the same text were driven the same way.
+  std::string ExcitationPrinted;
+  bool HasImpedance = false;  // false when no source printed an impedance
+  bool HasSourceLine = false;  // a source's line was printed, readable or not
   double ResistanceOhms = 0;  // first source
   double ReactanceOhms = 0;
-  std::vector<PatternPoint> Points;  // every table of the block, in file order
+  std::vector<PatternPoint> Points;  // every table of one gain kind, in file order
   std::vector<PatternTable> Tables;  // the tables those points came from
+  bool DirectiveGain = false;        // the tables kept give directive, not power, gain
   bool HasSurfaceWaveTable = false;  // a table of fields near ground, not a pattern
+  bool AverageGainOnly = false;      // a pattern card printed only the average gain
+
+  bool IsScattering() const { return Excitation == lobemap::Excitation::PlaneWave; }
 };
 
 enum class NecLayout { Classic, Nec2c };

@@ -78,26 +78,66 @@ std::optional<double> ValueAfterSign(std::string_view line) {
   return Number(Word(line.substr(sign + 1), 0));
 }
 
+// The words of a line joined by one blank, so that the same text printed
+// with other spacing compares equal.
+void AppendWords(std::string& out, std::string_view line) {
+  for (std::size_t n = 0;; ++n) {
+    const std::string_view word = Word(line, n);
+    if (word.empty()) break;
+    if (!out.empty()) out += ' ';
+    out += word;
+  }
+}
+
+// Section headings are framed by dashes in both layouts.
+bool IsHeading(std::string_view text) {
+  return text.size() > 2 && text.front() == '-' && text.back() == '-';
+}
+
+// A gain from the field strengths of its polarization components: the share
+// of |E|^2 that one component carries, in dB of the total gain.
+double ComponentGain(double total_db, double component, double other) {
+  constexpr double kNoGain = -999.99;
+  const double sum = component * component + other * other;
+  if (component == 0 || !(sum > 0) || total_db <= kNoGain) return kNoGain;
+  const double db = total_db + 10 * std::log10(component * component / sum);
+  return std::max(kNoGain, std::round(db * 100) / 100);
+}
+
+// Where the field strengths stand in a classic row (nec2c's are its last
+// four words).
+constexpr Column kClassicThetaField = {72, 87};
+constexpr Column kClassicPhiField = {96, 111};
+
+// Rows over ground stop at the horizon: the engine prints no theta beyond it.
+constexpr double kHorizonThetaDeg = 90.01;
+
 enum class State {
   Scanning,
   FrequencyLine,    // after the frequency heading
   Environment,      // lines of the antenna environment
-  InputParameters,  // looking for the first source's line
+  Excitation,       // lines of the excitation section
+  InputParameters,  // the sources' lines
   PatternHeading,   // between a pattern heading and its first row
   PatternRows,
   WireLine,  // the line after the structure table's heading
 };
 
+// The part of a pattern card that sizes its tables.
+struct PatternCard {
+  bool known = false;
+  double thetas = 0, phis = 0, first_theta = 0, theta_step = 0;
+};
+
 class Reader {
  public:
-  Reader(ByteSource& source, const FrequencyBlockHandler& handler)
-      : lines_(source), handler_(handler) {}
+  Reader(ByteSource& source, const SolutionHandler& handler) : lines_(source), handler_(handler) {}
 
   NecReadResult Run() {
     std::string_view line;
     while (result_.Problem.empty() && !result_.Stopped && lines_.Next(line)) Take(line);
     if (result_.Problem.empty() && !result_.Stopped) {
-      if (state_ == State::PatternRows) EndTable(true);
+      if (state_ == State::PatternRows) EndTable(true, {});
       if (result_.Problem.empty() && in_block_) HandOver();
       if (result_.Problem.empty() && !result_.Stopped && result_.BlockCount == 0) {
         result_.Problem = "no frequency block";
@@ -112,7 +152,7 @@ class Reader {
     switch (state_) {
       case State::PatternRows:
         if (AddRow(line)) return;
-        EndTable(!text.empty());
+        EndTable(!text.empty(), text);
         if (!result_.Problem.empty()) return;
         break;
       case State::FrequencyLine:
@@ -126,13 +166,19 @@ class Reader {
       case State::Environment:
         if (TakeEnvironment(text)) return;
         break;
+      case State::Excitation:
+        if (TakeExcitation(text)) return;
+        break;
       case State::InputParameters:
         if (TakeInputParameters(line, text)) return;
         break;
       case State::PatternHeading:
-        if (text.empty() || !StartsWith(text, "DEGREES")) return;
-        state_ = State::PatternRows;
-        block_.Tables.push_back({block_.Points.size(), 0});
+        if (text.empty()) return;
+        if (!StartsWith(text, "DEGREES")) {
+          TakePatternHeading(text);
+          return;
+        }
+        StartTable();
         return;
       case State::WireLine:
         state_ = State::Scanning;
@@ -148,7 +194,6 @@ class Reader {
     if (text.empty()) return;
     const char first = text.front();
     if (first == '-') {
-      // Section headings are framed by dashes in both layouts.
       if (Contains(text, "STRUCTURE SPECIFICATION")) {
         // Comment cards come before it: they cannot open a block.
         past_comments_ = true;
@@ -157,15 +202,27 @@ class Reader {
       } else if (!in_block_) {
         return;
       } else if (Contains(text, "ANTENNA ENVIRONMENT")) {
+        NewRunAfterPattern();
         state_ = State::Environment;
         environment_lines_ = 0;
         block_.Environment = Surroundings{};
+      } else if (Contains(text, "STRUCTURE IMPEDANCE LOADING")) {
+        NewRunAfterPattern();
+      } else if (Contains(text, "EXCITATION") && IsHeading(text)) {
+        NewRunAfterPattern();
+        state_ = State::Excitation;
       } else if (Contains(text, "ANTENNA INPUT PARAMETERS")) {
+        NewRunAfterPattern();
         state_ = State::InputParameters;
+        source_lines_ = 0;
       } else if (Contains(text, "RADIATION PATTERNS")) {
         state_ = State::PatternHeading;
+        printed_pattern_ = true;
+        table_directive_ = false;
+        table_major_minor_ = false;
       } else if (Contains(text, "RADIATED FIELDS NEAR GROUND")) {
         block_.HasSurfaceWaveTable = true;
+        printed_pattern_ = true;
       }
       return;
     }
@@ -193,15 +250,33 @@ class Reader {
     }
   }
 
-  // "RP  I1  NTH  NPH  XNDA ...": the size of the tables the card asks for.
+  // "RP  I1  NTH  NPH  XNDA  THETS  PHIS  DTH ...": what sizes its tables.
   void TakePatternCard(std::string_view text) {
     const std::string_view rest = text.substr(text.find(" RP ") + 4);
     const auto mode = Number(Word(rest, 0)), thetas = Number(Word(rest, 1)),
-               phis = Number(Word(rest, 2));
-    expected_rows_ = 0;
+               phis = Number(Word(rest, 2)), first_theta = Number(Word(rest, 4)),
+               theta_step = Number(Word(rest, 6));
+    card_ = PatternCard{};
     if (mode && thetas && phis && *thetas >= 1 && *phis >= 1 && *thetas * *phis < 1e12) {
-      expected_rows_ = static_cast<std::size_t>(*thetas) * static_cast<std::size_t>(*phis);
+      card_.known = true;
+      card_.thetas = std::floor(*thetas);
+      card_.phis = std::floor(*phis);
+      card_.first_theta = first_theta.value_or(0);
+      card_.theta_step = theta_step.value_or(0);
     }
+  }
+
+  // Rows the last pattern card gives in these surroundings; 0 when unknown.
+  std::size_t ExpectedRows() const {
+    if (!card_.known) return 0;
+    double thetas = card_.thetas;
+    if (block_.Environment.Ground != GroundKind::FreeSpace) {
+      thetas = 0;
+      for (double k = 0; k < card_.thetas; ++k) {
+        if (card_.first_theta + k * card_.theta_step <= kHorizonThetaDeg) ++thetas;
+      }
+    }
+    return static_cast<std::size_t>(thetas * card_.phis);
   }
 
   // Surroundings carry over when a block does not print them again.
@@ -216,15 +291,35 @@ class Reader {
       result_.Problem = "unreadable frequency";
       return;
     }
-    // The vectors keep their storage from block to block.
-    block_.FrequencyMhz = *mhz;
+    StartSolution(*mhz);
+  }
+
+  // The vectors keep their storage from solution to solution.
+  void StartSolution(double mhz) {
+    block_.FrequencyMhz = mhz;
+    block_.Excitation = Excitation::Sources;
+    block_.ExcitationPrinted.clear();
     block_.HasImpedance = false;
+    block_.HasSourceLine = false;
     block_.ResistanceOhms = 0;
     block_.ReactanceOhms = 0;
     block_.HasSurfaceWaveTable = false;
+    block_.AverageGainOnly = false;
+    block_.DirectiveGain = false;
     block_.Points.clear();
     block_.Tables.clear();
+    printed_pattern_ = false;
     in_block_ = true;
+  }
+
+  // A section of a run printed after a pattern starts the next run at the
+  // same frequency: another excitation, ground, loading or network.
+  void NewRunAfterPattern() {
+    if (!printed_pattern_) return;
+    const double mhz = block_.FrequencyMhz;
+    HandOver();
+    if (result_.Stopped) return;
+    StartSolution(mhz);
   }
 
   void HandOver() {
@@ -246,6 +341,7 @@ class Reader {
     }
     Surroundings& e = block_.Environment;
     if (environment_lines_++ == 0) e.ModelLine = std::string(text);
+    AppendWords(e.Printed, text);
     if (Contains(text, "FREE SPACE")) {
       e.Ground = GroundKind::FreeSpace;
     } else if (Contains(text, "PERFECT GROUND")) {
@@ -260,6 +356,22 @@ class Reader {
     return true;
   }
 
+  // The section names the kind of excitation; its lines tell one excitation
+  // from another.
+  bool TakeExcitation(std::string_view text) {
+    if (IsHeading(text)) {
+      state_ = State::Scanning;
+      return false;
+    }
+    if (Contains(text, "PLANE WAVE")) {
+      block_.Excitation = Excitation::PlaneWave;
+    } else if (Contains(text, "CURRENT SOURCE")) {
+      block_.Excitation = Excitation::CurrentSource;
+    }
+    AppendWords(block_.ExcitationPrinted, text);
+    return true;
+  }
+
   bool TakeInputParameters(std::string_view line, std::string_view text) {
     if (!text.empty() && text.front() == '-') {
       state_ = State::Scanning;
@@ -270,9 +382,16 @@ class Reader {
       return true;
     }
     if (!source_line_next_) return true;
-    source_line_next_ = false;
-    state_ = State::Scanning;
-    if (block_.HasImpedance) return true;  // the first source only
+    if (text.empty()) {
+      // The sources' lines end at the first blank line after them.
+      if (source_lines_ == 0) return true;
+      source_line_next_ = false;
+      state_ = State::Scanning;
+      return true;
+    }
+    AppendWords(block_.ExcitationPrinted, text);
+    block_.HasSourceLine = true;
+    if (source_lines_++ > 0 || block_.HasImpedance) return true;  // the first source only
     std::optional<double> r, x;
     if (result_.Header.Layout == NecLayout::Classic) {
       r = ColumnNumber(line, kClassicImpedance[0]);
@@ -287,6 +406,34 @@ class Reader {
       block_.ReactanceOhms = *x;
     }
     return true;
+  }
+
+  // The lines between the section heading and the table's first row name
+  // the gain kind and the polarization columns.
+  void TakePatternHeading(std::string_view text) {
+    if (Contains(text, "DIRECTIVE GAIN")) table_directive_ = true;
+    if (Contains(text, "MAJOR") && Contains(text, "MINOR")) table_major_minor_ = true;
+  }
+
+  // The figures and cuts come from one kind of gain: power gain where the
+  // solution has it, so a directive-gain table gives way to a power-gain one.
+  void StartTable() {
+    state_ = State::PatternRows;
+    table_rows_ = 0;
+    expected_rows_ = ExpectedRows();
+    keep_rows_ = true;
+    if (!block_.Tables.empty() && block_.DirectiveGain != table_directive_) {
+      if (table_directive_) {
+        keep_rows_ = false;
+      } else {
+        block_.Points.clear();
+        block_.Tables.clear();
+      }
+    }
+    if (keep_rows_) {
+      block_.DirectiveGain = table_directive_;
+      block_.Tables.push_back({block_.Points.size(), 0});
+    }
   }
 
   bool AddRow(std::string_view line) {
@@ -307,45 +454,84 @@ class Reader {
       if (!v) return false;
       *fields[i] = *v;
     }
-    if (block_.Points.size() >= kMaxPatternPoints) {
-      result_.Problem = "pattern too large";
-      return true;
+    if (table_major_minor_ && !TakeComponents(line, rest, p)) return false;
+    ++table_rows_;
+    if (keep_rows_) {
+      if (block_.Points.size() >= kMaxPatternPoints) {
+        result_.Problem = "pattern too large";
+        return true;
+      }
+      block_.Points.push_back(p);
+      ++block_.Tables.back().Count;
     }
-    block_.Points.push_back(p);
-    PatternTable& table = block_.Tables.back();
-    ++table.Count;
-    if (expected_rows_ != 0 && table.Count == expected_rows_) EndTable(false);
+    if (expected_rows_ != 0 && table_rows_ == expected_rows_) EndTable(false, {});
+    return true;
+  }
+
+  // A table of major and minor axes: vertical and horizontal gain from the
+  // theta and phi components of the field.
+  bool TakeComponents(std::string_view line, std::string_view rest, PatternPoint& p) {
+    std::optional<double> e_theta, e_phi;
+    if (result_.Header.Layout == NecLayout::Classic) {
+      e_theta = ColumnNumber(line, kClassicThetaField);
+      e_phi = ColumnNumber(line, kClassicPhiField);
+    } else {
+      std::string_view last[4];
+      for (std::string_view word = Word(rest, 0); !word.empty(); word = Word(rest, 0)) {
+        rest.remove_prefix(static_cast<std::size_t>(word.data() - rest.data()) + word.size());
+        for (std::size_t i = 0; i + 1 < 4; ++i) last[i] = last[i + 1];
+        last[3] = word;
+      }
+      e_theta = Number(last[0]);
+      e_phi = Number(last[2]);
+    }
+    if (!e_theta || !e_phi) return false;
+    p.VerticalGain = ComponentGain(p.TotalGain, std::fabs(*e_theta), std::fabs(*e_phi));
+    p.HorizontalGain = ComponentGain(p.TotalGain, std::fabs(*e_phi), std::fabs(*e_theta));
     return true;
   }
 
   // A table ends at its expected size; ending before it, or on a line that
   // is neither a row nor blank when the size is unknown, means it was cut.
-  void EndTable(bool ended_by_other_text) {
+  // A card that asks for the average gain alone prints no row but that.
+  void EndTable(bool ended_by_other_text, std::string_view ending) {
     state_ = State::Scanning;
-    const PatternTable& table = block_.Tables.back();
-    const bool short_of_card = expected_rows_ != 0 && table.Count < expected_rows_;
-    if (short_of_card || table.Count == 0 || (expected_rows_ == 0 && ended_by_other_text)) {
+    if (Contains(ending, "AVERAGE POWER GAIN")) {
+      if (table_rows_ != 0) return;
+      if (keep_rows_) block_.Tables.pop_back();
+      block_.AverageGainOnly = true;
+      return;
+    }
+    const bool short_of_card = expected_rows_ != 0 && table_rows_ < expected_rows_;
+    if (short_of_card || table_rows_ == 0 || (expected_rows_ == 0 && ended_by_other_text)) {
       result_.Problem = "pattern table cut short";
     }
   }
 
   TextLines lines_;
-  const FrequencyBlockHandler& handler_;
+  const SolutionHandler& handler_;
   NecReadResult result_;
-  FrequencyBlock block_;
+  Solution block_;
   State state_ = State::Scanning;
+  PatternCard card_;
   bool in_block_ = false;
   bool past_comments_ = false;
   bool layout_known_ = false;
   bool seen_wire_header_ = false;
   bool source_line_next_ = false;
+  bool printed_pattern_ = false;
+  bool table_directive_ = false;
+  bool table_major_minor_ = false;
+  bool keep_rows_ = true;
   int environment_lines_ = 0;
+  std::size_t source_lines_ = 0;
+  std::size_t table_rows_ = 0;
   std::size_t expected_rows_ = 0;
 };
 
 }  // namespace
 
-NecReadResult ReadNecOutputBlocks(ByteSource& source, const FrequencyBlockHandler& handler) {
+NecReadResult ReadNecSolutions(ByteSource& source, const SolutionHandler& handler) {
   return Reader(source, handler).Run();
 }
 

@@ -13,7 +13,7 @@
 namespace lobemap {
 
 // Takes each complete block; returns false to stop the read there.
-using FrequencyBlockHandler = std::function<bool(const NecOutputHeader&, const FrequencyBlock&)>;
+using SolutionHandler = std::function<bool(const NecOutputHeader&, const Solution&)>;
 
 struct NecReadResult {
   NecOutputHeader Header;
@@ -27,6 +27,6 @@ struct NecReadResult {
 // A pattern larger than this is refused rather than kept in memory.
 inline constexpr std::size_t kMaxPatternPoints = 262144;
 
-NecReadResult ReadNecOutputBlocks(ByteSource& source, const FrequencyBlockHandler& handler);
+NecReadResult ReadNecSolutions(ByteSource& source, const SolutionHandler& handler);
 
 }  // namespace lobemap

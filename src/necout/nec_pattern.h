@@ -14,7 +14,7 @@ namespace lobemap {
 
 struct NecPattern {
   NecOutputHeader Header;
-  FrequencyBlock Facts;  // the block without its points
+  Solution Facts;  // the block without its points
   PatternCuts Cuts;
   lobemap::Polarization Polarization = lobemap::Polarization::kTotal;
   CutPlane Shown = CutPlane::Elevation;

@@ -3,29 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numeric>
+
+#include "necout/direction.h"
 
 namespace lobemap {
 
 namespace {
 
 constexpr std::size_t kMinCutPoints = 3;
+constexpr double kNoGainDb = -999.99;
 
-// A direction with theta folded to 0..180 and phi to [0, 360):
-// (-t, p) is (t, p + 180).
-struct Direction {
-  double theta, phi;
-};
-
-double Wrapped360(double degrees) {
-  double d = std::fmod(degrees, 360.0);
-  if (d < 0) d += 360;
-  return d == 360 ? 0 : d;
-}
-
-Direction Folded(const PatternPoint& p) {
-  if (p.Theta < 0) return {-p.Theta, Wrapped360(p.Phi + 180)};
-  return {p.Theta, Wrapped360(p.Phi)};
-}
+// Directions of the pattern in the one folded form.
+Direction FoldedPoint(const PatternPoint& p) { return Folded(p.Theta, p.Phi); }
 
 bool SameAngle(double a, double b) { return std::fabs(a - b) < 1e-6; }
 
@@ -36,7 +26,7 @@ double CircleDistance(double a, double b, double period) {
   return std::min(d, period - d);
 }
 
-std::optional<PatternCut> AsPrinted(const FrequencyBlock& block) {
+std::optional<PatternCut> AsPrinted(const Solution& block) {
   const auto& points = block.Points;
   if (points.size() < kMinCutPoints) return std::nullopt;
   const bool one_theta = std::all_of(points.begin(), points.end(), [&](const PatternPoint& p) {
@@ -47,13 +37,22 @@ std::optional<PatternCut> AsPrinted(const FrequencyBlock& block) {
   if (!one_theta && !one_phi) return std::nullopt;
   PatternCut cut;
   cut.AsPrinted = true;
-  cut.Points = points;
   // Two rows of one theta make an azimuth cut, as the program always took it.
   cut.Plane = points[1].Theta == points[2].Theta ? CutPlane::Azimuth : CutPlane::Elevation;
+  // Rows beyond theta 180 repeat the circle, and a ring of negative theta
+  // lies on the opposite azimuths: such tables are folded instead.
+  const bool folds = std::any_of(points.begin(), points.end(), [&](const PatternPoint& p) {
+    return cut.Plane == CutPlane::Elevation ? std::fabs(p.Theta) > 180
+                                            : p.Theta < 0 || p.Theta > 180;
+  });
+  if (folds) return std::nullopt;
+  cut.Points = points;
+  cut.FileIndex.resize(points.size());
+  std::iota(cut.FileIndex.begin(), cut.FileIndex.end(), std::size_t{0});
   for (const PatternPoint& p : points) {
     cut.AnglesDeg.push_back(cut.Plane == CutPlane::Azimuth ? p.Phi : 90 - p.Theta);
   }
-  cut.ElevationDeg = 90 - points[0].Theta;
+  cut.ElevationDeg = 90 - FoldedPoint(points[0]).ThetaDeg;
   cut.AzimuthDeg = points[0].Phi;
   return cut;
 }
@@ -63,7 +62,7 @@ struct Angled {
   std::size_t index;  // in the block, so that equal angles keep file order
 };
 
-PatternCut Build(CutPlane plane, std::vector<Angled> angled, const FrequencyBlock& block) {
+PatternCut Build(CutPlane plane, std::vector<Angled> angled, const Solution& block) {
   // Elevation cuts run from behind to the front, azimuth cuts by phi.
   std::stable_sort(angled.begin(), angled.end(), [&](const Angled& a, const Angled& b) {
     return plane == CutPlane::Elevation ? a.angle > b.angle : a.angle < b.angle;
@@ -74,6 +73,7 @@ PatternCut Build(CutPlane plane, std::vector<Angled> angled, const FrequencyBloc
     if (!cut.AnglesDeg.empty() && SameAngle(cut.AnglesDeg.back(), a.angle)) continue;
     cut.AnglesDeg.push_back(a.angle);
     cut.Points.push_back(block.Points[a.index]);
+    cut.FileIndex.push_back(a.index);
   }
   return cut;
 }
@@ -89,20 +89,24 @@ void CloseCircle(PatternCut& cut) {
   if (!SameAngle(a.front() + 360 - a.back(), step)) return;
   cut.AnglesDeg.push_back(a.front() + 360);
   cut.Points.push_back(cut.Points.front());
+  cut.FileIndex.push_back(cut.FileIndex.front());
 }
 
-std::optional<PatternCut> ElevationCut(const FrequencyBlock& block,
+std::optional<PatternCut> ElevationCut(const Solution& block,
                                        const std::vector<Direction>& dirs, Direction max) {
   // Vertical planes by their azimuth in [0, 180); the zenith lies in all.
   std::vector<double> planes;
   for (const Direction& d : dirs) {
-    if (d.theta == 0) continue;
-    const double plane = std::fmod(d.phi, 180.0);
+    if (d.ThetaDeg == 0) continue;
+    const double plane = std::fmod(d.PhiDeg, 180.0);
     if (std::none_of(planes.begin(), planes.end(), [&](double q) { return SameAngle(q, plane); })) {
       planes.push_back(plane);
     }
   }
-  const double wanted = std::fmod(max.phi, 180.0);
+  const double wanted = std::fmod(max.PhiDeg, 180.0);
+  // In free space the plane is a whole circle; over ground the engine
+  // prints nothing below the horizon.
+  const bool full_circle = block.Environment.Ground == GroundKind::FreeSpace;
   std::stable_sort(planes.begin(), planes.end(), [&](double a, double b) {
     return CircleDistance(a, wanted, 180) < CircleDistance(b, wanted, 180);
   });
@@ -111,55 +115,57 @@ std::optional<PatternCut> ElevationCut(const FrequencyBlock& block,
     for (std::size_t i = 0; i < dirs.size(); ++i) {
       const Direction& d = dirs[i];
       double angle;
-      if (d.theta == 0 || SameAngle(d.phi, plane)) {
-        angle = 90 - d.theta;
-      } else if (SameAngle(d.phi, plane + 180)) {
-        angle = 90 + d.theta;
+      // Front half plane from -90 (below) through 0 to the zenith at 90,
+      // back half plane on to 270.
+      if (d.ThetaDeg == 0 || SameAngle(d.PhiDeg, plane)) {
+        angle = 90 - d.ThetaDeg;
+      } else if (SameAngle(d.PhiDeg, plane + 180)) {
+        angle = 90 + d.ThetaDeg;
       } else {
         continue;
       }
-      // The plot shows the upper half of the plane.
-      if (angle >= 0 && angle <= 180) angled.push_back({angle, i});
+      if (full_circle || (angle >= 0 && angle <= 180)) angled.push_back({angle, i});
     }
     PatternCut cut = Build(CutPlane::Elevation, angled, block);
     if (cut.Points.size() < kMinCutPoints) continue;
     // The azimuth of the half plane in front, where the maximum is.
-    cut.AzimuthDeg = SameAngle(wanted, max.phi) ? plane : plane + 180;
-    cut.ThroughMaximum = max.theta == 0 || SameAngle(plane, wanted);
+    cut.AzimuthDeg = SameAngle(wanted, max.PhiDeg) ? plane : plane + 180;
+    cut.ThroughMaximum = max.ThetaDeg == 0 || SameAngle(plane, wanted);
     if (cut.AzimuthDeg != plane) {
       // Seen from the other side: the front half plane on the right.
       for (double& a : cut.AnglesDeg) a = 180 - a;
       std::reverse(cut.AnglesDeg.begin(), cut.AnglesDeg.end());
       std::reverse(cut.Points.begin(), cut.Points.end());
+      std::reverse(cut.FileIndex.begin(), cut.FileIndex.end());
     }
     return cut;
   }
   return std::nullopt;
 }
 
-std::optional<PatternCut> AzimuthCut(const FrequencyBlock& block,
+std::optional<PatternCut> AzimuthCut(const Solution& block,
                                      const std::vector<Direction>& dirs, Direction max) {
   std::vector<double> thetas;
   for (const Direction& d : dirs) {
     if (std::none_of(thetas.begin(), thetas.end(),
-                     [&](double t) { return SameAngle(t, d.theta); })) {
-      thetas.push_back(d.theta);
+                     [&](double t) { return SameAngle(t, d.ThetaDeg); })) {
+      thetas.push_back(d.ThetaDeg);
     }
   }
   std::stable_sort(thetas.begin(), thetas.end(), [&](double a, double b) {
-    return std::fabs(a - max.theta) < std::fabs(b - max.theta);
+    return std::fabs(a - max.ThetaDeg) < std::fabs(b - max.ThetaDeg);
   });
   for (const double theta : thetas) {
     if (theta == 0 || theta == 180) continue;  // a single direction
     std::vector<Angled> angled;
     for (std::size_t i = 0; i < dirs.size(); ++i) {
-      if (SameAngle(dirs[i].theta, theta)) angled.push_back({dirs[i].phi, i});
+      if (SameAngle(dirs[i].ThetaDeg, theta)) angled.push_back({dirs[i].PhiDeg, i});
     }
     PatternCut cut = Build(CutPlane::Azimuth, angled, block);
     if (cut.Points.size() < kMinCutPoints) continue;
     CloseCircle(cut);
     cut.ElevationDeg = 90 - theta;
-    cut.ThroughMaximum = SameAngle(theta, max.theta);
+    cut.ThroughMaximum = SameAngle(theta, max.ThetaDeg);
     return cut;
   }
   return std::nullopt;
@@ -173,13 +179,10 @@ double GainOf(const PatternPoint& point, Polarization polarization) {
   return point.TotalGain;
 }
 
-PatternCuts CutsOf(const FrequencyBlock& block, Polarization polarization) {
+PatternCuts CutsOf(const Solution& block, Polarization polarization) {
   PatternCuts cuts;
-  if (block.Points.empty()) {
-    cuts.Problem = block.HasSurfaceWaveTable ? "a surface-wave table is not a radiation pattern"
-                                             : "no radiation pattern";
-    return cuts;
-  }
+  cuts.Problem = WhyNoPattern(block);
+  if (!cuts.Problem.empty()) return cuts;
   if (block.Tables.size() == 1) {
     if (auto cut = AsPrinted(block)) {
       (cut->Plane == CutPlane::Azimuth ? cuts.Azimuth : cuts.Elevation) = std::move(cut);
@@ -190,13 +193,25 @@ PatternCuts CutsOf(const FrequencyBlock& block, Polarization polarization) {
   dirs.reserve(block.Points.size());
   std::size_t best = 0;
   for (std::size_t i = 0; i < block.Points.size(); ++i) {
-    dirs.push_back(Folded(block.Points[i]));
+    dirs.push_back(FoldedPoint(block.Points[i]));
     if (GainOf(block.Points[i], polarization) > GainOf(block.Points[best], polarization)) best = i;
   }
   cuts.Elevation = ElevationCut(block, dirs, dirs[best]);
   cuts.Azimuth = AzimuthCut(block, dirs, dirs[best]);
   if (!cuts.Elevation && !cuts.Azimuth) cuts.Problem = "a cut of fewer than 3 points";
   return cuts;
+}
+
+std::string WhyNoPattern(const Solution& block) {
+  if (block.IsScattering()) return "plane-wave excitation: a scattering pattern, not antenna gain";
+  if (block.Points.empty()) {
+    if (block.AverageGainOnly) return "the pattern card asks for the average gain only";
+    return block.HasSurfaceWaveTable ? "a surface-wave table is not a radiation pattern"
+                                     : "no radiation pattern";
+  }
+  const bool radiates = std::any_of(block.Points.begin(), block.Points.end(),
+                                    [](const PatternPoint& p) { return p.TotalGain > kNoGainDb; });
+  return radiates ? std::string() : "no radiation in the pattern";
 }
 
 }  // namespace lobemap

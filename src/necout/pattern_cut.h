@@ -4,6 +4,7 @@
 // draws. A block printed as one cut offers that cut, its rows as they stand;
 // a 3-D grid or several tables offer both cuts through the maximum, or the
 // sweeps nearest to it where none passes through it.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,9 +20,11 @@ struct PatternCut {
   CutPlane Plane = CutPlane::Elevation;
   // The points in drawing order with their plot angles in degrees: an
   // elevation cut runs from 180 (behind, on the ground) to 0 (in front),
-  // 90 - theta; an azimuth cut by phi.
+  // 90 - theta, and in free space on round the circle from 270 (below,
+  // behind) to -90 (below, in front); an azimuth cut by phi.
   std::vector<PatternPoint> Points;
   std::vector<double> AnglesDeg;
+  std::vector<std::size_t> FileIndex;  // of each point in the solution: ties go to the first
   double ElevationDeg = 0;  // azimuth cut: where it lies (90 - theta)
   double AzimuthDeg = 0;    // elevation cut: the azimuth of its vertical plane
   bool ThroughMaximum = true;
@@ -38,7 +41,10 @@ struct PatternCuts {
 // The gain column of a polarization.
 double GainOf(const PatternPoint& point, Polarization polarization);
 
+// Why a solution has no antenna pattern to draw or measure, or an empty text.
+std::string WhyNoPattern(const Solution& block);
+
 // Cuts of fewer than 3 points are not offered.
-PatternCuts CutsOf(const FrequencyBlock& block, Polarization polarization);
+PatternCuts CutsOf(const Solution& block, Polarization polarization);
 
 }  // namespace lobemap

@@ -24,6 +24,21 @@ void PatternSet::SetRowCount(int rows) {
   for (auto& slot : gain_) slot.assign(size, 0.0);
   row_angle_.assign(size, 0.0);
   rows_.assign(size, RowFields{});
+  slot_rows_.fill(row_count_);
+}
+
+int PatternSet::SlotRows(int slot) const { return slot_rows_[CheckSlot(slot)]; }
+
+void PatternSet::SetSlotRows(int slot, int rows) {
+  CheckSlot(slot);
+  if (rows > row_count_) {
+    row_count_ = rows;
+    const auto size = static_cast<std::size_t>(row_count_) + 1;
+    for (auto& curve : gain_) curve.resize(size, 0.0);
+    row_angle_.resize(size, 0.0);
+    rows_.resize(size);
+  }
+  slot_rows_[slot] = rows;
 }
 
 double& PatternSet::Gain(int slot, int row) {
@@ -57,6 +72,7 @@ void PatternSet::ResetOverlay() {
     for (auto& slot : gain_) slot.assign(slot.size(), 0.0);
   }
   slot_max_ = {};
+  slot_rows_.fill(row_count_);
   slot_file_name_ = {};
   for (auto& r : rows_) r.TotalGainText.clear();
 }

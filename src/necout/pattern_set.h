@@ -44,6 +44,11 @@ class PatternSet {
   void SetRowCount(int rows);
   // The rows of the curves: 181 for plot data and the classic 181-row table.
   int RowCount() const { return row_count_; }
+  // The rows of one slot's curve: 181, or 361 for plot data of a full
+  // circle; a slot of more rows than the set holds makes room for them,
+  // keeping every row.
+  int SlotRows(int slot) const;
+  void SetSlotRows(int slot, int rows);
 
   double MaxGain = 0;
   std::int16_t MaxAngle = 0;
@@ -53,6 +58,8 @@ class PatternSet {
   double AntennaHeight = 0;
   double GroundDielectric = 0;
   double GroundConductivity = 0;
+  // A finite ground, even one of conductivity 0: its constants are shown.
+  bool FiniteGround = false;
   std::string ImpedanceText;
   std::int16_t CurveCount = 0;
   // Row j of the curves is the angle j (E-plane) or 180 - j (H-plane), as in
@@ -66,6 +73,7 @@ class PatternSet {
   std::array<std::vector<double>, kLastSlot + 1> gain_;
   std::vector<double> row_angle_;
   std::array<double, kLastSlot + 1> slot_max_{};
+  std::array<int, kLastSlot + 1> slot_rows_{};
   std::array<std::string, kLastSlot + 1> slot_file_name_{};
   std::vector<RowFields> rows_;
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/run_time_error.h"
@@ -15,6 +17,11 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29577951;
 constexpr int kLastRow = 180;
 
+// Data rows of the two sizes of file, each with room for one empty line at
+// its end: a half circle (0..180 degrees) and a full circle (0..360).
+constexpr int kHalfCircleRows = 181;
+constexpr int kFullCircleRows = 361;
+
 bool Read(ByteSource& source, int slot, PatternSet& set) {
   set.SlotMax(slot) = -99;
   TextEndSource text(source);
@@ -25,23 +32,34 @@ bool Read(ByteSource& source, int slot, PatternSet& set) {
   if (!reader.ReadItemInto(item)) return false;
   // Any number is kept as read: only 1 is the E-plane.
   set.Plane = static_cast<Plane>(RoundToInt16(NumericValue(item)));
-  for (int j = 0;; ++j) {
+  std::vector<double> gains;
+  for (;;) {
     if (!reader.ReadItemInto(item)) return false;
     // The gain follows the row label and two blanks; the label is not used.
     const std::size_t blanks = item.find("  ");
     const std::string_view gain_text = blanks == std::string::npos
                                            ? std::string_view(item)
                                            : std::string_view(item).substr(blanks + 1);
-    const double gain = NumericValue(gain_text);
-    set.Gain(slot, j) = gain;  // beyond row 181 this raises error 9: too many rows
+    gains.push_back(NumericValue(gain_text));
+    if (gains.size() > kFullCircleRows + 1) return false;
+    if (reader.AtEnd()) break;
+  }
+  // A file cut short would plot its missing directions as whatever was there before.
+  const int rows = static_cast<int>(gains.size());
+  const bool half = rows == kHalfCircleRows || rows == kHalfCircleRows + 1;
+  const bool full = rows == kFullCircleRows || rows == kFullCircleRows + 1;
+  if (!half && !full) return false;
+  set.SetSlotRows(slot, full ? kFullCircleRows : kHalfCircleRows);
+  for (int j = 0; j < rows; ++j) {
+    const double gain = gains[static_cast<std::size_t>(j)];
+    set.Gain(slot, j) = gain;
     set.RowAngle(j) = j / kDegreesPerRadian;
     if (gain > set.SlotMax(slot)) {
       set.SlotMax(slot) = gain;
       set.MaxAngle = RoundToInt16(std::fabs(set.RowAngle(j) * kDegreesPerRadian));
     }
-    // A file cut short would plot its missing directions as whatever was there before.
-    if (reader.AtEnd()) return j >= kLastRow;
   }
+  return true;
 }
 
 // A number in its fixed field. One too wide for it would be written whole
@@ -57,24 +75,55 @@ std::string Field(double value, std::string_view picture) {
 
 namespace {
 
+constexpr double kSame = 1e-6;
+
+double AngleOf(const PatternSet& set, int row) { return set.RowAngle(row) * kDegreesPerRadian; }
+double TotalGainOf(const PatternSet& set, int row) {
+  return NumericValue(set.Row(row).TotalGainText);
+}
+
+// (a - b) taken into [0, 360).
+double Around(double a, double b) {
+  double d = std::fmod(a - b, 360.0);
+  if (d < 0) d += 360;
+  return d;
+}
+
+// Whether the cut of slot 1 lies within 0..180 degrees, the half circle a
+// file of 181 rows holds.
+bool FitsHalfCircle(const PatternSet& set) {
+  for (int k = 0; k < set.SlotRows(1); ++k) {
+    if (AngleOf(set, k) < -kSame || AngleOf(set, k) > 180 + kSame) return false;
+  }
+  return true;
+}
+
 // The total gain at `degrees` on the curve of slot 1: a row's own value where
 // one lies there, else linear in dB between the two rows around it; empty
-// where the curve does not reach.
-std::optional<double> GainAtAngle(const PatternSet& set, int degrees) {
+// where the curve does not reach. On a full circle angles count modulo 360.
+std::optional<double> GainAtAngle(const PatternSet& set, int degrees, bool circle) {
   if (set.DegreeRows) {
     const int row = set.Plane == Plane::kH ? kLastRow - degrees : degrees;
-    return NumericValue(set.Row(row).TotalGainText);
+    return TotalGainOf(set, row);
   }
-  const auto angle = [&](int k) { return set.RowAngle(k) * kDegreesPerRadian; };
-  const auto gain = [&](int k) { return NumericValue(set.Row(k).TotalGainText); };
-  constexpr double kSame = 1e-6;
-  for (int k = 0; k < set.RowCount(); ++k) {
-    if (std::fabs(angle(k) - degrees) < kSame) return gain(k);
+  const auto offset = [&](double angle) { return circle ? Around(degrees, angle) : degrees - angle; };
+  const int rows = set.SlotRows(1);
+  for (int k = 0; k < rows; ++k) {
+    const double d = offset(AngleOf(set, k));
+    if (std::fabs(d) < kSame || (circle && d > 360 - kSame)) return TotalGainOf(set, k);
   }
-  for (int k = 0; k + 1 < set.RowCount(); ++k) {
-    const double a = angle(k), b = angle(k + 1);
-    if ((a < degrees && degrees < b) || (b < degrees && degrees < a)) {
-      return gain(k) + (gain(k + 1) - gain(k)) * (degrees - a) / (b - a);
+  for (int k = 0; k + 1 < rows; ++k) {
+    double a = AngleOf(set, k), b = AngleOf(set, k + 1);
+    int from = k, to = k + 1;
+    if (b < a) {
+      std::swap(a, b);
+      std::swap(from, to);
+    }
+    // Rows half a circle apart or more are not neighbours.
+    if (b - a >= 180 || b - a < kSame) continue;
+    const double d = offset(a);
+    if (d > 0 && d < b - a) {
+      return TotalGainOf(set, from) + (TotalGainOf(set, to) - TotalGainOf(set, from)) * d / (b - a);
     }
   }
   return std::nullopt;
@@ -83,25 +132,38 @@ std::optional<double> GainAtAngle(const PatternSet& set, int degrees) {
 }  // namespace
 
 std::string PlotDataProblem(const PatternSet& set) {
-  for (int j = 0; j <= kLastRow; ++j) {
-    if (!GainAtAngle(set, j)) return "the cut does not span 0 to 180 degrees";
+  if (FitsHalfCircle(set)) {
+    for (int j = 0; j <= kLastRow; ++j) {
+      if (!GainAtAngle(set, j, false)) return "the cut does not span 0 to 180 degrees";
+    }
+    return {};
+  }
+  for (int j = 0; j < kFullCircleRows; ++j) {
+    if (!GainAtAngle(set, j, true)) {
+      return "the cut covers neither 0 to 180 degrees nor the full circle";
+    }
   }
   return {};
 }
 
 std::string WritePlotDataFile(const PatternSet& set) {
+  // A cut beyond 0..180 degrees is written whole, as a full circle: its
+  // maximum may lie anywhere on it.
+  const bool half = FitsHalfCircle(set);
+  const int last = half ? kLastRow : kFullCircleRows - 1;
   std::string out;
-  out.reserve(183 * 14);
+  out.reserve(static_cast<std::size_t>(last + 3) * 14);
   out += Field(NumericValue(set.FrequencyText), "####.###");
   out += "\r\n";
   out += NumberText(static_cast<std::int16_t>(set.Plane), NumberForm::Integer);
   out += "\r\n";
   // Data line j is the angle j degrees (H-plane tables run from 180 down).
-  for (int j = 0; j <= kLastRow; ++j) {
-    const auto gain = GainAtAngle(set, j);
+  for (int j = 0; j <= last; ++j) {
+    const auto gain = GainAtAngle(set, j, !half);
     if (!gain) throw RunTimeError(error::kIllegalFunctionCall);
-    // The label is the row of a 181-row table, as the program always wrote it.
-    out += NumberText(set.Plane == Plane::kH ? kLastRow - j : j, NumberForm::Integer);
+    // The label is the row of a 181-row table, as the program always wrote
+    // it; on a full circle the angle.
+    out += NumberText(half && set.Plane == Plane::kH ? kLastRow - j : j, NumberForm::Integer);
     out += "  ";
     out += Field(*gain, "####.##");
     out += "\r\n";

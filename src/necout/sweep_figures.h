@@ -1,6 +1,8 @@
 #pragma once
-// The figures of every frequency block of a NEC output file, read in one
-// streaming pass.
+// The figures of every solution of a NEC output file that gives antenna gain,
+// in the order solutions first appear. One streaming pass, and a second one
+// only where a solution was printed more than once and its runs must be
+// joined.
 #include <string>
 #include <vector>
 
@@ -14,6 +16,6 @@ struct SweepFigures {
   std::string Problem;         // why the file cannot be used; empty when it can
 };
 
-SweepFigures FiguresOfEveryBlock(ByteSource& source, double z0_ohms);
+SweepFigures FiguresOfEverySolution(const ByteSourceOpener& open, double z0_ohms);
 
 }  // namespace lobemap

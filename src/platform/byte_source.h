@@ -2,6 +2,8 @@
 // A forward-only source of bytes. Readers of the program's file formats take
 // one of these, so they can be fed from a file, from memory or from a fuzzer.
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,9 @@ class ByteSource {
   // 0 only at the end of the data.
   virtual std::size_t Read(char* buffer, std::size_t size) = 0;
 };
+
+// Opens the same data afresh for another pass; null when it cannot.
+using ByteSourceOpener = std::function<std::unique_ptr<ByteSource>()>;
 
 class MemorySource final : public ByteSource {
  public:

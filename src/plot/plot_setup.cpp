@@ -78,4 +78,15 @@ std::string DateLabel(const DateTime& now) {
   return buf;
 }
 
+bool LeavesUpperHalf(const PatternSet& set) {
+  constexpr double kSame = 1e-6;
+  for (int slot = 1; slot <= set.CurveCount; ++slot) {
+    for (int row = 0; row < set.SlotRows(slot); ++row) {
+      const double degrees = set.RowAngle(row) * kDegreesPerRadian;
+      if (degrees < -kSame || degrees > 180 + kSame) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace lobemap

@@ -8,6 +8,7 @@
 
 #include "core/date_time.h"
 #include "necout/figures.h"
+#include "necout/pattern_set.h"
 #include "platform/pc.h"
 #include "plot/file_kind.h"
 
@@ -49,6 +50,10 @@ double PolarRadius(double depth, double radius_scale);
 double RectangularRow(double depth);
 // Angle in degrees -> design column of the rectangular plot.
 double RectangularColumn(double degrees, int angle_scale);
+
+// Whether a curve of the set runs outside 0..180 degrees, the upper half of
+// the plane an elevation cut is normally drawn in.
+bool LeavesUpperHalf(const PatternSet& set);
 
 // Colour of curve slot 1..5 (14, 13, 12, 11, 10).
 int SlotColor(int slot);

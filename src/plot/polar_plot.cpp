@@ -46,10 +46,11 @@ struct Shape {
 };
 
 // A full circle for the azimuth cut, a half circle standing on a ground line
-// for the elevation cut.
+// for the elevation cut, unless that runs on below the horizon (in free
+// space): then it is a full circle too.
 Shape ShapeOf(const PatternSet& set, const ModeMetrics& m) {
   Shape shape;
-  if (set.Plane != Plane::kE) {
+  if (set.Plane != Plane::kE && !LeavesUpperHalf(set)) {
     shape.radius_scale = 1.3333f;
     shape.ground_shift = RoundPixel(static_cast<double>(m.VScale) * 50);
     shape.half_turns = 1;
@@ -94,16 +95,17 @@ std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext&
       Kind::Description,
       "NORMALIZED AT " + TwoDecimalCut(NumberText(set.MaxGain, NumberForm::Double)) + " DBI", 0));
 
-  if (set.Plane == Plane::kE) {
+  const Shape shape = ShapeOf(set, m);
+  if (shape.half_turns == 2) {
     labels.push_back({Kind::Scale, "270", 308, RoundPixel(vscale * 186 - m.TextShift * 3)});
   }
-  const int gs = ShapeOf(set, m).ground_shift;
+  const int gs = shape.ground_shift;
 
   if (nec_output) {
     labels.push_back(
         {Kind::Description, set.AntennaHeight > 0 ? "OVER GROUND" : " FREE SPACE", 526, 16});
   }
-  if (set.GroundConductivity != 0 && set.AntennaHeight > 0 && nec_output) {
+  if ((set.GroundConductivity != 0 || set.FiniteGround) && set.AntennaHeight > 0 && nec_output) {
     labels.push_back(
         {Kind::Description,
          "CONDUCTIVITY " + NumberText(set.GroundConductivity, NumberForm::Double) + " mhos/m", 0,
@@ -112,12 +114,12 @@ std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext&
                       "DIELECTRIC CONSTANT " + NumberText(set.GroundDielectric, NumberForm::Double),
                       0, 24});
   }
-  if (nec_output) {
+  if (nec_output && !set.ImpedanceText.empty()) {
     labels.push_back({Kind::Description, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 0, 8});
   }
 
   // The scale follows the shape drawn, whatever the ground text says.
-  const bool half_circle = ShapeOf(set, m).half_turns == 1;
+  const bool half_circle = shape.half_turns == 1;
   labels.push_back(
       {Kind::Scale, "90", 312, RoundPixel(vscale * (half_circle ? 28 : 8) + m.TextShift * 12)});
   labels.push_back(
@@ -186,7 +188,7 @@ void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& conte
     double prev_angle = set.RowAngle(0);
     // The row after the last is empty; like the last, it is not joined to
     // the curve where it lies on the axis.
-    const int last_row = set.RowCount();
+    const int last_row = set.SlotRows(slot);
     for (int p = 1; p <= last_row; ++p) {
       const double r = radius_of(p);
       const double angle = set.RowAngle(p);

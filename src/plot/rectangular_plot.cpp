@@ -1,5 +1,7 @@
 #include "plot/rectangular_plot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/number_text.h"
@@ -35,6 +37,56 @@ constexpr AngleLabel kAngles90[] = {{"0", 46},   {"10", 102}, {"20", 162}, {"30"
                                     {"40", 282}, {"50", 342}, {"60", 402}, {"70", 462},
                                     {"80", 522}, {"90", 580}};
 
+// The angles across the box: 0 to 180 degrees, or, for a cut that runs
+// outside them, a window of 180 or 360 degrees from a multiple of 30 below
+// its first angle. S shows the first half of the window.
+struct AngleAxis {
+  double first = 0;
+  double span = 180;
+};
+
+AngleAxis AxisOf(const PatternSet& set) {
+  if (!LeavesUpperHalf(set)) return {};
+  double lowest = 0, highest = 0;
+  bool any = false;
+  for (int slot = 1; slot <= set.CurveCount; ++slot) {
+    for (int row = 0; row < set.SlotRows(slot); ++row) {
+      const double d = set.RowAngle(row) * kDegreesPerRadian;
+      lowest = any ? std::min(lowest, d) : d;
+      highest = any ? std::max(highest, d) : d;
+      any = true;
+    }
+  }
+  AngleAxis axis;
+  axis.first = std::floor(lowest / 30 + 1e-9) * 30;
+  axis.span = highest <= axis.first + 180 + 1e-6 ? 180 : 360;
+  return axis;
+}
+
+double AxisColumn(const AngleAxis& axis, int angle_scale, double degrees) {
+  if (axis.first == 0 && axis.span == 180) return RectangularColumn(degrees, angle_scale);
+  return kLeft + (degrees - axis.first) * (kRight - kLeft) * angle_scale / axis.span;
+}
+
+void DrawAngleLabels(Canvas& canvas, const AngleAxis& axis, int angle_scale, int row) {
+  if (axis.first == 0 && axis.span == 180) {
+    if (angle_scale == 1) {
+      for (const AngleLabel& label : kAngles180) DrawGraphText(canvas, label.text, label.col, row);
+    } else {
+      for (const AngleLabel& label : kAngles90) DrawGraphText(canvas, label.text, label.col, row);
+    }
+    return;
+  }
+  // The same places as on the 0 to 180 axis, centred under their grid lines.
+  const int labels = angle_scale == 1 ? 7 : 10;
+  const double step = axis.span / angle_scale / (labels - 1);
+  for (int k = 0; k < labels; ++k) {
+    const int x = kLeft + k * (kRight - kLeft) / (labels - 1);
+    const std::string text = std::to_string(static_cast<long>(std::lround(axis.first + k * step)));
+    DrawGraphText(canvas, text, x - 4 * static_cast<int>(text.size()), row);
+  }
+}
+
 int ScreenRow(const ModeMetrics& m, double design_row) { return RoundPixel(design_row * m.VScale); }
 
 int LabelRow(const ModeMetrics& m, int rows, int shifts) {
@@ -66,13 +118,8 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
     DrawGraphText(canvas, label.text, kRightLabelCol, row);
   }
   const int angle_row = LabelRow(m, 190, 0);
-  if (angle_scale == 1) {
-    for (const AngleLabel& label : kAngles180)
-      DrawGraphText(canvas, label.text, label.col, angle_row);
-  } else {
-    for (const AngleLabel& label : kAngles90)
-      DrawGraphText(canvas, label.text, label.col, angle_row);
-  }
+  const AngleAxis axis = AxisOf(set);
+  DrawAngleLabels(canvas, axis, angle_scale, angle_row);
   DrawGraphText(canvas, "DEG", 610, angle_row);
   DrawGraphText(canvas, "DB", 1, LabelRow(m, 95, 0));
 
@@ -97,18 +144,19 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
 
   DrawGraphText(canvas, "NORMALIZED AT" + NumberText(set.MaxGain, NumberForm::Double) + " DBI", 406,
                 LabelRow(m, 10, 0));
-  if (set.CurveCount == 1) {
+  if (set.CurveCount == 1 && !set.ImpedanceText.empty()) {
     DrawGraphText(canvas, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 208, LabelRow(m, 172, 10));
   }
 
   // The symbol last taken stays in use for the legend, as the program always did.
   std::string symbol;
   for (int slot = 1; slot <= set.CurveCount; ++slot) {
-    for (int p = 1; p < set.RowCount(); ++p) {
+    for (int p = 1; p < set.SlotRows(slot); ++p) {
       const double d_now = set.RowAngle(p) * kDegreesPerRadian;
-      const double x_now = RectangularColumn(d_now, angle_scale);
-      const double x_prev = RectangularColumn(set.RowAngle(p - 1) * kDegreesPerRadian, angle_scale);
-      if (x_now > kRight || x_prev > kRight) continue;
+      const double x_now = AxisColumn(axis, angle_scale, d_now);
+      const double x_prev = AxisColumn(axis, angle_scale, set.RowAngle(p - 1) * kDegreesPerRadian);
+      // Nothing is drawn outside the box.
+      if (x_now > kRight || x_prev > kRight || x_now < kLeft || x_prev < kLeft) continue;
       const double y_now = RectangularRow(set.MaxGain - set.Gain(slot, p));
       const double y_prev = RectangularRow(set.MaxGain - set.Gain(slot, p - 1));
       if ((p * angle_scale) % 10 == 0 && set.CurveCount > 1) {
@@ -118,7 +166,7 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
           symbol.erase(0, 1);
           curve_color = 1;
         }
-        DrawGraphText(canvas, symbol, RoundPixel(45 + 3.0 * angle_scale * d_now),
+        DrawGraphText(canvas, symbol, RoundPixel(x_now - 5),
                       RoundPixel(y_now * m.VScale - 3));
       }
       canvas.Line(RoundPixel(x_now), ScreenRow(m, y_now), RoundPixel(x_prev), ScreenRow(m, y_prev),

@@ -70,12 +70,29 @@ void ShowListHint(Program& p) {
 
 constexpr const char* kSweepChartEntry = "Sweep chart";
 
-// "14.200 MHz   18.39+j1.60 ohms" for each frequency, from entry 1 on.
+const char* GroundWord(GroundKind ground) {
+  switch (ground) {
+    case GroundKind::FreeSpace:
+      return "free space";
+    case GroundKind::Perfect:
+      return "perfect gnd";
+    case GroundKind::Finite:
+      break;
+  }
+  return "real ground";
+}
+
+// "14.200 MHz   18.39+j1.60 ohms" for each solution, from entry 1 on; the
+// ground too where the file's solutions differ in it.
 std::vector<std::string> FrequencyEntries(const std::vector<NecFrequency>& frequencies) {
+  const bool grounds_differ =
+      std::any_of(frequencies.begin(), frequencies.end(),
+                  [&](const NecFrequency& f) { return f.Ground != frequencies.front().Ground; });
   std::vector<std::string> entries(1);
   for (const NecFrequency& f : frequencies) {
     std::string entry = FrequencyDigits(f.FrequencyMhz) + " MHz";
     if (f.HasImpedance) entry += "  " + ImpedanceText(f.ResistanceOhms, f.ReactanceOhms) + " ohms";
+    if (grounds_differ) entry += std::string("  ") + GroundWord(f.Ground);
     entries.push_back(entry);
   }
   return entries;
@@ -84,9 +101,8 @@ std::vector<std::string> FrequencyEntries(const std::vector<NecFrequency>& frequ
 // The sweep chart of the chosen file; false when the file cannot be read
 // again.
 bool ShowChartOfFile(Program& p) {
-  auto source = p.pc.Disk().OpenRead(p.state.CurrentFileName);
-  if (!source) return false;
-  const SweepFigures read = FiguresOfEveryBlock(*source, kDefaultZ0Ohms);
+  const SweepFigures read = FiguresOfEverySolution(
+      [&p] { return p.pc.Disk().OpenRead(p.state.CurrentFileName); }, kDefaultZ0Ohms);
   if (!read.Problem.empty()) return false;
   ShowSweepChart(p.pc, read.Sweep, p.state.CurrentFileName, p.state.GraphicsMode,
                  [&p](FileStatus status) { ReportHardCopyFailure(p, status); });

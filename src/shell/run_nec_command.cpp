@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "necout/nec_pattern_check.h"
+#include "necout/nec_file.h"
 #include "platform/nec_engine.h"
 #include "shell/commands.h"
 #include "shell/error_alert.h"
@@ -116,8 +116,10 @@ void RunNecCommand(Program& p) {
     return;
   }
   auto printout = run.OpenOutput();
-  if (!printout || !HoldsNecPattern(*printout)) {
-    ShowFailure(p, run.EngineName() + " wrote no radiation pattern");
+  const PatternCheck check = printout ? CheckNecPattern(*printout) : PatternCheck{};
+  if (!check.Plottable) {
+    ShowFailure(p, run.EngineName() + " wrote no radiation pattern" +
+                       (check.Why.empty() ? "" : " (" + check.Why + ")"));
     return;
   }
   const FileStatus kept = run.Keep();

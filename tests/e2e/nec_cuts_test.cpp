@@ -58,7 +58,10 @@ TEST_F(NecCutsTest, ThePlaneMenuSwitchesBetweenTheCutsOfAGrid) {
   const Image az = ReadPngFile(dir_.File("az.png"));
   const Image el = ReadPngFile(dir_.File("el.png"));
   EXPECT_TRUE(LabelAt(az, 12, "270", 308, 443));  // 2.4 x 186 - 3
-  EXPECT_FALSE(LabelAt(el, 12, "270", 308, 443));
+  // In free space the elevation cut is a whole circle too, below the
+  // horizon included.
+  EXPECT_TRUE(LabelAt(el, 12, "270", 308, 443));
+  EXPECT_NE(el.rgb, az.rgb);
   EXPECT_TRUE(LabelAt(el, 12, " FREE SPACE", 526, 16));
   EXPECT_TRUE(
       LabelAt(el, 12, "NORMALIZED AT  7.75 DBI", RightAligned("NORMALIZED AT  7.75 DBI"), 0));

@@ -243,7 +243,7 @@ TEST_F(PlotFileTest, FShowsTheFiguresOfThePlottedFrequency) {
   Figures figures;
   const std::string text = dir_.Read("Y3REAL.OUT");
   MemorySource source(text);
-  ReadNecOutputBlocks(source, [&](const NecOutputHeader&, const FrequencyBlock& block) {
+  ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& block) {
     figures = ComputeFigures(block, 50);
     return false;
   });

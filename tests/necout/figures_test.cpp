@@ -9,30 +9,30 @@
 namespace lobemap {
 namespace {
 
-FrequencyBlock Block(double mhz = 14.2) {
-  FrequencyBlock b;
+Solution Block(double mhz = 14.2) {
+  Solution b;
   b.FrequencyMhz = mhz;
   return b;
 }
 
-void Add(FrequencyBlock& b, double theta, double phi, double gain) {
+void Add(Solution& b, double theta, double phi, double gain) {
   b.Points.push_back({theta, phi, gain - 1, gain - 2, gain});
 }
 
 // An azimuth table at `theta`, phi 0..360 every `step` degrees.
-void AddAzimuthTable(FrequencyBlock& b, double theta, double step,
+void AddAzimuthTable(Solution& b, double theta, double step,
                      const std::function<double(double)>& gain) {
   for (double phi = 0; phi <= 360; phi += step) Add(b, theta, phi, gain(phi));
 }
 
 // An elevation table at phi 0, theta -90..90 every `step` degrees (the cut
 // a deck of this program asks for over ground).
-void AddElevationTable(FrequencyBlock& b, double step, const std::function<double(double)>& gain) {
+void AddElevationTable(Solution& b, double step, const std::function<double(double)>& gain) {
   for (double theta = -90; theta <= 90; theta += step) Add(b, theta, 0, gain(theta));
 }
 
 TEST(Figures, TiesGoToTheFirstDirectionInFileOrder) {
-  FrequencyBlock b = Block();
+  Solution b = Block();
   Add(b, 90, 40, 5);
   Add(b, 80, 10, 7);
   Add(b, 70, 200, 7);
@@ -45,7 +45,7 @@ TEST(Figures, TiesGoToTheFirstDirectionInFileOrder) {
 
 TEST(Figures, NegativeThetaFoldsOntoTheOtherSide) {
   // Theta -80 at phi 30 is theta 80 at phi 210: elevation 10, azimuth 210.
-  FrequencyBlock b = Block();
+  Solution b = Block();
   Add(b, 80, 30, 1);
   Add(b, -80, 30, 4);
   Add(b, -80, 300, 2);
@@ -59,7 +59,7 @@ TEST(Figures, NegativeThetaFoldsOntoTheOtherSide) {
 
 TEST(Figures, FrontToBackAndFrontToRearOnAFullCircle) {
   // Highest to the rear at 150, not straight back.
-  FrequencyBlock b = Block();
+  Solution b = Block();
   AddAzimuthTable(b, 90, 30, [](double phi) {
     if (phi == 0 || phi == 360) return 10.0;
     if (phi == 150) return -2.0;
@@ -75,7 +75,7 @@ TEST(Figures, FrontToBackAndFrontToRearOnAFullCircle) {
 
 TEST(Figures, WithoutTheBackDirectionFrontToBackAndRearAreEmpty) {
   // Only the front half of the circle, phi -90..90 at theta 90.
-  FrequencyBlock b = Block();
+  Solution b = Block();
   for (double phi = -90; phi <= 90; phi += 10) Add(b, 90, phi, -std::abs(phi) / 10);
   const Figures f = ComputeFigures(b, 50);
   ASSERT_EQ(f.GainDbi, 0);
@@ -90,7 +90,7 @@ TEST(Figures, MinusThreeDbExactlyOnAGridPointIsNotBelowIt) {
   // 5.15 at 0, 3.65 at +-10, exactly 3 dB down at +-20 and +-30 (5.15 - 2.15
   // is a hair above 3 in binary), then 6 dB down: the walk passes both
   // points at -3 dB and the crossing is the last of them.
-  FrequencyBlock b = Block();
+  Solution b = Block();
   AddAzimuthTable(b, 90, 10, [](double phi) {
     const double off = std::min(phi, 360 - phi);
     if (off == 0) return 5.15;
@@ -106,7 +106,7 @@ TEST(Figures, MinusThreeDbExactlyOnAGridPointIsNotBelowIt) {
 TEST(Figures, CrossingsAreInterpolatedInDb) {
   // Right side: 0 at 0, -2 at 10, -6 at 20: crossing at 10 + 10 * 1/4.
   // Left side: -1 at -10, -4 at -20: crossing at 10 + 10 * 2/3.
-  FrequencyBlock b = Block();
+  Solution b = Block();
   Add(b, 90, 0, 0);
   Add(b, 90, 10, -2);
   Add(b, 90, 20, -6);
@@ -121,7 +121,7 @@ TEST(Figures, MaximumOnTheEdgeOfTheGrid) {
   // The azimuth maximum at phi 0 wraps to 350 on its left. In the vertical
   // plane over ground the maximum at the horizon runs out of directions
   // below it: no elevation beamwidth.
-  FrequencyBlock b = Block();
+  Solution b = Block();
   AddAzimuthTable(b, 90, 10, [](double phi) { return -std::min(phi, 360 - phi) / 10; });
   const Figures f = ComputeFigures(b, 50);
   EXPECT_EQ(f.ElevationDeg, 0);
@@ -131,7 +131,7 @@ TEST(Figures, MaximumOnTheEdgeOfTheGrid) {
   EXPECT_FALSE(f.BeamwidthElDeg);
 
   // An elevation table whose maximum is its last row.
-  FrequencyBlock top = Block();
+  Solution top = Block();
   for (double theta = 0; theta <= 90; theta += 10) Add(top, theta, 0, theta / 10);
   const Figures g = ComputeFigures(top, 50);
   EXPECT_EQ(g.ElevationDeg, 0);
@@ -141,7 +141,7 @@ TEST(Figures, MaximumOnTheEdgeOfTheGrid) {
 TEST(Figures, VerticalPlaneRunsOverTheZenithToTheBack) {
   // Elevation table at phi 0 from theta -90 to 90: negative theta is the
   // back half. A maximum at the zenith has its crossings on both halves.
-  FrequencyBlock b = Block();
+  Solution b = Block();
   AddElevationTable(b, 10, [](double theta) { return -std::abs(theta) / 10; });
   const Figures f = ComputeFigures(b, 50);
   EXPECT_EQ(f.ElevationDeg, 90);
@@ -154,7 +154,7 @@ TEST(Figures, VerticalPlaneRunsOverTheZenithToTheBack) {
 TEST(Figures, ADirectionStraightOppositeBelongsToNeitherSide) {
   // Two directions of an azimuth sweep, 180 apart: the back one does not
   // close either side.
-  FrequencyBlock b = Block();
+  Solution b = Block();
   Add(b, 78, 0, 15);
   Add(b, -78, 0, -5);
   const Figures f = ComputeFigures(b, 50);
@@ -163,7 +163,7 @@ TEST(Figures, ADirectionStraightOppositeBelongsToNeitherSide) {
 }
 
 TEST(Figures, AnOmnidirectionalCircleHasNoAzimuthBeamwidth) {
-  FrequencyBlock b = Block();
+  Solution b = Block();
   AddAzimuthTable(b, 80, 10, [](double phi) { return phi == 40 ? 2.0 : 1.0; });
   const Figures f = ComputeFigures(b, 50);
   EXPECT_EQ(f.AzimuthDeg, 40);
@@ -172,7 +172,7 @@ TEST(Figures, AnOmnidirectionalCircleHasNoAzimuthBeamwidth) {
 }
 
 TEST(Figures, ABlockWithoutPatternHasOnlyItsImpedance) {
-  FrequencyBlock b = Block(28.5);
+  Solution b = Block(28.5);
   b.HasImpedance = true;
   b.ResistanceOhms = 25;
   b.ReactanceOhms = 0;

@@ -25,13 +25,13 @@ using testing::TempDirectory;
 
 struct ReadAll {
   NecReadResult result;
-  std::vector<FrequencyBlock> blocks;
+  std::vector<Solution> blocks;
 };
 
 ReadAll Read(const std::string& text) {
   ReadAll all;
   MemorySource source(text);
-  all.result = ReadNecOutputBlocks(source, [&](const NecOutputHeader&, const FrequencyBlock& b) {
+  all.result = ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& b) {
     all.blocks.push_back(b);
     return true;
   });
@@ -60,7 +60,7 @@ TEST_P(ClassicFixtures, ReadOneBlockWithItsSurroundingsImpedanceAndTable) {
   EXPECT_TRUE(all.result.Header.HasFirstWire);
   EXPECT_DOUBLE_EQ(all.result.Header.FirstWireHeight, c.height);
   ASSERT_GE(all.blocks.size(), 1u);
-  const FrequencyBlock& b = all.blocks[0];
+  const Solution& b = all.blocks[0];
   EXPECT_DOUBLE_EQ(b.FrequencyMhz, c.mhz);
   EXPECT_EQ(b.Environment.Ground, c.ground);
   EXPECT_EQ(b.Environment.ModelLine, c.model_line);
@@ -122,7 +122,7 @@ TEST(NecOutputStream, TheCallerCanStopAfterAnyBlock) {
   MemorySource source(text);
   std::vector<double> seen;
   const NecReadResult r =
-      ReadNecOutputBlocks(source, [&](const NecOutputHeader&, const FrequencyBlock& b) {
+      ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& b) {
         seen.push_back(b.FrequencyMhz);
         return seen.size() < 2;
       });
@@ -169,7 +169,7 @@ void ExpectBlocks(const RealCase& c, const ReadAll& all, double impedance_digits
   ASSERT_EQ(all.result.Problem, "") << c.name;
   ASSERT_EQ(all.blocks.size(), c.blocks.size()) << c.name;
   for (std::size_t i = 0; i < c.blocks.size(); ++i) {
-    const FrequencyBlock& b = all.blocks[i];
+    const Solution& b = all.blocks[i];
     const RealBlock& want = c.blocks[i];
     EXPECT_DOUBLE_EQ(b.FrequencyMhz, want.mhz) << c.name << " block " << i;
     EXPECT_EQ(b.Environment.Ground, c.ground) << c.name;
@@ -281,7 +281,7 @@ TEST(NecOutputStream, Nec2cDecksOfManyKinds) {
     ASSERT_EQ(all.result.Problem, "") << c.name;
     ASSERT_EQ(all.blocks.size(), c.directions.size()) << c.name;
     for (std::size_t i = 0; i < all.blocks.size(); ++i) {
-      const FrequencyBlock& b = all.blocks[i];
+      const Solution& b = all.blocks[i];
       EXPECT_EQ(b.Points.size(), c.directions[i]) << c.name << " block " << i;
       EXPECT_EQ(b.Environment.Ground, c.ground) << c.name;
       EXPECT_EQ(b.HasSurfaceWaveTable, c.surface_wave) << c.name;
@@ -383,14 +383,14 @@ TEST(NecOutputStream, TwoGigabytesOfTextCostNoMoreThanALineAndABlock) {
   {
     // One endless line.
     EndlessSource source(std::string(4093, 'x') + " FREQUENCY= 1", kTwoGigabytes);
-    EXPECT_EQ(ReadNecOutputBlocks(source, [](const auto&, const auto&) { return true; }).Problem,
+    EXPECT_EQ(ReadNecSolutions(source, [](const auto&, const auto&) { return true; }).Problem,
               "no frequency block");
   }
   {
     // Frequency blocks without end, each handed over and forgotten.
     EndlessSource source(head + block, kTwoGigabytes / 8);
     std::size_t blocks = 0;
-    ReadNecOutputBlocks(source, [&](const auto&, const FrequencyBlock& b) {
+    ReadNecSolutions(source, [&](const auto&, const Solution& b) {
       EXPECT_LE(b.Points.size(), 164u);
       return ++blocks > 0;
     });

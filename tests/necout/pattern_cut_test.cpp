@@ -45,13 +45,13 @@ void ExpectCut(const std::optional<PatternCut>& cut, const CutExpectation& want,
 
 TEST(PatternCut, AGridOffersBothCutsThroughItsMaximum) {
   // Y3GRID: free space, theta 0-180 and phi 0-360 every 10 degrees, maximum
-  // at theta 90, phi 0. The elevation cut is the upper half of the plane of
-  // phi 0 and 180 (from behind to the front), the azimuth cut the horizon,
-  // closed at 360.
+  // at theta 90, phi 0. The elevation cut is the whole plane of phi 0 and
+  // 180 (free space: from below behind, over the zenith, to below in front),
+  // the azimuth cut the horizon, closed at 360.
   const NecFile file = ReadFile("real/Y3GRID.OUT");
   ASSERT_EQ(file.Problem, "");
   const PatternCuts cuts = CutsOf(file.Block, Polarization::kTotal);
-  ExpectCut(cuts.Elevation, {19, 180, 0, 0, true}, "Y3GRID elevation");
+  ExpectCut(cuts.Elevation, {37, 270, -90, 0, true}, "Y3GRID elevation");
   ExpectCut(cuts.Azimuth, {37, 0, 360, 0, true}, "Y3GRID azimuth");
   // Every point of the elevation cut lies in the plane of phi 0 and 180.
   for (const PatternPoint& p : cuts.Elevation->Points) {
@@ -85,7 +85,7 @@ TEST(PatternCut, TwoTablesGiveTheNearestSweepWhereNoneCrossesTheMaximum) {
 TEST(PatternCut, NegativeThetaIsTheOppositeAzimuth) {
   // One table of theta -90 to 90 at phi 0 and a second at phi 90: the first
   // folds into the plane of phi 0 and 180.
-  FrequencyBlock block;
+  Solution block;
   for (double phi : {0.0, 90.0}) {
     block.Tables.push_back({block.Points.size(), 0});
     for (double theta = -90; theta <= 90; theta += 30) {
@@ -109,12 +109,12 @@ TEST(PatternCut, NegativeThetaIsTheOppositeAzimuth) {
 }
 
 TEST(PatternCut, WhatCannotBeCut) {
-  FrequencyBlock empty;
+  Solution empty;
   EXPECT_EQ(CutsOf(empty, Polarization::kTotal).Problem, "no radiation pattern");
   empty.HasSurfaceWaveTable = true;
   EXPECT_EQ(CutsOf(empty, Polarization::kTotal).Problem,
             "a surface-wave table is not a radiation pattern");
-  FrequencyBlock two;
+  Solution two;
   two.Points = {{0, 0, 1, 1, 1}, {10, 0, 2, 2, 2}};
   two.Tables = {{0, 2}};
   EXPECT_EQ(CutsOf(two, Polarization::kTotal).Problem, "a cut of fewer than 3 points");

@@ -269,8 +269,8 @@ namespace {
 
 // A block of one table: an azimuth sweep at theta 60 or an elevation sweep
 // at phi 0, every `step` degrees from `from` to `to`, gain = angle / 10.
-FrequencyBlock Sweep(bool azimuth, double from, double to, double step) {
-  FrequencyBlock block;
+Solution Sweep(bool azimuth, double from, double to, double step) {
+  Solution block;
   block.FrequencyMhz = 14.2;
   for (double a = from; a <= to + 1e-9; a += step) {
     const double gain = azimuth ? a / 10 : (90 - a) / 10;
@@ -280,7 +280,7 @@ FrequencyBlock Sweep(bool azimuth, double from, double to, double step) {
   return block;
 }
 
-PatternSet Filled(const FrequencyBlock& block) {
+PatternSet Filled(const Solution& block) {
   PatternSet set;
   set.MaxGain = -99;
   const PatternCuts cuts = CutsOf(block, Polarization::kTotal);
@@ -289,15 +289,19 @@ PatternSet Filled(const FrequencyBlock& block) {
 }
 
 TEST(WritePlotDataFile, OtherStepsAreInterpolatedInDecibels) {
-  // Azimuth every 10 degrees over the whole circle: 181 rows by the degree.
+  // Azimuth every 10 degrees over the whole circle: 361 rows by the degree,
+  // so that its maximum, at 350, is kept; 360 is the direction of 0.
   const PatternSet az = Filled(Sweep(true, 0, 360, 10));
   EXPECT_FALSE(az.DegreeRows);
   EXPECT_EQ(PlotDataProblem(az), "");
   const auto lines = CrLfLines(WritePlotDataFile(az));
-  ASSERT_EQ(lines.size(), 183u);
+  ASSERT_EQ(lines.size(), 363u);
   EXPECT_EQ(lines[2], " 0     0.00");
   EXPECT_EQ(lines[2 + 15], " 15     1.50");  // between 10 (1.0) and 20 (2.0)
   EXPECT_EQ(lines[2 + 180], " 180    18.00");
+  EXPECT_EQ(lines[2 + 350], " 350    35.00");
+  EXPECT_EQ(lines[2 + 355], " 355    35.50");
+  EXPECT_EQ(lines[2 + 360], " 360     0.00");
   // Elevation every 2 degrees, theta -90 to 90: data line j is elevation j.
   const PatternSet el = Filled(Sweep(false, -90, 90, 2));
   const auto el_lines = CrLfLines(WritePlotDataFile(el));
