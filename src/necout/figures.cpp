@@ -19,6 +19,8 @@ constexpr double kAngleEps = 1e-6;
 // count as "more than 3 dB below" through rounding of the subtraction.
 constexpr double kGainEps = 1e-9;
 constexpr double kBeamwidthDrop = 3;
+// What the engine prints for no field at all.
+constexpr double kNoGainDb = -999.99;
 
 struct GainDirection {
   double Theta = 0;  // [0, 180]
@@ -141,6 +143,8 @@ Figures ComputeFigures(const Solution& block, double z0_ohms) {
   for (const GainDirection& d : directions) {
     if (d.Gain > max.Gain) max = d;
   }
+  // A pattern with no radiation anywhere has no direction to measure from.
+  if (max.Gain <= kNoGainDb) return f;
   f.GainDbi = max.Gain;
   f.ElevationDeg = 90 - max.Theta;
   f.AzimuthDeg = max.Phi;

@@ -106,8 +106,8 @@ std::string FrequencyListText(const std::vector<NecFrequency>& frequencies,
 PatternCheck CheckNecPattern(ByteSource& source) {
   const NecFile file = ReadNecFile(source, {});
   if (!file.Problem.empty()) {
-    return {false, file.Frequencies.empty() && file.Problem != "no frequency block" ? file.Problem
-                                                                                      : ""};
+    return {false,
+            file.Frequencies.empty() && file.Problem != "no frequency block" ? file.Problem : ""};
   }
   if (file.Block.Points.empty() && !file.Block.AverageGainOnly) return {false, ""};
   const std::string why = WhyNoPattern(file.Block);

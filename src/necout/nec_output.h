@@ -51,9 +51,9 @@ struct Solution {
   // The excitation and source lines as printed, words joined by one blank:
   // two solutions with the same text were driven the same way.
   std::string ExcitationPrinted;
-  bool HasImpedance = false;  // false when no source printed an impedance
+  bool HasImpedance = false;   // false when no source printed an impedance
   bool HasSourceLine = false;  // a source's line was printed, readable or not
-  double ResistanceOhms = 0;  // first source
+  double ResistanceOhms = 0;   // first source
   double ReactanceOhms = 0;
   std::vector<PatternPoint> Points;  // every table of one gain kind, in file order
   std::vector<PatternTable> Tables;  // the tables those points came from

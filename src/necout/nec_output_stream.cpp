@@ -101,7 +101,9 @@ double ComponentGain(double total_db, double component, double other) {
   const double sum = component * component + other * other;
   if (component == 0 || !(sum > 0) || total_db <= kNoGain) return kNoGain;
   const double db = total_db + 10 * std::log10(component * component / sum);
-  return std::max(kNoGain, std::round(db * 100) / 100);
+  // The engine prints no gain for a power ratio below 1e-20.
+  constexpr double kLeastGain = -200;
+  return db < kLeastGain ? kNoGain : std::round(db * 100) / 100;
 }
 
 // Where the field strengths stand in a classic row (nec2c's are its last
@@ -152,6 +154,8 @@ class Reader {
     switch (state_) {
       case State::PatternRows:
         if (AddRow(line)) return;
+        // A card that asks for the average gain alone prints it after blank lines.
+        if (text.empty() && table_rows_ == 0) return;
         EndTable(!text.empty(), text);
         if (!result_.Problem.empty()) return;
         break;

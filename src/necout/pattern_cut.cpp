@@ -92,8 +92,8 @@ void CloseCircle(PatternCut& cut) {
   cut.FileIndex.push_back(cut.FileIndex.front());
 }
 
-std::optional<PatternCut> ElevationCut(const Solution& block,
-                                       const std::vector<Direction>& dirs, Direction max) {
+std::optional<PatternCut> ElevationCut(const Solution& block, const std::vector<Direction>& dirs,
+                                       Direction max) {
   // Vertical planes by their azimuth in [0, 180); the zenith lies in all.
   std::vector<double> planes;
   for (const Direction& d : dirs) {
@@ -143,8 +143,8 @@ std::optional<PatternCut> ElevationCut(const Solution& block,
   return std::nullopt;
 }
 
-std::optional<PatternCut> AzimuthCut(const Solution& block,
-                                     const std::vector<Direction>& dirs, Direction max) {
+std::optional<PatternCut> AzimuthCut(const Solution& block, const std::vector<Direction>& dirs,
+                                     Direction max) {
   std::vector<double> thetas;
   for (const Direction& d : dirs) {
     if (std::none_of(thetas.begin(), thetas.end(),

@@ -25,8 +25,8 @@ struct PatternCut {
   std::vector<PatternPoint> Points;
   std::vector<double> AnglesDeg;
   std::vector<std::size_t> FileIndex;  // of each point in the solution: ties go to the first
-  double ElevationDeg = 0;  // azimuth cut: where it lies (90 - theta)
-  double AzimuthDeg = 0;    // elevation cut: the azimuth of its vertical plane
+  double ElevationDeg = 0;             // azimuth cut: where it lies (90 - theta)
+  double AzimuthDeg = 0;               // elevation cut: the azimuth of its vertical plane
   bool ThroughMaximum = true;
   bool AsPrinted = false;  // one table of the printout, rows as they stand
 };

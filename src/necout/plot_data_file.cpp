@@ -106,7 +106,9 @@ std::optional<double> GainAtAngle(const PatternSet& set, int degrees, bool circl
     const int row = set.Plane == Plane::kH ? kLastRow - degrees : degrees;
     return TotalGainOf(set, row);
   }
-  const auto offset = [&](double angle) { return circle ? Around(degrees, angle) : degrees - angle; };
+  const auto offset = [&](double angle) {
+    return circle ? Around(degrees, angle) : degrees - angle;
+  };
   const int rows = set.SlotRows(1);
   for (int k = 0; k < rows; ++k) {
     const double d = offset(AngleOf(set, k));

@@ -166,8 +166,7 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
           symbol.erase(0, 1);
           curve_color = 1;
         }
-        DrawGraphText(canvas, symbol, RoundPixel(x_now - 5),
-                      RoundPixel(y_now * m.VScale - 3));
+        DrawGraphText(canvas, symbol, RoundPixel(x_now - 5), RoundPixel(y_now * m.VScale - 3));
       }
       canvas.Line(RoundPixel(x_now), ScreenRow(m, y_now), RoundPixel(x_prev), ScreenRow(m, y_prev),
                   curve_color);

@@ -121,11 +121,10 @@ TEST(NecOutputStream, TheCallerCanStopAfterAnyBlock) {
   const std::string text = ReadFixtureFile("real/Y5SWEEP.OUT");
   MemorySource source(text);
   std::vector<double> seen;
-  const NecReadResult r =
-      ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& b) {
-        seen.push_back(b.FrequencyMhz);
-        return seen.size() < 2;
-      });
+  const NecReadResult r = ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& b) {
+    seen.push_back(b.FrequencyMhz);
+    return seen.size() < 2;
+  });
   EXPECT_TRUE(r.Stopped);
   EXPECT_EQ(r.Problem, "");
   EXPECT_EQ(r.BlockCount, 2u);
