@@ -25,12 +25,19 @@ void PatternSet::SetRowCount(int rows) {
   row_angle_.assign(size, 0.0);
   rows_.assign(size, RowFields{});
   slot_rows_.fill(row_count_);
+  slot_rows_read_.fill(row_count_);
 }
 
 int PatternSet::SlotRows(int slot) const { return slot_rows_[CheckSlot(slot)]; }
 
-void PatternSet::SetSlotRows(int slot, int rows) {
+double PatternSet::SlotRowAngle(int slot, int row) const {
+  if (row_count_ > kRowBound && row >= slot_rows_read_[CheckSlot(slot)]) return 0;
+  return RowAngle(row);
+}
+
+void PatternSet::SetSlotRows(int slot, int rows, int rows_read) {
   CheckSlot(slot);
+  slot_rows_read_[slot] = rows_read;
   if (rows > row_count_) {
     row_count_ = rows;
     const auto size = static_cast<std::size_t>(row_count_) + 1;
@@ -73,6 +80,7 @@ void PatternSet::ResetOverlay() {
   }
   slot_max_ = {};
   slot_rows_.fill(row_count_);
+  slot_rows_read_.fill(row_count_);
   slot_file_name_ = {};
   for (auto& r : rows_) r.TotalGainText.clear();
 }

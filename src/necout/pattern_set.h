@@ -48,7 +48,11 @@ class PatternSet {
   // circle; a slot of more rows than the set holds makes room for them,
   // keeping every row.
   int SlotRows(int slot) const;
-  void SetSlotRows(int slot, int rows);
+  void SetSlotRows(int slot, int rows, int rows_read);
+  // The angle of `row` on the curve of `slot`: in a set grown for a full
+  // circle, a row the slot's curve does not reach has none (0), as the row
+  // after the last always had.
+  double SlotRowAngle(int slot, int row) const;
 
   double MaxGain = 0;
   std::int16_t MaxAngle = 0;
@@ -74,6 +78,7 @@ class PatternSet {
   std::vector<double> row_angle_;
   std::array<double, kLastSlot + 1> slot_max_{};
   std::array<int, kLastSlot + 1> slot_rows_{};
+  std::array<int, kLastSlot + 1> slot_rows_read_{};  // with an empty line at the end
   std::array<std::string, kLastSlot + 1> slot_file_name_{};
   std::vector<RowFields> rows_;
 };

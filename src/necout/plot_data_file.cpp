@@ -49,7 +49,7 @@ bool Read(ByteSource& source, int slot, PatternSet& set) {
   const bool half = rows == kHalfCircleRows || rows == kHalfCircleRows + 1;
   const bool full = rows == kFullCircleRows || rows == kFullCircleRows + 1;
   if (!half && !full) return false;
-  set.SetSlotRows(slot, full ? kFullCircleRows : kHalfCircleRows);
+  set.SetSlotRows(slot, full ? kFullCircleRows : kHalfCircleRows, rows);
   for (int j = 0; j < rows; ++j) {
     const double gain = gains[static_cast<std::size_t>(j)];
     set.Gain(slot, j) = gain;

@@ -191,7 +191,7 @@ void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& conte
     const int last_row = set.SlotRows(slot);
     for (int p = 1; p <= last_row; ++p) {
       const double r = radius_of(p);
-      const double angle = set.RowAngle(p);
+      const double angle = set.SlotRowAngle(slot, p);
       const bool on_axis = angle == 0 || angle == kPlotPi;
       const double rc = r * std::cos(angle), rsin = r * std::sin(angle) / 2.4;
       if (p % symbol_step == 0 && set.CurveCount > 1) {

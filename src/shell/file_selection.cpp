@@ -118,7 +118,12 @@ ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
   NecFile file = ReadNecFile(source, {});
   if (!file.Problem.empty()) return ReadResult::Failed;
   if (file.Frequencies.size() > 1) {
-    const bool chart = s.GraphicsMode != 0;
+    // A chart against frequency needs more than one frequency.
+    const bool chart =
+        s.GraphicsMode != 0 &&
+        std::any_of(file.Frequencies.begin(), file.Frequencies.end(), [&](const NecFrequency& f) {
+          return f.FrequencyMhz != file.Frequencies[0].FrequencyMhz;
+        });
     std::vector<std::string> entries = FrequencyEntries(file.Frequencies);
     if (chart) entries.insert(entries.begin() + 1, kSweepChartEntry);
     const int count = static_cast<int>(entries.size()) - 1;

@@ -3,6 +3,7 @@
 // between the two cuts of a 3-D pattern.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/e2e_session.h"
@@ -86,6 +87,57 @@ TEST_F(NecCutsTest, SavePlotDataSaysWhyACutCannotBeSaved) {
   const std::string pld = dir_.Read("VERT2RP.PLD");
   EXPECT_EQ(pld.substr(0, 14), "  14.200\r\n 1\r\n");
   EXPECT_NE(pld.find(" 15     4.97\r\n"), std::string::npos);
+}
+
+TEST_F(NecCutsTest, F7ListsEveryRunOfOneFrequencyWithItsGround) {
+  // A perfect-ground run and a finite-ground run at 30 MHz: two entries, no
+  // sweep chart (there is one frequency), and the second plots its own run.
+  dir_.CopyFixture("classic2/TWOGROUN.OUT");
+  const auto r = RunSession(
+      "key F7\nkey Enter\nscreen text list.txt\nkey Down\nkey Enter\nscreen png plot.png\nkey "
+      "Esc\n",
+      dir_);
+  EXPECT_EQ(r.status, 0);
+  const auto list = ReadTextDump(dir_, "list.txt");
+  EXPECT_GE(RowShowing(list, "30.000 MHz   79.06+j43.32 ohms  perfect gnd"), 0);
+  EXPECT_GE(RowShowing(list, "30.000 MHz   81.49+j45.77 ohms  real ground"), 0);
+  EXPECT_LT(RowShowing(list, "Sweep chart"), 0);
+  const Image plot = ReadPngFile(dir_.File("plot.png"));
+  EXPECT_TRUE(LabelAt(plot, 12, "IMPEDANCE =  81.49+j45.77 OHMS", 0, 8));
+  EXPECT_TRUE(
+      LabelAt(plot, 12, "NORMALIZED AT  1.61 DBI", RightAligned("NORMALIZED AT  1.61 DBI"), 0));
+  EXPECT_TRUE(LabelAt(plot, 12, "CONDUCTIVITY  .001 mhos/m", 0, 16));
+}
+
+TEST_F(NecCutsTest, AWholeCircleIsSavedAndOverlaidWhole) {
+  // Theta 0 to 360 in free space: a whole elevation circle, saved as 361
+  // rows and overlaid with a plot data file of 181.
+  dir_.CopyFixture("printouts/T360.OUT");
+  dir_.CopyFixture("nec2/Y3FREEH.OUT");
+  const auto r = RunSession(
+      "key F7\nkey Enter\nscreen png circle.png\nkey Esc\nkey F5\nkey Enter\n"
+      "key F7\nkey Down\nkey Enter\nkey Esc\nkey F5\nkey Enter\n"
+      "key F3\nkey Enter\nkey Down\nkey Enter\nkey Tab\nkey Enter\nscreen png overlay.png\n"
+      "key Esc\n",
+      dir_);
+  EXPECT_EQ(r.status, 0);
+  const Image circle = ReadPngFile(dir_.File("circle.png"));
+  EXPECT_TRUE(LabelAt(circle, 12, "270", 308, 443));
+  EXPECT_TRUE(
+      LabelAt(circle, 12, "AT ELEVATION -3.0 DEG", RightAligned("AT ELEVATION -3.0 DEG"), 8));
+  const std::string pld = dir_.Read("T360.PLD");
+  EXPECT_EQ(std::count(pld.begin(), pld.end(), '\n'), 363);
+  EXPECT_EQ(pld.substr(0, 25), "  14.200\r\n 2\r\n 0     7.75");
+  const Image overlay = ReadPngFile(dir_.File("overlay.png"));
+  EXPECT_TRUE(LabelAt(overlay, 12, "270", 308, 443));
+  // The whole circle's curve crosses the axis below the centre too.
+  bool below = false;
+  for (int y = 250; y <= 440 && !below; ++y) below = ColourNear(overlay, 320, y, kYellow, 0);
+  EXPECT_TRUE(below);
+  // The curve of 181 rows ends at 180 degrees: nothing runs on along the axis.
+  for (int x = 196; x <= 240; ++x) {
+    EXPECT_FALSE(ColourNear(overlay, x, 241, kLightMagenta, 2)) << x;
+  }
 }
 
 }  // namespace
