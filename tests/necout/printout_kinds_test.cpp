@@ -430,5 +430,15 @@ TEST_F(PrintoutKinds, RefusalsSayWhy) {
   }
 }
 
+TEST(FrequencyChoice, ARefusalListsTheTenNearestFrequencies) {
+  std::vector<NecFrequency> sweep;
+  for (int i = 0; i <= 100; ++i) sweep.push_back({10 + 0.1 * i});
+  EXPECT_EQ(FrequencyListText(sweep, 14.33),
+            "101 frequencies, the nearest 13.900, 14.000, 14.100, 14.200, 14.300, 14.400, "
+            "14.500, 14.600, 14.700 and 14.800 MHz");
+  // Each frequency once, however many runs it has.
+  EXPECT_EQ(FrequencyListText({{30}, {30}, {31}}, 30.5), "30.000 and 31.000 MHz");
+}
+
 }  // namespace
 }  // namespace lobemap
