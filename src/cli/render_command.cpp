@@ -1,5 +1,7 @@
 #include "cli/render_command.h"
 
+#include <algorithm>
+
 #include "cli/arguments.h"
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
@@ -41,7 +43,11 @@ void RenderSweepChart(const Arguments& a, Files& files, const DateTime& now) {
   if (a.Names().size() != 1) throw UsageError("render --sweep takes one NEC output file");
   const std::string& input = a.Names()[0];
   const std::vector<Figures> sweep = ReadSweepFigures(files, input, z0);
-  if (sweep.size() < 2) throw FileError(input, "holds one frequency; a sweep chart needs two");
+  // Several runs at one frequency are still one frequency.
+  const bool one_frequency = std::all_of(sweep.begin(), sweep.end(), [&](const Figures& f) {
+    return f.FrequencyMhz == sweep.front().FrequencyMhz;
+  });
+  if (one_frequency) throw FileError(input, "holds one frequency; a sweep chart needs two");
   Canvas canvas(mode);
   try {
     DrawSweepChartOnto(canvas, sweep, {BaseName(input), now});
