@@ -5,6 +5,7 @@
 #include "cli/info_command.h"
 #include "cli/pld_command.h"
 #include "cli/render_command.h"
+#include "cli/scene_commands.h"
 #include "cli/run_command.h"
 #include "cli/table_command.h"
 #include "cli/terminal_text.h"
@@ -30,6 +31,15 @@ std::string UsageText() {
          "      files, into a PNG file (default: polar, mode 12, combined polarization)\n"
          "  lobemap render --sweep [--mode 12|11|9|10|2] [--z0 OHMS] -o OUT.png FILE.OUT\n"
          "      draw the sweep chart of a NEC output file of two or more frequencies\n"
+         "  lobemap render --structure [--view top|side|front|AZ,EL] [--currents]\n"
+         "               [--mode 12|11|9|10|2] [--freq MHZ] -o OUT.png FILE.OUT|DECK.NEC\n"
+         "      draw the antenna as the engine built it (a deck is built by the engine)\n"
+         "  lobemap render --3d [--view AZ,EL] [--mode 12|11|9|10|2] [--freq MHZ]\n"
+         "               -o OUT.png FILE.OUT\n"
+         "      draw the 3-D pattern of a solution printed as a 3-D grid\n"
+         "  lobemap segments FILE.OUT [--freq MHZ] [--csv]\n"
+         "      list every segment: tag, number, both ends and radius in metres, and its\n"
+         "      current in mA and phase in degrees where the file prints them\n"
          "  lobemap pld FILE.OUT -o NAME.PLD [--freq MHZ] [--cut el|az]\n"
          "      write the plot data file of a NEC output file\n"
          "  (--freq picks the frequency nearest to MHZ, the first without it; --cut the\n"
@@ -66,11 +76,13 @@ int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostr
     } else if (command == "info") {
       RunInfoCommand(rest, files, out);
     } else if (command == "render") {
-      RunRenderCommand(rest, files, now);
+      RunRenderCommand(rest, files, now, nec_engine);
     } else if (command == "pld") {
       RunPldCommand(rest, files);
     } else if (command == "deck") {
       RunDeckCommand(rest, files);
+    } else if (command == "segments") {
+      RunSegmentsCommand(rest, files, out);
     } else if (command == "table") {
       RunTableCommand(rest, files, out);
     } else if (command == "run") {

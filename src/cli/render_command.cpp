@@ -6,6 +6,7 @@
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
 #include "cli/pattern_input.h"
+#include "cli/scene_commands.h"
 #include "cli/table_command.h"
 #include "cli/write_output.h"
 #include "core/run_time_error.h"
@@ -59,10 +60,15 @@ void RenderSweepChart(const Arguments& a, Files& files, const DateTime& now) {
 
 }  // namespace
 
-void RunRenderCommand(const std::vector<std::string>& args, Files& files, const DateTime& now) {
+void RunRenderCommand(const std::vector<std::string>& args, Files& files, const DateTime& now,
+                      const std::string& nec_engine) {
   const Arguments a(args, {{"--polar"},
                            {"--rect"},
                            {"--sweep"},
+                           {"--structure"},
+                           {"--3d"},
+                           {"--view", true},
+                           {"--currents"},
                            {"--z0", true},
                            {"--mode", true},
                            {"--pol", true},
@@ -70,6 +76,19 @@ void RunRenderCommand(const std::vector<std::string>& args, Files& files, const 
                            kCutOption,
                            {"-o", true}});
   if (a.Has("--sweep")) return RenderSweepChart(a, files, now);
+  if (a.Has("--structure") && a.Has("--3d")) {
+    throw UsageError("--structure and --3d exclude each other");
+  }
+  for (const char* option : {"--polar", "--rect", "--pol", "--cut", "--z0"}) {
+    if ((a.Has("--structure") || a.Has("--3d")) && a.Has(option)) {
+      throw UsageError(std::string(option) + ": not with --structure or --3d");
+    }
+  }
+  if (a.Has("--structure")) return RenderStructure(a, files, nec_engine);
+  if (a.Has("--3d")) return RenderPattern3d(a, files);
+  if (a.Has("--view") || a.Has("--currents")) {
+    throw UsageError("--view and --currents: only with --structure or --3d");
+  }
   if (a.Has("--z0")) throw UsageError("--z0: only with --sweep");
   if (a.Has("--polar") && a.Has("--rect"))
     throw UsageError("--polar and --rect exclude each other");

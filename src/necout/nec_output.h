@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "necout/nec_structure.h"
+
 namespace lobemap {
 
 // One row of a radiation-pattern table: a direction and its gains in dB.
@@ -60,6 +62,9 @@ struct Solution {
   bool DirectiveGain = false;        // the tables kept give directive, not power, gain
   bool HasSurfaceWaveTable = false;  // a table of fields near ground, not a pattern
   bool AverageGainOnly = false;      // a pattern card printed only the average gain
+  std::vector<int> FeedSegments;           // every source's segment, absolute numbers
+  std::vector<LoadSpan> Loads;             // as the loading table lists them
+  std::vector<SegmentCurrent> Currents;    // when the currents were printed
 
   bool IsScattering() const { return Excitation == lobemap::Excitation::PlaneWave; }
 };
@@ -71,6 +76,7 @@ struct NecOutputHeader {
   NecLayout Layout = NecLayout::Classic;
   double FirstWireHeight = 0;  // Z of the first wire's first end, metres
   bool HasFirstWire = false;   // false when the structure table showed no wire
+  lobemap::Structure Structure;  // the segmentation and patch tables
 };
 
 }  // namespace lobemap

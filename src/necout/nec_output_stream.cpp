@@ -1,6 +1,7 @@
 #include "necout/nec_output_stream.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -122,8 +123,32 @@ enum class State {
   InputParameters,  // the sources' lines
   PatternHeading,   // between a pattern heading and its first row
   PatternRows,
-  WireLine,  // the line after the structure table's heading
+  WireLine,      // the line after the structure table's heading
+  SegmentRows,   // the segmentation table
+  PatchRows,     // the surface patch table
+  LoadLines,     // the loading table
+  CurrentRows,   // a solution's currents
 };
+
+// The numbers of a line's first `count` words; empty when one is missing or
+// not a number.
+template <std::size_t count>
+std::optional<std::array<double, count>> Numbers(std::string_view line) {
+  std::array<double, count> values{};
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    pos = line.find_first_not_of(' ', pos);
+    if (pos == std::string_view::npos) return std::nullopt;
+    const std::size_t end = std::min(line.find(' ', pos), line.size());
+    const auto v = Number(line.substr(pos, end - pos));
+    if (!v) return std::nullopt;
+    values[i] = *v;
+    pos = end;
+  }
+  return values;
+}
+
+int Whole(double v) { return static_cast<int>(std::lround(v)); }
 
 // The part of a pattern card that sizes its tables.
 struct PatternCard {
@@ -188,6 +213,12 @@ class Reader {
         state_ = State::Scanning;
         TakeWireLine(line);
         return;
+      case State::SegmentRows:
+      case State::PatchRows:
+      case State::LoadLines:
+      case State::CurrentRows:
+        if (TakeTableLine(text)) return;
+        break;
       case State::Scanning:
         break;
     }
@@ -201,6 +232,10 @@ class Reader {
       if (Contains(text, "STRUCTURE SPECIFICATION")) {
         // Comment cards come before it: they cannot open a block.
         past_comments_ = true;
+      } else if (past_comments_ && !in_block_ && Contains(text, "SEGMENTATION DATA")) {
+        StartTableLines(State::SegmentRows);
+      } else if (past_comments_ && !in_block_ && Contains(text, "SURFACE PATCH DATA")) {
+        StartTableLines(State::PatchRows);
       } else if (past_comments_ && Contains(text, "FREQUENCY") && text.back() == '-') {
         state_ = State::FrequencyLine;
       } else if (!in_block_) {
@@ -212,6 +247,11 @@ class Reader {
         block_.Environment = Surroundings{};
       } else if (Contains(text, "STRUCTURE IMPEDANCE LOADING")) {
         NewRunAfterPattern();
+        block_.Loads.clear();
+        StartTableLines(State::LoadLines);
+      } else if (Contains(text, "CURRENTS AND LOCATION")) {
+        block_.Currents.clear();
+        StartTableLines(State::CurrentRows);
       } else if (Contains(text, "EXCITATION") && IsHeading(text)) {
         NewRunAfterPattern();
         state_ = State::Excitation;
@@ -237,6 +277,71 @@ class Reader {
       if (!layout_known_) SetLayout(Contains(line, "No:") ? NecLayout::Nec2c : NecLayout::Classic);
       state_ = State::WireLine;
     }
+  }
+
+  void StartTableLines(State state) {
+    state_ = state;
+    table_lines_ = 0;
+  }
+
+  // The rows of the structure's tables, the loading table and the currents:
+  // lines of words and numbers between headings; anything else ends them.
+  bool TakeTableLine(std::string_view text) {
+    if (text.empty()) return true;
+    if (IsHeading(text) || Contains(text, "DATA CARD")) {
+      state_ = State::Scanning;
+      return false;
+    }
+    Structure& structure = result_.Header.Structure;
+    bool row = false;
+    switch (state_) {
+      case State::SegmentRows:
+        // SEG X Y Z LENGTH ALPHA BETA RADIUS I- I I+ TAG
+        if (const auto v = Numbers<12>(text); v && structure.Segments.size() < kMaxSegments) {
+          Segment s = SegmentFromCentre(Whole((*v)[0]), Whole((*v)[11]), {(*v)[1], (*v)[2], (*v)[3]},
+                                        (*v)[4], (*v)[5], (*v)[6], (*v)[7]);
+          // A free end, or a joint to another wire's segment, starts a wire.
+          const int before = Whole((*v)[8]);
+          s.StartsWire = before == 0 || before != s.Number - 1;
+          structure.Segments.push_back(s);
+          row = true;
+        }
+        break;
+      case State::PatchRows:
+        // PATCH X Y Z NX NY NZ AREA T1X T1Y T1Z T2X T2Y T2Z
+        if (const auto v = Numbers<14>(text); v && structure.Patches.size() < kMaxSegments) {
+          const auto& n = *v;
+          structure.Patches.push_back({Whole(n[0]), {n[1], n[2], n[3]}, {n[4], n[5], n[6]},
+                                       {n[8], n[9], n[10]}, {n[11], n[12], n[13]}, n[7]});
+          row = true;
+        }
+        break;
+      case State::LoadLines:
+        // TAG FROM THRU ..., or FROM THRU of absolute numbers; "ALL" loads every segment.
+        if (const auto v = Numbers<3>(text)) {
+          block_.Loads.push_back({Whole((*v)[0]), Whole((*v)[1]), Whole((*v)[2])});
+        } else if (const auto w = Numbers<2>(text)) {
+          block_.Loads.push_back({0, Whole((*w)[0]), Whole((*w)[1])});
+        }
+        return true;  // its heading lines and notes are passed over
+      case State::CurrentRows:
+        // SEG TAG X Y Z LENGTH REAL IMAG MAGNITUDE PHASE
+        if (const auto v = Numbers<10>(text); v && block_.Currents.size() < kMaxSegments) {
+          block_.Currents.push_back({Whole((*v)[0]), (*v)[8], (*v)[9]});
+          row = true;
+        }
+        break;
+      default:
+        break;
+    }
+    if (row) {
+      ++table_lines_;
+      return true;
+    }
+    // Heading lines come before the rows; after them the table is over.
+    if (table_lines_ == 0) return true;
+    state_ = State::Scanning;
+    return false;
   }
 
   void SetLayout(NecLayout layout) {
@@ -305,6 +410,8 @@ class Reader {
     block_.ExcitationPrinted.clear();
     block_.HasImpedance = false;
     block_.HasSourceLine = false;
+    block_.FeedSegments.clear();
+    block_.Currents.clear();
     block_.ResistanceOhms = 0;
     block_.ReactanceOhms = 0;
     block_.HasSurfaceWaveTable = false;
@@ -395,6 +502,7 @@ class Reader {
     }
     AppendWords(block_.ExcitationPrinted, text);
     block_.HasSourceLine = true;
+    if (const auto v = Numbers<2>(text)) block_.FeedSegments.push_back(Whole((*v)[1]));
     if (source_lines_++ > 0 || block_.HasImpedance) return true;  // the first source only
     std::optional<double> r, x;
     if (result_.Header.Layout == NecLayout::Classic) {
@@ -529,6 +637,7 @@ class Reader {
   bool keep_rows_ = true;
   int environment_lines_ = 0;
   std::size_t source_lines_ = 0;
+  std::size_t table_lines_ = 0;
   std::size_t table_rows_ = 0;
   std::size_t expected_rows_ = 0;
 };

@@ -26,6 +26,8 @@ struct NecReadResult {
 
 // A pattern larger than this is refused rather than kept in memory.
 inline constexpr std::size_t kMaxPatternPoints = 262144;
+// Segments, patches and currents beyond this are not kept.
+inline constexpr std::size_t kMaxSegments = 65536;
 
 NecReadResult ReadNecSolutions(ByteSource& source, const SolutionHandler& handler);
 

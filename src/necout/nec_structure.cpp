@@ -1,0 +1,25 @@
+#include "necout/nec_structure.h"
+
+#include <cmath>
+
+namespace lobemap {
+
+namespace {
+constexpr double kDegreesPerRadian = 57.29577951308232;
+}  // namespace
+
+Segment SegmentFromCentre(int number, int tag, Point3 centre, double length, double alpha_deg,
+                          double beta_deg, double radius) {
+  const double a = alpha_deg / kDegreesPerRadian, b = beta_deg / kDegreesPerRadian;
+  const Point3 half{length / 2 * std::cos(a) * std::cos(b), length / 2 * std::cos(a) * std::sin(b),
+                    length / 2 * std::sin(a)};
+  Segment s;
+  s.Number = number;
+  s.Tag = tag;
+  s.End1 = {centre.X - half.X, centre.Y - half.Y, centre.Z - half.Z};
+  s.End2 = {centre.X + half.X, centre.Y + half.Y, centre.Z + half.Z};
+  s.RadiusM = radius;
+  return s;
+}
+
+}  // namespace lobemap
