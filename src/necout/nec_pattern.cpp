@@ -11,10 +11,8 @@ std::string PlotNecBlock(const NecFile& file, Polarization polarization,
   PatternCuts cuts = CutsOf(file.Block, polarization);
   if (!cuts.Elevation && !cuts.Azimuth) return cuts.Problem;
   pattern.Header = file.Header;
+  // The points stay for the 3-D view.
   pattern.Facts = file.Block;
-  pattern.Facts.Points.clear();
-  pattern.Facts.Points.shrink_to_fit();
-  pattern.Facts.Tables.clear();
   pattern.Cuts = std::move(cuts);
   pattern.Polarization = polarization;
   CutPlane plane = file.Block.Environment.Ground == GroundKind::FreeSpace ? CutPlane::Azimuth

@@ -14,7 +14,7 @@ namespace lobemap {
 
 struct NecPattern {
   NecOutputHeader Header;
-  Solution Facts;  // the block without its points
+  Solution Facts;  // the solution plotted, with its points
   PatternCuts Cuts;
   lobemap::Polarization Polarization = lobemap::Polarization::kTotal;
   CutPlane Shown = CutPlane::Elevation;

@@ -8,6 +8,7 @@
 
 #include "core/date_time.h"
 #include "necout/figures.h"
+#include "necout/nec_output.h"
 #include "necout/pattern_set.h"
 #include "platform/pc.h"
 #include "plot/file_kind.h"
@@ -68,7 +69,7 @@ std::string TimeLabel(const DateTime& now);
 std::string DateLabel(const DateTime& now);
 
 // The two kinds of plot, numbered as the Plot menu numbers them.
-enum class PlotType : int { kPolar = 1, kRectangular = 2 };
+enum class PlotType : int { kPolar = 1, kRectangular = 2, kPattern3d = 3, kStructure = 4 };
 
 // What a plot needs besides the pattern data.
 struct PlotContext {
@@ -80,6 +81,10 @@ struct PlotContext {
   // The plotted frequency's figures, for the box the F key shows; none for
   // overlays.
   std::optional<Figures> PlotFigures;
+  // The solution and structure the 3-D and structure views draw; none for
+  // overlays.
+  const lobemap::Solution* Solution = nullptr;
+  const lobemap::Structure* Structure = nullptr;
 };
 
 }  // namespace lobemap

@@ -38,7 +38,11 @@ void ShowPlotCommand(Program& p) {
   context.CurrentFileName = p.state.CurrentFileName;
   context.GraphicsMode = p.state.GraphicsMode;
   context.PlotType = p.state.PlotType;
-  if (p.state.FileKind == FileKind::kNecOutput) context.PlotFigures = p.state.PlotFigures;
+  if (p.state.FileKind == FileKind::kNecOutput) {
+    context.PlotFigures = p.state.PlotFigures;
+    context.Solution = &p.nec.Facts;
+    context.Structure = &p.nec.Header.Structure;
+  }
   ShowPlot(p.pc, p.pattern, context, [&p](FileStatus status) { ReportHardCopyFailure(p, status); });
 }
 

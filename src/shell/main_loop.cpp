@@ -46,7 +46,7 @@ void RunChoice(Program& p, MenuChoice choice) {
       break;
     case MenuId::kPlot: {
       const auto type = static_cast<PlotType>(item);
-      if (type == PlotType::kPolar || type == PlotType::kRectangular) {
+      if (type >= PlotType::kPolar && type <= PlotType::kStructure && PlotTypeOffered(p, type)) {
         s.PlotType = type;
         if (!s.CurrentFileName.empty()) ShowPlotCommand(p);
       }

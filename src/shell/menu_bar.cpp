@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "plot/pattern_3d_view.h"
 #include "shell/program.h"
 
 namespace lobemap {
@@ -32,6 +33,8 @@ constexpr ItemDef kItems[] = {
     {MenuId::kPlot, 0, "Plot", 2},
     {MenuId::kPlot, 1, "Polar", 1},
     {MenuId::kPlot, 2, "Rectangular", 1},
+    {MenuId::kPlot, 3, "3-D Pattern", 1},
+    {MenuId::kPlot, 4, "Structure", 1},
     {MenuId::kPlane, 0, "Plane", 3},
     {MenuId::kPlane, 1, "E-Plane", 1},
     {MenuId::kPlane, 2, "H-Plane", 1},
@@ -104,8 +107,21 @@ void MarkPolarization(Program& p) {
             PolarizationItem(p.state.Polarization));
 }
 
+bool PlotTypeOffered(const Program& p, PlotType type) {
+  if (type != PlotType::kPattern3d && type != PlotType::kStructure) return true;
+  if (p.state.FileKind != FileKind::kNecOutput || p.state.CurrentFileName.empty()) return false;
+  return type == PlotType::kStructure ? !p.nec.Header.Structure.Empty()
+                                      : Why3dNotOffered(p.nec.Facts).empty();
+}
+
 void MarkPlotType(Program& p) {
-  MarkGroup(p, MenuId::kPlot, 2, static_cast<int>(p.state.PlotType));
+  MarkGroup(p, MenuId::kPlot, 4, static_cast<int>(p.state.PlotType));
+  // The views of the antenna need a NEC output file that has what they show.
+  for (const PlotType type : {PlotType::kPattern3d, PlotType::kStructure}) {
+    if (!PlotTypeOffered(p, type)) {
+      p.tk.SetMenuItemState(Number(MenuId::kPlot), static_cast<int>(type), ItemState::kGrey);
+    }
+  }
 }
 
 void MarkPlane(Program& p) {

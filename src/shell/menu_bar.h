@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "necout/polarization.h"
+#include "plot/plot_setup.h"
 
 namespace lobemap {
 struct Program;
@@ -43,7 +44,10 @@ std::optional<Polarization> PolarizationOfItem(int item);
 void BuildMenuBar(Program& p);
 // Check marks of the option groups, from the program state.
 void MarkPolarization(Program& p);
+// The 3-D Pattern and Structure items are grey unless the NEC output file
+// plotted last has a 3-D grid or a structure.
 void MarkPlotType(Program& p);
+bool PlotTypeOffered(const Program& p, PlotType type);
 void MarkPlane(Program& p);
 void MarkMonitor(Program& p);
 }  // namespace lobemap

@@ -5,8 +5,10 @@
 #include "core/date_time.h"
 #include "core/run_time_error.h"
 #include "plot/figures_box.h"
+#include "plot/pattern_3d_view.h"
 #include "plot/polar_plot.h"
 #include "plot/rectangular_plot.h"
+#include "shell/show_views.h"
 #include "toolkit/modal_loop.h"
 
 namespace lobemap {
@@ -90,11 +92,20 @@ void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
 
 void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
               const HardCopyFailed& hard_copy_failed) {
+  // The 3-D and structure views need a solution; overlays draw polar.
+  const bool views = context.Solution && context.Structure;
+  if (views && context.PlotType == PlotType::kStructure && !context.Structure->Empty()) {
+    return ShowStructureView(pc, context, hard_copy_failed);
+  }
+  if (views && context.PlotType == PlotType::kPattern3d &&
+      Why3dNotOffered(*context.Solution).empty()) {
+    return ShowPattern3dView(pc, context, hard_copy_failed);
+  }
   BlankTextScreen(pc);
-  if (context.PlotType == PlotType::kPolar) {
-    ShowPolarPlot(pc, set, context, hard_copy_failed);
-  } else if (context.PlotType == PlotType::kRectangular) {
+  if (context.PlotType == PlotType::kRectangular) {
     ShowRectangularPlot(pc, set, context);
+  } else {
+    ShowPolarPlot(pc, set, context, hard_copy_failed);
   }
 }
 

@@ -1,0 +1,131 @@
+#include "shell/show_views.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "core/run_time_error.h"
+#include "plot/figures_box.h"
+#include "plot/pattern_3d_view.h"
+#include "plot/structure_view.h"
+#include "toolkit/modal_loop.h"
+
+namespace lobemap {
+
+namespace {
+
+// Character cells of drag for one step of 15 degrees.
+constexpr int kCellsPerStep = 2;
+
+struct Drag {
+  bool held = false;
+  bool moved = false;
+  int row = 0, col = 0;  // where the last step was taken
+};
+
+// Turns the view by whole steps of the drag since the last one; false when
+// the drag has not moved a step yet.
+bool DragView(ViewAngles& view, Drag& drag, int row, int col) {
+  bool turned = false;
+  while (std::abs(col - drag.col) >= kCellsPerStep) {
+    const int step = col > drag.col ? 1 : -1;
+    turned = TurnView(view, step > 0 ? scan::kLeft : scan::kRight, true) || turned;
+    drag.col += step * kCellsPerStep;
+  }
+  while (std::abs(row - drag.row) >= kCellsPerStep) {
+    const int step = row > drag.row ? 1 : -1;
+    turned = TurnView(view, step > 0 ? scan::kUp : scan::kDown, true) || turned;
+    drag.row += step * kCellsPerStep;
+  }
+  drag.moved = drag.moved || turned;
+  return turned;
+}
+
+// Runs a view: `draw` draws it afresh for the view, `on_key` takes the other
+// keys (upper-cased) and says whether to draw again.
+template <typename Draw, typename OnKey>
+void RunView(Pc& pc, int graphics_mode, Draw draw, OnKey on_key) {
+  if (graphics_mode == 0) throw RunTimeError(error::kIllegalFunctionCall);
+  pc.HideMouse();
+  pc.Text().SetColors(0, 0);
+  pc.Text().Clear();
+  pc.ShowMouse();
+  pc.SetScreenMode(graphics_mode);
+  ViewAngles view = kObliqueView;
+  const auto redraw = [&] {
+    pc.Graphics().Clear();
+    draw(view);
+  };
+  redraw();
+  Drag drag;
+  RunModal(pc, [&](const UserInput& in) -> std::optional<bool> {
+    switch (in.kind) {
+      case UserInput::Kind::Press:
+        drag = {true, false, in.row, in.col};
+        return std::nullopt;
+      case UserInput::Kind::Drag:
+        if (drag.held && DragView(view, drag, in.row, in.col)) redraw();
+        return std::nullopt;
+      case UserInput::Kind::Release:
+        // A click leaves, as on the plots; a drag only turns.
+        if (drag.held && !drag.moved) return true;
+        drag.held = false;
+        return std::nullopt;
+      case UserInput::Kind::Key:
+        break;
+      default:
+        return std::nullopt;
+    }
+    const Key key = in.key;
+    if (!key.IsExtended() && key.ch == kEsc) return true;
+    const int ch = key.ch >= 'a' && key.ch <= 'z' ? key.ch - 32 : key.ch;
+    if (key.IsExtended() ? TurnView(view, key.scan, true) : on_key(ch, view)) redraw();
+    return std::nullopt;
+  });
+  pc.SetScreenMode(0);
+}
+
+void HardCopy(Pc& pc, const HardCopyFailed& failed) {
+  const FileStatus status = pc.HardCopy();
+  if (status != FileStatus::Ok && failed) failed(status);
+}
+
+}  // namespace
+
+void ShowStructureView(Pc& pc, const PlotContext& context, const HardCopyFailed& hard_copy_failed) {
+  StructureScene scene{context.Structure, context.Solution, context.CurrentFileName, false};
+  RunView(
+      pc, context.GraphicsMode,
+      [&](const ViewAngles& view) { DrawStructureOnto(pc.Graphics(), scene, view); },
+      [&](int ch, ViewAngles& view) {
+        if (ch == 'P') HardCopy(pc, hard_copy_failed);
+        if (ch == 'C' && HasCurrents(scene)) {
+          scene.ShowCurrents = !scene.ShowCurrents;
+          return true;
+        }
+        return TurnView(view, ch, false);
+      });
+}
+
+void ShowPattern3dView(Pc& pc, const PlotContext& context, const HardCopyFailed& hard_copy_failed) {
+  const Pattern3dScene scene{context.Solution, context.Structure, context.CurrentFileName};
+  std::optional<FiguresBox> box;
+  if (context.PlotFigures) box.emplace(*context.PlotFigures, PlotType::kPolar);
+  bool box_shown = false;
+  RunView(
+      pc, context.GraphicsMode,
+      [&](const ViewAngles& view) {
+        DrawPattern3dOnto(pc.Graphics(), scene, view);
+        if (box && box_shown) box->Show(pc.Graphics());
+      },
+      [&](int ch, ViewAngles& view) {
+        if (ch == 'P') HardCopy(pc, hard_copy_failed);
+        if (ch == 'F' && box) {
+          box_shown = !box_shown;
+          box->Toggle(pc.Graphics());
+          return false;
+        }
+        return TurnView(view, ch, false);
+      });
+}
+
+}  // namespace lobemap
