@@ -235,9 +235,9 @@ TEST_F(ShellTest, F1ShowsTheHelpOfTheLastChoice) {
   EXPECT_EQ(Snap("nothing").text, Snap("before").text) << "no help before the first choice";
   const Screen help = Snap("help1");
   EXPECT_TRUE(help.Shows("Using LOBEMAP"));
-  EXPECT_TRUE(help.Shows("proceedure to be performed in most cases."));
+  EXPECT_TRUE(help.Shows("procedure to be performed in most cases."));
   EXPECT_FALSE(Snap("closed").Shows("Using LOBEMAP"));
-  EXPECT_TRUE(Snap("help2").Shows("Dislpaying NEC Output Files"));
+  EXPECT_TRUE(Snap("help2").Shows("Displaying NEC Output Files"));
 }
 
 TEST_F(ShellTest, ExitAnsweredNoEscAndYes) {
@@ -314,7 +314,7 @@ TEST_F(ShellTest, F1OverAFileListAndOverAPlot) {
   const Screen list = Snap("list");
   EXPECT_FALSE(list.Shows("Plotting Overlays:"));
   EXPECT_TRUE(list.Shows("A.PLD")) << "the list is back";
-  EXPECT_TRUE(Snap("help2").Shows("Dislpaying NEC Output Files")) << "help over the plot";
+  EXPECT_TRUE(Snap("help2").Shows("Displaying NEC Output Files")) << "help over the plot";
   const Image before = ReadPngFile(dir_.File("before.png"));
   ASSERT_EQ(before.height, 480);
   EXPECT_EQ(ReadPngFile(dir_.File("after.png")).rgb, before.rgb) << "the plot comes back as it was";
