@@ -197,7 +197,7 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
   const DesignData design = ReadDesign(files, input);
   settings.MaxSegments = MaxSegmentsFor(design.ElementCount);
   const std::string segments_rule =
-      "must be an odd whole number from 1 to " + CountText(settings.MaxSegments);
+      "must be an odd whole number from 1 to " + CountText(LargestSegments(settings.MaxSegments));
   switch (TakeSegments(ans.segments, settings)) {
     case SegmentsAnswer::Accepted:
       break;
@@ -211,13 +211,22 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
                      CountText(design.ElementCount));
   }
   TakeKernel(ans.kernel ? "Y" : "N", settings);
-  if (TakeHeight(ans.height, settings, pattern) == HeightAnswer::FreeSpace) {
+  const HeightAnswer height = TakeHeight(ans.height, settings, pattern);
+  if (height == HeightAnswer::Refused) {
+    throw UsageError("--height: '" + ans.height + "' is below 0: the wires would be underground");
+  }
+  if (height == HeightAnswer::FreeSpace) {
     plane = ans.plane;
   } else if (ans.conductivity.empty()) {
     TakeConductivity("", settings, plane);
   } else {
-    TakeConductivity(ans.conductivity, settings, plane);
-    TakeDielectric(ans.dielectric, settings, plane);
+    if (TakeConductivity(ans.conductivity, settings, plane) == ConductivityAnswer::Refused) {
+      throw UsageError("--conductivity: '" + ans.conductivity + "' is below 0");
+    }
+    if (!TakeDielectric(ans.dielectric, settings, plane)) {
+      throw UsageError("--dielectric: '" + ans.dielectric +
+                       "' is below 1, the dielectric constant of empty space");
+    }
   }
   TakeMaterial(ans.material, settings);
 

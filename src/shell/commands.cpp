@@ -39,7 +39,7 @@ void ShowPlotCommand(Program& p) {
   context.GraphicsMode = p.state.GraphicsMode;
   context.PlotType = p.state.PlotType;
   if (p.state.FileKind == FileKind::kNecOutput) context.PlotFigures = p.state.PlotFigures;
-  ShowPlot(p.pc, p.pattern, context, [&p](FileStatus status) { ReportHardCopyFailure(p, status); });
+  ShowPlot(p.pc, p.pattern, context, [&p](const Pc::HardCopyResult& r) { ReportHardCopy(p, r); });
 }
 
 namespace {

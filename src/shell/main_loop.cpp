@@ -10,6 +10,7 @@
 #include "shell/help_screens.h"
 #include "shell/key_hint.h"
 #include "shell/menu_bar.h"
+#include "shell/menu_note.h"
 #include "shell/program.h"
 #include "shell/screen_frame.h"
 #include "shell/status_line.h"
@@ -93,6 +94,7 @@ void ReturnFromCommand(Program& p) {
   p.pc.Text().SetColors(p.state.ScreenFore, p.state.ScreenBack);
   p.pc.ShowMouse();
   ShowKeyHint(p, KeyHint::kHitAlt);
+  ShowMenuNote(p);
 }
 
 void DispatchMenuChoice(Program& p, MenuChoice choice) {

@@ -206,7 +206,9 @@ class Toolkit {
   // a click on OK or two clicks on the same entry within half a second choose
   // the highlighted entry; Esc, Cancel or a click outside the box give 0.
   // Returns the index chosen (1..count) or 0; with no entries it returns 0 at once.
-  int ChooseFromList(const std::vector<std::string>& texts, int count, int width);
+  // The highlight starts on entry `highlighted` (kept within 1..count).
+  int ChooseFromList(const std::vector<std::string>& texts, int count, int width,
+                     int highlighted = 1);
 
   // -------------------------------------------------- mouse and adapter
   void HideMouse() { pc_.HideMouse(); }

@@ -42,6 +42,22 @@ TEST_F(PlotDataTest, SaveWritesTheFileOfTheTableWithTheProposedName) {
             ExpectedPlotDataFile(LoadFixture("Y3REAL.OUT"), "  14.200", 2));
 }
 
+// The menu screen after F5 or a hard copy names the file written, once.
+TEST_F(PlotDataTest, TheMenuScreenNamesTheFileJustWritten) {
+  dir_.CopyFixture("nec2/Y3REAL.OUT");
+  dir_.Write("LOBE0001.PNG", "taken");
+  RunSession(
+      "key F7\nkey Enter\nkey P\nkey p\nkey Esc\nscreen text copy.txt\nkey F5\nkey Enter\n"
+      "screen text saved.txt\nkey Alt+L\nkey P\nkey Esc\nscreen text later.txt\n"
+      "key F5\nkey Esc\nscreen text escaped.txt\n",
+      dir_);
+  EXPECT_EQ(ReadTextDump(dir_, "copy.txt")[23].substr(0, 23), " Written: LOBE0003.PNG ");
+  EXPECT_TRUE(dir_.Exists("LOBE0002.PNG"));
+  EXPECT_EQ(ReadTextDump(dir_, "saved.txt")[23].substr(0, 21), " Written: Y3REAL.PLD ");
+  EXPECT_FALSE(Shows(ReadTextDump(dir_, "later.txt"), "Written")) << "shown once";
+  EXPECT_FALSE(Shows(ReadTextDump(dir_, "escaped.txt"), "Written")) << "nothing written";
+}
+
 TEST_F(PlotDataTest, SavingAgainAsksBeforeOverwriting) {
   dir_.CopyFixture("nec2/Y3REAL.OUT");
   dir_.Write("Y3REAL.PLD", "kept\r\n");

@@ -304,6 +304,14 @@ TEST_F(PlotFileTest, SweepChartComesFirstInTheFrequencyListOfASweep) {
   EXPECT_GE(RowShowing(mono, "28.000 MHz"), 0);
 }
 
+// Esc in the frequency list goes back to the file list on the file chosen:
+// Enter there opens the same file again.
+TEST_F(PlotFileTest, EscInTheFrequencyListKeepsTheFileChosen) {
+  dir_.CopyFixture("real/Y5SWEEP.OUT");  // listed last
+  RunSession("key F7\nkey End\nkey Enter\nkey Esc\nkey Enter\nscreen text again.txt\n", dir_);
+  EXPECT_GE(RowShowing(ReadTextDump(dir_, "again.txt"), "28.000 MHz"), 0);
+}
+
 TEST_F(PlotFileTest, FailedHardCopyOfTheSweepChartShowsTheWritingErrorAlert) {
   TempDirectory sweep_only;
   sweep_only.CopyFixture("real/Y5SWEEP.OUT");
