@@ -78,7 +78,9 @@ int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostr
     } else {
       throw UsageError("unknown command '" + command + "' (try lobemap --help)");
     }
-    out.flush();
+    // Output that never arrived (a full disk, a closed descriptor) is a
+    // failure, as it is for cat.
+    if (!out.flush()) throw FileError("standard output", "cannot be written");
     return 0;
   } catch (const CliError& e) {
     err << "lobemap: " << TerminalText(e.message) << '\n';

@@ -140,6 +140,20 @@ TEST(Process, HomeTakesNoCommand) {
   EXPECT_NE(r.output.find("--home"), std::string::npos) << r.output;
 }
 
+// Output that cannot be written (a full disk) is a failure with a message.
+TEST(Process, WriteErrorsOnStandardOutputAreReported) {
+  TempDirectory dir;
+  dir.CopyFixture("real/Y5SWEEP.OUT");
+  for (const char* arguments : {"--help", "--version", "info Y5SWEEP.OUT", "table Y5SWEEP.OUT",
+                                "table Y5SWEEP.OUT --s1p"}) {
+    const ProcessResult r =
+        RunShell("cd '" + dir.Path() + "' && ( {lobemap} " + arguments + " > /dev/full )");
+    EXPECT_EQ(r.status, 1) << arguments;
+    EXPECT_EQ(r.output, "lobemap: standard output: cannot be written\n") << arguments;
+  }
+  EXPECT_EQ(RunProgram(dir.Path(), "--version > /dev/null").status, 0);
+}
+
 TEST(Process, WithoutADisplayOneClearLineAndAFailure) {
   TempDirectory dir;
   const ProcessResult r =
