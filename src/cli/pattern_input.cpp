@@ -1,10 +1,10 @@
 #include "cli/pattern_input.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <optional>
 
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
+#include "cli/option_number.h"
 #include "core/run_time_error.h"
 #include "necout/nec_file.h"
 #include "necout/nec_pattern.h"
@@ -22,12 +22,13 @@ Polarization PolarizationOption(const std::string& value) {
 NecChoice NecChoiceOptions(const Arguments& a) {
   NecChoice choice;
   if (const auto freq = a.Value("--freq")) {
-    char* end = nullptr;
-    const double mhz = std::strtod(freq->c_str(), &end);
-    if (freq->empty() || *end != '\0' || !std::isfinite(mhz) || mhz <= 0) {
-      throw UsageError("--freq: '" + *freq + "' is not a frequency in MHz");
+    // Beyond these the frequency has no three-decimal text to name it by.
+    constexpr double kLowestMhz = 0.001, kHighestMhz = 1e6;
+    const std::optional<double> mhz = DecimalNumber(*freq);
+    if (!mhz || *mhz < kLowestMhz || *mhz > kHighestMhz) {
+      throw UsageError("--freq: '" + *freq + "' is not a frequency from 0.001 to 1000000 MHz");
     }
-    choice.mhz = mhz;
+    choice.mhz = *mhz;
   }
   if (const auto cut = a.Value("--cut")) {
     if (*cut == "el") {

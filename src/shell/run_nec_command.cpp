@@ -112,7 +112,9 @@ void RunNecCommand(Program& p) {
   if (!WaitForEngine(p, run)) return;
   if (!run.Succeeded()) {
     const std::string line = run.LastLine();
-    ShowFailure(p, line.empty() ? run.FailureText() : run.EngineName() + ": " + line);
+    // The status first: a long line is cut at the end of the alert.
+    ShowFailure(p, line.empty() ? run.FailureText()
+                                : run.EngineName() + " (" + run.ExitText() + "): " + line);
     return;
   }
   auto printout = run.OpenOutput();

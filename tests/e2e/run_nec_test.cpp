@@ -142,11 +142,13 @@ TEST_F(RunNecTest, FailuresAreShownInAnAlertAndLeaveNothing) {
   for (const Case& c : {
            Case{"lobemap-no-such-engine", false, "lobemap-no-such-engine not found"},
            Case{"/nonexistent/nec2c", false, "nec2c not found: install it with apt install nec2c"},
-           Case{"echo reading; echo 'NO EN CARD' >&2; exit 2\n", true, "engine: NO EN CARD"},
+           Case{"echo reading; echo 'NO EN CARD' >&2; exit 2\n", true,
+                "engine (exit status 2): NO EN CARD"},
            Case{"printf 'RUN\\n  GEOMETRY DATA CARD ERROR\\n' > \"$4\"; exit 255\n", true,
-                "engine: GEOMETRY DATA CARD ERROR"},
+                "engine (exit status 255): GEOMETRY DATA CARD ERROR"},
            Case{"exit 7\n", true, "engine failed (exit status 7)"},
-           Case{"printf 'BAD|CARD\\033[2J\\n' >&2; exit 1\n", true, "engine: BAD?CARD?[2J"},
+           Case{"printf 'BAD|CARD\\033[2J\\n' >&2; exit 1\n", true,
+                "engine (exit status 1): BAD?CARD?[2J"},
            Case{"exit 0\n", true, "engine wrote no radiation pattern"},
            Case{"echo 'no pattern' > \"$4\"\n", true, "engine wrote no radiation pattern"},
        }) {
