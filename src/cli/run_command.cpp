@@ -40,6 +40,10 @@ void RunRunCommand(const std::vector<std::string>& args, const Files& files,
   const std::string output_name = a.Value("-o").value_or(NecOutputNameFor(deck_name));
 
   NecEngineRun run(engine, PathFrom(files, deck_name), PathFrom(files, output_name));
+  if (run.Start() == EngineStart::OutputIsInput) {
+    throw UsageError(output_name + ": the printout would replace the deck " + deck_name +
+                     "; name another output with -o");
+  }
   if (run.Start() == EngineStart::OutputNotWritable)
     throw FileError(output_name, WriteFailure(run.OutputStatus()));
   if (run.Start() != EngineStart::Started) throw CliError{CliError::kFile, run.FailureText()};

@@ -22,7 +22,16 @@ std::string NecOutputNameFor(const std::string& deck);
 // (the engine runs elsewhere, so it gets absolute paths).
 std::string PathFrom(const Files& files, const std::string& path);
 
-enum class EngineStart { Started, NotFound, NotExecutable, Failed, OutputNotWritable };
+// OutputIsInput: the output file is the deck (by another name or through a
+// link); it is never replaced by the printout.
+enum class EngineStart {
+  Started,
+  NotFound,
+  NotExecutable,
+  Failed,
+  OutputNotWritable,
+  OutputIsInput
+};
 
 class NecEngineRun {
  public:

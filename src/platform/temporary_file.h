@@ -14,7 +14,9 @@ class TemporaryFile {
  public:
   // Creates the file beside `target` (an absolute path). nullptr, with the
   // reason in `status`, when it cannot be created or when `target` exists and
-  // is not a regular file (a link is followed to the file it names).
+  // is not a regular file. A link is followed to the file it names, as every
+  // writer of the program follows it (one that names no file gets it); a
+  // loop of links is refused.
   static std::unique_ptr<TemporaryFile> Create(const std::string& target, FileStatus* status);
   ~TemporaryFile();
   TemporaryFile(const TemporaryFile&) = delete;
