@@ -39,6 +39,8 @@ void RunRunCommand(const std::vector<std::string>& args, const Files& files,
   OpenInput(files, deck_name);  // refuses a deck that cannot be read
   const std::string output_name = a.Value("-o").value_or(NecOutputNameFor(deck_name));
 
+  // Held before the engine starts: a signal at any moment of its run stops it.
+  InterruptCatcher interrupts;
   NecEngineRun run(engine, PathFrom(files, deck_name), PathFrom(files, output_name));
   if (run.Start() == EngineStart::OutputIsInput) {
     throw UsageError(output_name + ": the printout would replace the deck " + deck_name +
@@ -48,7 +50,6 @@ void RunRunCommand(const std::vector<std::string>& args, const Files& files,
     throw FileError(output_name, WriteFailure(run.OutputStatus()));
   if (run.Start() != EngineStart::Started) throw CliError{CliError::kFile, run.FailureText()};
 
-  InterruptCatcher interrupts;
   const bool progress = StandardErrorIsTerminal();
   int seconds = 0;
   while (!run.Process().WaitEnd(1.0, interrupts.Fd())) {

@@ -1,7 +1,7 @@
 #pragma once
 // A file created exclusively under a unique hidden name in the directory of
 // the file it is to become, and removed unless it is kept (also when the
-// program ends on SIGINT or SIGTERM meanwhile): what is written there either
+// program ends on SIGINT, SIGTERM or SIGHUP meanwhile): what is written there either
 // becomes the target as a whole or disappears.
 #include <memory>
 #include <string>
