@@ -73,6 +73,10 @@ void RunRunCommand(const std::vector<std::string>& args, const Files& files,
   if (!printout || !HoldsNecPattern(*printout))
     throw FileError(deck_name, run.EngineName() + " ended (" + run.ExitText() +
                                    ") without writing a radiation pattern");
+  if (!run.PrintoutComplete())
+    throw FileError(deck_name, run.EngineName() + " ended (" + run.ExitText() +
+                                   ") with its printout cut short (a full disk?); " + output_name +
+                                   " is left as it was");
   const FileStatus kept = run.Keep();
   if (kept != FileStatus::Ok) throw FileError(output_name, WriteFailure(kept));
 }

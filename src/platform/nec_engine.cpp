@@ -13,6 +13,9 @@ namespace lobemap {
 
 namespace {
 constexpr long kTailBytes = 4096;
+// In the last line of a printout of a finished run: "RUN TIME = 106.860" or
+// "TOTAL RUN TIME: 0 msec", as the engines word it.
+constexpr const char* kRunTime = "RUN TIME";
 
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -161,6 +164,11 @@ std::unique_ptr<ByteSource> NecEngineRun::OpenOutput() const {
   std::FILE* f = std::fopen(temporary_->Path().c_str(), "rb");
   if (f == nullptr) return nullptr;
   return std::make_unique<FileSource>(f);
+}
+
+bool NecEngineRun::PrintoutComplete() const {
+  if (!temporary_) return false;
+  return LastLineOf(FileTail(temporary_->Path())).find(kRunTime) != std::string::npos;
 }
 
 FileStatus NecEngineRun::Keep() {

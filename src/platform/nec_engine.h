@@ -62,6 +62,10 @@ class NecEngineRun {
 
   // What the engine wrote, for checking before it is kept.
   std::unique_ptr<ByteSource> OpenOutput() const;
+  // Whether the printout ends as the engine ends a run it finished (its run
+  // time after the last card): a printout cut short by a full disk does not,
+  // though the engine may still exit with status 0.
+  bool PrintoutComplete() const;
   FileStatus Keep();
 
  private:

@@ -96,6 +96,14 @@ TemporaryFile::~TemporaryFile() {
 }
 
 FileStatus TemporaryFile::Keep() {
+  // On the disk before it takes the target's place, as every file the
+  // program writes.
+  const int fd = ::openat(directory_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return StatusOfError(errno);
+  const int synced = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  if (synced != 0) return StatusOfError(error);
   // A replaced file keeps its permission bits; a new one has those the
   // creation mask left, as every file the program writes.
   struct stat st {};

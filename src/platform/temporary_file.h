@@ -23,7 +23,8 @@ class TemporaryFile {
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   const std::string& Path() const { return path_; }
-  // Renames it over the target; a replaced file keeps its permission bits.
+  // Flushes it to the disk and renames it over the target; a replaced file
+  // keeps its permission bits.
   FileStatus Keep();
 
  private:

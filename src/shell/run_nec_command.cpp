@@ -122,6 +122,10 @@ void RunNecCommand(Program& p) {
     ShowFailure(p, run.EngineName() + " wrote no radiation pattern");
     return;
   }
+  if (!run.PrintoutComplete()) {
+    ShowFailure(p, run.EngineName() + "'s printout is cut short (a full disk?)");
+    return;
+  }
   const FileStatus kept = run.Keep();
   if (kept != FileStatus::Ok) {
     ShowFailure(p, FileWriteMessage(FileWriteErrorCode(kept)));

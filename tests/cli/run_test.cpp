@@ -116,6 +116,24 @@ TEST_F(RunCommand, RefusedBeforeTheEngineStarts) {
   EXPECT_EQ(Listing(), (std::vector<std::string>{"D.NEC", "D.OUT"}));
 }
 
+// An engine that exits 0 after a full disk cut its printout short: the old
+// printout stays. (90,000 bytes of the sweep end between two whole
+// frequency blocks, so the pattern that is there reads well.)
+TEST_F(RunCommand, ACutShortPrintoutReplacesNothing) {
+  const std::string cut = WriteFakeEngine(engines_, "cut",
+                                          "head -c 90000 '" LOBEMAP_SOURCE_DIR
+                                          "/tests/fixtures/real/Y5SWEEP.OUT' > \"$4\"\n");
+  dir_.Write("D.NEC", "EN\r\n");
+  dir_.Write("D.OUT", "an older printout");
+  ExpectRefused(RunWith(cut, {"run", "D.NEC"}),
+                {{"run", "D.NEC"},
+                 1,
+                 "D.NEC: cut ended (exit status 0) with its printout cut short (a full disk?); "
+                 "D.OUT is left as it was"});
+  EXPECT_EQ(dir_.Read("D.OUT"), "an older printout");
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"D.NEC", "D.OUT"}));
+}
+
 // The printout never replaces the deck it was made from, whatever name or
 // link leads there.
 TEST_F(RunCommand, TheOutputIsNeverTheDeck) {
