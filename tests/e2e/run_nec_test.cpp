@@ -150,8 +150,7 @@ TEST_F(RunNecTest, FailuresAreShownInAnAlertAndLeaveNothing) {
            Case{"printf 'BAD|CARD\\033[2J\\n' >&2; exit 1\n", true,
                 "engine (exit status 1): BAD?CARD?[2J"},
            Case{"exit 0\n", true, "engine wrote no radiation pattern"},
-           Case{"head -c 90000 '" LOBEMAP_SOURCE_DIR
-                "/tests/fixtures/real/Y5SWEEP.OUT' > \"$4\"\n",
+           Case{"head -c 90000 '" LOBEMAP_SOURCE_DIR "/tests/fixtures/real/Y5SWEEP.OUT' > \"$4\"\n",
                 true, "engine's printout is cut short (a full disk?)"},
            Case{"echo 'no pattern' > \"$4\"\n", true, "engine wrote no radiation pattern"},
        }) {
