@@ -153,6 +153,8 @@ int Main(Pc& pc, const Configuration& config) {
       p.state.ExitRequested = false;
       ShowKeyHint(p, KeyHint::kHitAlt);
       while (!p.state.ExitRequested) {
+        // At the menu screen F1 gives the general help, whatever ran before.
+        p.state.HelpContext = HelpTopic::kUsing;
         p.pc.Text().SetCursorVisible(false);
         if (const std::optional<MenuChoice> choice = p.tk.PollMenuBar())
           DispatchMenuChoice(p, *choice);

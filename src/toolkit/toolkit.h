@@ -134,6 +134,10 @@ class Toolkit {
   // highlight follows the pointer and letting go on an item chooses it.
   // The screen under a pull-down is given back when it closes.
   std::optional<MenuChoice> PollMenuBar();
+  // While the menus are open (asked by a key trap such as F1's): the menu
+  // whose title is highlighted and the item highlighted in its pull-down (0
+  // while none is, or no pull-down is open); nothing while they are closed.
+  std::optional<MenuChoice> HighlightedMenuItem() const { return highlighted_; }
 
   // -------------------------------------------------------------- windows
   // Empties the window, button and edit-field tables (nothing is restored).
@@ -297,7 +301,8 @@ class Toolkit {
   Pc& pc_;
   std::array<Menu, kMenus + 1> menus_{};
   MenuColors colors_;
-  std::optional<MenuChoice> choice_;  // made while the menus ran
+  std::optional<MenuChoice> choice_;       // made while the menus ran
+  std::optional<MenuChoice> highlighted_;  // while the menus run
 
   std::array<Window, kWindows + 1> windows_{};
   std::vector<int> window_order_;  // open windows, last = current
