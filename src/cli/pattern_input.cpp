@@ -5,6 +5,7 @@
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
 #include "cli/option_number.h"
+#include "core/display_text.h"
 #include "core/run_time_error.h"
 #include "necout/nec_file.h"
 #include "necout/nec_pattern.h"
@@ -57,9 +58,9 @@ void LoadNecOutput(const Files& files, const std::string& path, Polarization pol
     problem = std::string("a number out of range (") + e.what() + ")";
   }
   if (!problem.empty()) throw FileError(path, "cannot be plotted: " + problem);
-  set.SlotFileName(1) = BaseName(path);
+  set.SlotFileName(1) = PlotText(BaseName(path));
   context.FileKind = FileKind::kNecOutput;
-  context.CurrentFileName = BaseName(path);
+  context.CurrentFileName = PlotText(BaseName(path));
 }
 
 void LoadOverlays(const Files& files, const std::vector<std::string>& paths, PatternSet& set,
@@ -71,14 +72,14 @@ void LoadOverlays(const Files& files, const std::vector<std::string>& paths, Pat
   for (const std::string& path : paths) {
     ++slot;
     auto source = OpenInput(files, path);
-    set.SlotFileName(slot) = BaseName(path);
+    set.SlotFileName(slot) = PlotText(BaseName(path));
     if (!ReadPlotDataFile(*source, slot, set)) {
       throw FileError(path, "cannot be read as plot data");
     }
   }
   FinishOverlays(slot, set);
   context.FileKind = FileKind::kPlotData;
-  context.CurrentFileName = BaseName(paths.back());
+  context.CurrentFileName = PlotText(BaseName(paths.back()));
 }
 
 }  // namespace lobemap

@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "core/display_text.h"
 #include "shell/change_directory.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
@@ -35,7 +36,7 @@ void ChangeDirectoryCommand(Program& p) {
 void ShowPlotCommand(Program& p) {
   PlotContext context;
   context.FileKind = p.state.FileKind;
-  context.CurrentFileName = p.state.CurrentFileName;
+  context.CurrentFileName = PlotText(p.state.CurrentFileName);
   context.GraphicsMode = p.state.GraphicsMode;
   context.PlotType = p.state.PlotType;
   if (p.state.FileKind == FileKind::kNecOutput) context.PlotFigures = p.state.PlotFigures;

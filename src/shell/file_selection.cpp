@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/display_text.h"
 #include "core/run_time_error.h"
 #include "necin/design_file_reader.h"
 #include "necout/count_matching_files.h"
@@ -81,7 +82,7 @@ bool ShowChartOfFile(Program& p) {
   if (!source) return false;
   const SweepFigures read = FiguresOfEveryBlock(*source, kDefaultZ0Ohms);
   if (!read.Problem.empty()) return false;
-  ShowSweepChart(p.pc, read.Sweep, p.state.CurrentFileName, p.state.GraphicsMode,
+  ShowSweepChart(p.pc, read.Sweep, PlotText(p.state.CurrentFileName), p.state.GraphicsMode,
                  [&p](const Pc::HardCopyResult& r) { ReportHardCopy(p, r); });
   ReturnToMenuScreen(p);
   return true;
@@ -147,7 +148,7 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
   // Plot data: the names chosen in a sequence pile up on rows 2 to 6.
   TextScreen& t = p.pc.Text();
   t.Locate(slot + 1, 1);
-  t.Print(s.CurrentFileName);
+  t.Print(ScreenText(s.CurrentFileName));
   t.NewLine();
   if (!ReadPlotDataFile(*source, slot, p.pattern)) return ReadResult::Failed;
   switch (AddOverlayFile(p, slot)) {
@@ -187,6 +188,7 @@ LoadStatus SelectAndLoadFile(Program& p) {
     for (int i = 1; i <= listed; ++i) s.FileList[i] = names[i - 1];
     ShowKeyHint(p, KeyHint::kUseTab);
     std::vector<std::string> list(s.FileList.begin(), s.FileList.begin() + listed + 1);
+    for (std::string& entry : list) entry = ScreenText(entry);
     if (cut) list.push_back(CutListNote(names.size() - static_cast<std::size_t>(listed)));
     const int chosen =
         p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth, highlighted);
@@ -201,7 +203,7 @@ LoadStatus SelectAndLoadFile(Program& p) {
     highlighted = chosen;
     s.CurrentFileName = s.FileList[chosen];
     ShowWorking(p);
-    p.pattern.SlotFileName(slot) = s.CurrentFileName;
+    p.pattern.SlotFileName(slot) = PlotText(s.CurrentFileName);
     if (s.FileKind != FileKind::kNecOutput && s.FileKind != FileKind::kDesign &&
         s.FileKind != FileKind::kPlotData)
       return s.LoadStatus;

@@ -1,5 +1,6 @@
 #include "shell/menu_note.h"
 
+#include "core/display_text.h"
 #include "shell/program.h"
 
 namespace lobemap {
@@ -9,7 +10,7 @@ constexpr int kNoteRow = 24;
 constexpr std::size_t kLongest = 78;  // columns 2 to 79
 }  // namespace
 
-std::string WrittenNote(const std::string& name) { return "Written: " + name; }
+std::string WrittenNote(const std::string& name) { return "Written: " + ScreenText(name); }
 
 void ShowMenuNote(Program& p) {
   ProgramState& s = p.state;

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/display_text.h"
 #include "core/run_time_error.h"
 #include "shell/ask_text.h"
 #include "shell/error_alert.h"
@@ -60,8 +61,8 @@ bool ConfirmOverwrite(Program& p, const std::string& name) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
   ShowKeyHint(p, KeyHint::kUseTab);
-  return p.tk.ShowAlert(AlertStyle::kCentred, name + " Exists...Overwrite ?", {11, 20, 13, 60},
-                        {"YES", "NO"}) == 1;
+  return p.tk.ShowAlert(AlertStyle::kCentred, ScreenText(name) + " Exists...Overwrite ?",
+                        {11, 20, 13, 60}, {"YES", "NO"}) == 1;
 }
 
 void AskOutputName(Program& p, const OutputText& text) {

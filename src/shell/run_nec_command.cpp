@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/display_text.h"
 #include "necout/nec_pattern_check.h"
 #include "platform/nec_engine.h"
 #include "shell/commands.h"
@@ -81,7 +82,7 @@ void PlotPrintout(Program& p, const std::string& name) {
   ProgramState& s = p.state;
   s.FileKind = FileKind::kNecOutput;
   s.CurrentFileName = name;
-  p.pattern.SlotFileName(1) = name;
+  p.pattern.SlotFileName(1) = PlotText(name);
   if (!LoadNecOutputFile(p)) {
     s.CurrentFileName.clear();
     return;
