@@ -21,6 +21,9 @@ foreach(layer ${LOBEMAP_LAYERS})
   set(below ${layer})
 endforeach()
 target_link_libraries(lobemap_platform PRIVATE PNG::PNG ${CMAKE_DL_LIBS})
+# Where an installed program looks for its window module (see window.h).
+target_compile_definitions(lobemap_platform
+                           PRIVATE LOBEMAP_LIBRARY_ARCHITECTURE="${CMAKE_LIBRARY_ARCHITECTURE}")
 
 # Everything but the window front end and main(), for tests, benchmarks and
 # fuzz targets.

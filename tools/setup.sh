@@ -4,7 +4,7 @@
 set -e
 packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
   libbenchmark-dev console-data kbd xvfb xauth clang libclang-rt-14-dev nec2c python3
-  dpkg-dev file desktop-file-utils man-db clang-format"
+  dpkg-dev file desktop-file-utils man-db clang-format lintian"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

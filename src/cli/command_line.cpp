@@ -5,8 +5,8 @@
 #include "cli/info_command.h"
 #include "cli/pld_command.h"
 #include "cli/render_command.h"
-#include "cli/scene_commands.h"
 #include "cli/run_command.h"
+#include "cli/scene_commands.h"
 #include "cli/table_command.h"
 #include "cli/terminal_text.h"
 #include "core/run_time_error.h"
@@ -90,7 +90,9 @@ int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostr
     } else {
       throw UsageError("unknown command '" + command + "' (try lobemap --help)");
     }
-    out.flush();
+    // Output that never arrived (a full disk, a closed descriptor) is a
+    // failure, as it is for cat.
+    if (!out.flush()) throw FileError("standard output", "cannot be written");
     return 0;
   } catch (const CliError& e) {
     err << "lobemap: " << TerminalText(e.message) << '\n';

@@ -11,6 +11,7 @@
 #include "cli/arguments.h"
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
+#include "cli/option_number.h"
 #include "cli/write_output.h"
 #include "core/number_text.h"
 #include "core/run_time_error.h"
@@ -76,16 +77,19 @@ std::optional<Sweep> SweepOption(const std::optional<std::string>& given) {
   const std::size_t first = value.find(',');
   const std::size_t second = first == std::string::npos ? first : value.find(',', first + 1);
   if (second == std::string::npos) throw UsageError(rule);
-  const auto number = [&](std::size_t begin, std::size_t end, auto& out) {
-    const char* b = value.data() + begin;
-    const char* e = value.data() + end;
-    const auto result = std::from_chars(b, e, out);
-    if (b == e || result.ec != std::errc() || result.ptr != e) throw UsageError(rule);
+  const auto frequency = [&](std::size_t begin, std::size_t end) {
+    const std::optional<double> mhz =
+        DecimalNumber(std::string_view(value).substr(begin, end - begin));
+    if (!mhz) throw UsageError(rule);
+    return *mhz;
   };
   Sweep sweep;
-  number(0, first, sweep.from);
-  number(first + 1, second, sweep.to);
-  number(second + 1, value.size(), sweep.steps);
+  sweep.from = frequency(0, first);
+  sweep.to = frequency(first + 1, second);
+  const char* b = value.data() + second + 1;
+  const char* e = value.data() + value.size();
+  const auto result = std::from_chars(b, e, sweep.steps);
+  if (b == e || result.ec != std::errc() || result.ptr != e) throw UsageError(rule);
   if (!(sweep.from > 0) || !(sweep.to > sweep.from) || !std::isfinite(sweep.to)) {
     throw UsageError("--sweep: the frequencies must be above 0, the lower first");
   }
@@ -197,7 +201,7 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
   const DesignData design = ReadDesign(files, input);
   settings.MaxSegments = MaxSegmentsFor(design.ElementCount);
   const std::string segments_rule =
-      "must be an odd whole number from 1 to " + CountText(settings.MaxSegments);
+      "must be an odd whole number from 1 to " + CountText(LargestSegments(settings.MaxSegments));
   switch (TakeSegments(ans.segments, settings)) {
     case SegmentsAnswer::Accepted:
       break;
@@ -211,13 +215,22 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
                      CountText(design.ElementCount));
   }
   TakeKernel(ans.kernel ? "Y" : "N", settings);
-  if (TakeHeight(ans.height, settings, pattern) == HeightAnswer::FreeSpace) {
+  const HeightAnswer height = TakeHeight(ans.height, settings, pattern);
+  if (height == HeightAnswer::Refused) {
+    throw UsageError("--height: '" + ans.height + "' is below 0: the wires would be underground");
+  }
+  if (height == HeightAnswer::FreeSpace) {
     plane = ans.plane;
   } else if (ans.conductivity.empty()) {
     TakeConductivity("", settings, plane);
   } else {
-    TakeConductivity(ans.conductivity, settings, plane);
-    TakeDielectric(ans.dielectric, settings, plane);
+    if (TakeConductivity(ans.conductivity, settings, plane) == ConductivityAnswer::Refused) {
+      throw UsageError("--conductivity: '" + ans.conductivity + "' is below 0");
+    }
+    if (!TakeDielectric(ans.dielectric, settings, plane)) {
+      throw UsageError("--dielectric: '" + ans.dielectric +
+                       "' is below 1, the dielectric constant of empty space");
+    }
   }
   TakeMaterial(ans.material, settings);
 

@@ -1,10 +1,11 @@
 #include "cli/pattern_input.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <optional>
 
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
+#include "cli/option_number.h"
+#include "core/display_text.h"
 #include "core/run_time_error.h"
 #include "necout/nec_file.h"
 #include "necout/nec_pattern.h"
@@ -22,12 +23,13 @@ Polarization PolarizationOption(const std::string& value) {
 NecChoice NecChoiceOptions(const Arguments& a) {
   NecChoice choice;
   if (const auto freq = a.Value("--freq")) {
-    char* end = nullptr;
-    const double mhz = std::strtod(freq->c_str(), &end);
-    if (freq->empty() || *end != '\0' || !std::isfinite(mhz) || mhz <= 0) {
-      throw UsageError("--freq: '" + *freq + "' is not a frequency in MHz");
+    // Beyond these the frequency has no three-decimal text to name it by.
+    constexpr double kLowestMhz = 0.001, kHighestMhz = 1e6;
+    const std::optional<double> mhz = DecimalNumber(*freq);
+    if (!mhz || *mhz < kLowestMhz || *mhz > kHighestMhz) {
+      throw UsageError("--freq: '" + *freq + "' is not a frequency from 0.001 to 1000000 MHz");
     }
-    choice.mhz = mhz;
+    choice.mhz = *mhz;
   }
   if (const auto cut = a.Value("--cut")) {
     if (*cut == "el") {
@@ -56,9 +58,9 @@ void LoadNecOutput(const Files& files, const std::string& path, Polarization pol
     problem = std::string("a number out of range (") + e.what() + ")";
   }
   if (!problem.empty()) throw FileError(path, "cannot be plotted: " + problem);
-  set.SlotFileName(1) = BaseName(path);
+  set.SlotFileName(1) = PlotText(BaseName(path));
   context.FileKind = FileKind::kNecOutput;
-  context.CurrentFileName = BaseName(path);
+  context.CurrentFileName = PlotText(BaseName(path));
 }
 
 void LoadOverlays(const Files& files, const std::vector<std::string>& paths, PatternSet& set,
@@ -70,14 +72,14 @@ void LoadOverlays(const Files& files, const std::vector<std::string>& paths, Pat
   for (const std::string& path : paths) {
     ++slot;
     auto source = OpenInput(files, path);
-    set.SlotFileName(slot) = BaseName(path);
+    set.SlotFileName(slot) = PlotText(BaseName(path));
     if (!ReadPlotDataFile(*source, slot, set)) {
       throw FileError(path, "cannot be read as plot data");
     }
   }
   FinishOverlays(slot, set);
   context.FileKind = FileKind::kPlotData;
-  context.CurrentFileName = BaseName(paths.back());
+  context.CurrentFileName = PlotText(BaseName(paths.back()));
 }
 
 }  // namespace lobemap

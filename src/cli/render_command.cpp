@@ -9,6 +9,7 @@
 #include "cli/scene_commands.h"
 #include "cli/table_command.h"
 #include "cli/write_output.h"
+#include "core/display_text.h"
 #include "core/run_time_error.h"
 #include "platform/canvas.h"
 #include "platform/png_file.h"
@@ -51,7 +52,7 @@ void RenderSweepChart(const Arguments& a, Files& files, const DateTime& now) {
   if (one_frequency) throw FileError(input, "holds one frequency; a sweep chart needs two");
   Canvas canvas(mode);
   try {
-    DrawSweepChartOnto(canvas, sweep, {BaseName(input), now});
+    DrawSweepChartOnto(canvas, sweep, {PlotText(BaseName(input)), now});
   } catch (const RunTimeError& e) {
     throw FileError(input, std::string("the sweep cannot be drawn (") + e.what() + ")");
   }

@@ -39,12 +39,17 @@ void RunRunCommand(const std::vector<std::string>& args, const Files& files,
   OpenInput(files, deck_name);  // refuses a deck that cannot be read
   const std::string output_name = a.Value("-o").value_or(NecOutputNameFor(deck_name));
 
+  // Held before the engine starts: a signal at any moment of its run stops it.
+  InterruptCatcher interrupts;
   NecEngineRun run(engine, PathFrom(files, deck_name), PathFrom(files, output_name));
+  if (run.Start() == EngineStart::OutputIsInput) {
+    throw UsageError(output_name + ": the printout would replace the deck " + deck_name +
+                     "; name another output with -o");
+  }
   if (run.Start() == EngineStart::OutputNotWritable)
     throw FileError(output_name, WriteFailure(run.OutputStatus()));
   if (run.Start() != EngineStart::Started) throw CliError{CliError::kFile, run.FailureText()};
 
-  InterruptCatcher interrupts;
   const bool progress = StandardErrorIsTerminal();
   int seconds = 0;
   while (!run.Process().WaitEnd(1.0, interrupts.Fd())) {
@@ -71,6 +76,10 @@ void RunRunCommand(const std::vector<std::string>& args, const Files& files,
                                    ") without writing a radiation pattern" +
                                    (check.Why.empty() ? "" : " (" + check.Why + ")"));
   }
+  if (!run.PrintoutComplete())
+    throw FileError(deck_name, run.EngineName() + " ended (" + run.ExitText() +
+                                   ") with its printout cut short (a full disk?); " + output_name +
+                                   " is left as it was");
   const FileStatus kept = run.Keep();
   if (kept != FileStatus::Ok) throw FileError(output_name, WriteFailure(kept));
 }

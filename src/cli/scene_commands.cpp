@@ -48,7 +48,8 @@ NecFile ReadChosen(const Files& files, const std::string& path, const Arguments&
   if (!file.Problem.empty()) {
     throw FileError(path, "cannot be read as NEC output (" + file.Problem + ")");
   }
-  if (!file.ChoiceProblem.empty()) throw FileError(path, "cannot be plotted: " + file.ChoiceProblem);
+  if (!file.ChoiceProblem.empty())
+    throw FileError(path, "cannot be plotted: " + file.ChoiceProblem);
   return file;
 }
 
@@ -78,9 +79,8 @@ Structure StructureOfDeck(const Files& files, const std::string& path,
       EngineOutputOfText(nec_engine, full.substr(0, full.rfind('/')), *geometry, failure);
   if (!printout) throw FileError(path, "the engine could not build it (" + failure + ")");
   MemorySource text(*printout);
-  NecReadResult read = ReadNecSolutions(text, [](const NecOutputHeader&, const Solution&) {
-    return true;
-  });
+  NecReadResult read =
+      ReadNecSolutions(text, [](const NecOutputHeader&, const Solution&) { return true; });
   if (read.Header.Structure.Empty()) throw FileError(path, "the engine built no structure");
   return std::move(read.Header.Structure);
 }
@@ -91,7 +91,8 @@ double Shown(double value) { return std::round(value * 1e5) / 1e5 + 0.0; }
 }  // namespace
 
 void RenderStructure(const Arguments& a, Files& files, const std::string& nec_engine) {
-  if (a.Names().size() != 1) throw UsageError("render --structure takes one NEC output file or deck");
+  if (a.Names().size() != 1)
+    throw UsageError("render --structure takes one NEC output file or deck");
   const std::string& input = a.Names()[0];
   const ViewAngles view = ViewOption(a, true);
   const std::string output = a.Required("-o", "OUT.png");
@@ -164,11 +165,11 @@ void RunSegmentsCommand(const std::vector<std::string>& args, const Files& files
                     Shown(s.End2.Y), Shown(s.End2.Z), Shown(s.RadiusM));
       out << line << current << ',' << phase << '\n';
     } else {
-      std::snprintf(line, sizeof line, "%5d %5d %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f %9.5f %9s %10s\n",
-                    s.Tag, s.Number, Shown(s.End1.X), Shown(s.End1.Y), Shown(s.End1.Z),
-                    Shown(s.End2.X), Shown(s.End2.Y), Shown(s.End2.Z), Shown(s.RadiusM),
-                    current.empty() ? "-" : current.c_str(),
-                    phase.empty() ? "-" : phase.c_str());
+      std::snprintf(line, sizeof line,
+                    "%5d %5d %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f %9.5f %9s %10s\n", s.Tag, s.Number,
+                    Shown(s.End1.X), Shown(s.End1.Y), Shown(s.End1.Z), Shown(s.End2.X),
+                    Shown(s.End2.Y), Shown(s.End2.Z), Shown(s.RadiusM),
+                    current.empty() ? "-" : current.c_str(), phase.empty() ? "-" : phase.c_str());
       out << line;
     }
   }

@@ -1,14 +1,12 @@
 #include "cli/table_command.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 #include "cli/arguments.h"
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
+#include "cli/option_number.h"
 #include "necout/figures_text.h"
 #include "necout/sweep_figures.h"
 
@@ -16,14 +14,11 @@ namespace lobemap {
 
 double Z0Option(const std::optional<std::string>& value) {
   if (!value) return kDefaultZ0Ohms;
-  double ohms = 0;
-  const char* end = value->data() + value->size();
-  const auto result = std::from_chars(value->data(), end, ohms);
-  if (value->empty() || result.ec != std::errc() || result.ptr != end || !(ohms > 0) ||
-      !std::isfinite(ohms)) {
+  const std::optional<double> ohms = DecimalNumber(*value);
+  if (!ohms || !(*ohms > 0)) {
     throw UsageError("--z0: '" + *value + "' is not a number of ohms above 0");
   }
-  return ohms;
+  return *ohms;
 }
 
 std::vector<Figures> ReadSweepFigures(const Files& files, const std::string& path, double z0_ohms) {

@@ -79,13 +79,13 @@ std::string SweepFrequencyCard(double from, double to, int steps) {
 
 std::string FrequencyCommentLine(double frequency) {
   std::string number = NumberPicture(frequency, "####.###");
-  // The picture drops the 0 of a value below 1 MHz; ".500 mHz" reads badly.
+  // The picture drops the 0 of a value below 1 MHz; ".500 MHz" reads badly.
   const std::size_t point = number.find('.');
   if (point != std::string::npos && (point == 0 || !IsDigit(number[point - 1]))) {
     number.insert(point, 1, '0');
     if (number[0] == ' ') number.erase(0, 1);
   }
-  return "CM              Frequency = " + number + " mHz";
+  return "CM              Frequency = " + number + " MHz";
 }
 
 void BuildNecDeck(const DesignData& design, const NecInputSettings& settings,
@@ -110,25 +110,12 @@ void BuildNecDeck(const DesignData& design, const NecInputSettings& settings,
 
 std::string DeckFileText(const NecDeck& deck) {
   std::string text;
-  for (int i = 1; i <= NecDeck::kCommentSlots && !deck.CommentLines(i).empty(); ++i) {
-    AddLine(text, deck.CommentLines(i));
-  }
-  AddLine(text, deck.FrequencyLine);
-  AddLine(text, "CE");
-  for (int i = 1; i <= NecDeck::kWireSlots && !deck.WireCards(i).empty(); ++i) {
-    AddLine(text, deck.WireCards(i));
-  }
-  AddLine(text, deck.GeometryEndCard);
-  for (const std::string* card : {&deck.KernelCard, &deck.GroundCard, &deck.LoadingCard}) {
-    if (!card->empty()) AddLine(text, *card);
-  }
-  AddLine(text, deck.FrequencyCard);
-  AddLine(text, deck.ExcitationCard);
-  AddLine(text, deck.PatternCard);
-  AddLine(text, deck.EndCard);
+  for (const PreviewLine& line : DeckPreviewLines(deck)) AddLine(text, line.text);
   return text;
 }
 
+// The preview is built from the same list as the file, so it shows the file
+// card for card.
 std::vector<PreviewLine> DeckPreviewLines(const NecDeck& deck) {
   std::vector<PreviewLine> lines;
   for (int i = 1; i <= NecDeck::kCommentSlots && !deck.CommentLines(i).empty(); ++i) {
@@ -140,7 +127,7 @@ std::vector<PreviewLine> DeckPreviewLines(const NecDeck& deck) {
     lines.push_back({deck.WireCards(i), true});
   }
   lines.push_back({deck.GeometryEndCard});
-  for (const std::string* card : {&deck.GroundCard, &deck.KernelCard, &deck.LoadingCard}) {
+  for (const std::string* card : {&deck.KernelCard, &deck.GroundCard, &deck.LoadingCard}) {
     if (!card->empty()) lines.push_back({*card});
   }
   for (const std::string* card :

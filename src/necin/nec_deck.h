@@ -23,7 +23,7 @@ struct NecDeck {
   std::string& WireCards(int index);
   const std::string& WireCards(int index) const;
 
-  std::string FrequencyLine;  // "CM              Frequency =   14.200 mHz"
+  std::string FrequencyLine;  // "CM              Frequency =   14.200 MHz"
   std::string GeometryEndCard = "GE0";
   std::string KernelCard;
   std::string GroundCard;
@@ -59,9 +59,9 @@ std::string FrequencyCommentLine(double frequency);
 // The file's bytes: one card per line, CR LF line ends.
 std::string DeckFileText(const NecDeck& deck);
 
-// The lines the preview prints, in screen order (the ground card before the
-// kernel card there). `page_check` marks the wire cards, after which the
-// preview may pause for a full screen.
+// The lines of the deck in the file's order, as the preview prints them.
+// `page_check` marks the wire cards, after which the preview may pause for a
+// full screen.
 struct PreviewLine {
   std::string text;
   bool page_check = false;

@@ -57,14 +57,14 @@ struct Solution {
   bool HasSourceLine = false;  // a source's line was printed, readable or not
   double ResistanceOhms = 0;   // first source
   double ReactanceOhms = 0;
-  std::vector<PatternPoint> Points;  // every table of one gain kind, in file order
-  std::vector<PatternTable> Tables;  // the tables those points came from
-  bool DirectiveGain = false;        // the tables kept give directive, not power, gain
-  bool HasSurfaceWaveTable = false;  // a table of fields near ground, not a pattern
-  bool AverageGainOnly = false;      // a pattern card printed only the average gain
-  std::vector<int> FeedSegments;           // every source's segment, absolute numbers
-  std::vector<LoadSpan> Loads;             // as the loading table lists them
-  std::vector<SegmentCurrent> Currents;    // when the currents were printed
+  std::vector<PatternPoint> Points;      // every table of one gain kind, in file order
+  std::vector<PatternTable> Tables;      // the tables those points came from
+  bool DirectiveGain = false;            // the tables kept give directive, not power, gain
+  bool HasSurfaceWaveTable = false;      // a table of fields near ground, not a pattern
+  bool AverageGainOnly = false;          // a pattern card printed only the average gain
+  std::vector<int> FeedSegments;         // every source's segment, absolute numbers
+  std::vector<LoadSpan> Loads;           // as the loading table lists them
+  std::vector<SegmentCurrent> Currents;  // when the currents were printed
 
   bool IsScattering() const { return Excitation == lobemap::Excitation::PlaneWave; }
 };
@@ -74,8 +74,8 @@ enum class NecLayout { Classic, Nec2c };
 // What is known of the file as a whole.
 struct NecOutputHeader {
   NecLayout Layout = NecLayout::Classic;
-  double FirstWireHeight = 0;  // Z of the first wire's first end, metres
-  bool HasFirstWire = false;   // false when the structure table showed no wire
+  double FirstWireHeight = 0;    // Z of the first wire's first end, metres
+  bool HasFirstWire = false;     // false when the structure table showed no wire
   lobemap::Structure Structure;  // the segmentation and patch tables
 };
 

@@ -123,11 +123,11 @@ enum class State {
   InputParameters,  // the sources' lines
   PatternHeading,   // between a pattern heading and its first row
   PatternRows,
-  WireLine,      // the line after the structure table's heading
-  SegmentRows,   // the segmentation table
-  PatchRows,     // the surface patch table
-  LoadLines,     // the loading table
-  CurrentRows,   // a solution's currents
+  WireLine,     // the line after the structure table's heading
+  SegmentRows,  // the segmentation table
+  PatchRows,    // the surface patch table
+  LoadLines,    // the loading table
+  CurrentRows,  // a solution's currents
 };
 
 // The numbers of a line's first `count` words; empty when one is missing or
@@ -298,8 +298,9 @@ class Reader {
       case State::SegmentRows:
         // SEG X Y Z LENGTH ALPHA BETA RADIUS I- I I+ TAG
         if (const auto v = Numbers<12>(text); v && structure.Segments.size() < kMaxSegments) {
-          Segment s = SegmentFromCentre(Whole((*v)[0]), Whole((*v)[11]), {(*v)[1], (*v)[2], (*v)[3]},
-                                        (*v)[4], (*v)[5], (*v)[6], (*v)[7]);
+          Segment s =
+              SegmentFromCentre(Whole((*v)[0]), Whole((*v)[11]), {(*v)[1], (*v)[2], (*v)[3]},
+                                (*v)[4], (*v)[5], (*v)[6], (*v)[7]);
           // A free end, or a joint to another wire's segment, starts a wire.
           const int before = Whole((*v)[8]);
           s.StartsWire = before == 0 || before != s.Number - 1;
@@ -311,8 +312,12 @@ class Reader {
         // PATCH X Y Z NX NY NZ AREA T1X T1Y T1Z T2X T2Y T2Z
         if (const auto v = Numbers<14>(text); v && structure.Patches.size() < kMaxSegments) {
           const auto& n = *v;
-          structure.Patches.push_back({Whole(n[0]), {n[1], n[2], n[3]}, {n[4], n[5], n[6]},
-                                       {n[8], n[9], n[10]}, {n[11], n[12], n[13]}, n[7]});
+          structure.Patches.push_back({Whole(n[0]),
+                                       {n[1], n[2], n[3]},
+                                       {n[4], n[5], n[6]},
+                                       {n[8], n[9], n[10]},
+                                       {n[11], n[12], n[13]},
+                                       n[7]});
           row = true;
         }
         break;

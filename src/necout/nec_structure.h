@@ -15,14 +15,14 @@ struct Point3 {
 struct Segment {
   int Number = 0;  // absolute, from 1
   int Tag = 0;
-  Point3 End1, End2;    // metres
+  Point3 End1, End2;  // metres
   double RadiusM = 0;
   bool StartsWire = false;  // not joined to the segment printed before it
 };
 
 struct Patch {
   int Number = 0;
-  Point3 Centre;                  // metres
+  Point3 Centre;                      // metres
   Point3 Normal, Tangent1, Tangent2;  // unit vectors
   double AreaM2 = 0;
 };

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/configuration.h"
+#include "platform/temp_file_registry.h"
 
 namespace lobemap {
 
@@ -90,8 +91,15 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;
-  const int err = ::posix_spawnp(&pid, args[0], &setup.actions, &setup.attributes, args.data(),
-                                 InheritedEnvironment());
+  int err = 0;
+  {
+    // A signal that ends the program ends the child's group too, from the
+    // moment it exists.
+    const RegistrySignalsHeld held;
+    err = ::posix_spawnp(&pid, args[0], &setup.actions, &setup.attributes, args.data(),
+                         InheritedEnvironment());
+    if (err == 0) RegisterChildGroup(pid);
+  }
   ::close(fds[1]);
   if (err != 0) {
     ::close(fds[0]);
@@ -129,12 +137,23 @@ void ChildProcess::Drain() {
 
 bool ChildProcess::Reap(bool block) {
   if (ended_) return true;
+  // Seen to end but not yet reaped, the leader keeps the group's id ours:
+  // whatever it started and left running is ended with it.
+  siginfo_t info{};
+  int seen;
+  do {
+    info.si_pid = 0;
+    seen =
+        ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT | (block ? 0 : WNOHANG));
+  } while (seen < 0 && errno == EINTR);
+  if (seen == 0 && info.si_pid == 0) return false;
+  if (seen == 0) ::kill(-pid_, SIGKILL);
+  UnregisterChildGroup();
   int raw = 0;
   pid_t got;
   do {
-    got = ::waitpid(pid_, &raw, block ? 0 : WNOHANG);
+    got = ::waitpid(pid_, &raw, 0);
   } while (got < 0 && errno == EINTR);
-  if (got == 0) return false;
   ended_ = true;
   if (got < 0) {
     status_ = -SIGKILL;  // already reaped elsewhere: nothing more can be learnt

@@ -17,7 +17,13 @@ struct InterruptCatcher::State {
 
 InterruptCatcher::InterruptCatcher() : state_(std::make_unique<State>()) {
   sigemptyset(&state_->held);
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&state_->held, s);
+  // A signal the parent set to be ignored (nohup, a background job of a
+  // script) stays ignored: holding it would deliver it after all.
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction current {};
+    if (::sigaction(s, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+      sigaddset(&state_->held, s);
+  }
   if (::sigprocmask(SIG_BLOCK, &state_->held, &state_->previous) != 0) return;
   state_->fd = ::signalfd(-1, &state_->held, SFD_CLOEXEC | SFD_NONBLOCK);
   if (state_->fd < 0) ::sigprocmask(SIG_SETMASK, &state_->previous, nullptr);

@@ -11,7 +11,8 @@ bool StandardErrorIsTerminal();
 class InterruptCatcher {
  public:
   // From here on INT, TERM and HUP are held for Fd() instead of ending the
-  // process; the destructor gives them back their previous handling.
+  // process (those not ignored: an ignored one stays ignored); the destructor
+  // gives them back their previous handling.
   InterruptCatcher();
   ~InterruptCatcher();
   InterruptCatcher(const InterruptCatcher&) = delete;

@@ -13,8 +13,8 @@ constexpr double kMostSeconds = 60;
 }  // namespace
 
 std::optional<std::string> EngineOutputOfText(const std::string& engine,
-                                              const std::string& directory,
-                                              const std::string& deck, std::string& failure) {
+                                              const std::string& directory, const std::string& deck,
+                                              std::string& failure) {
   FileStatus status = FileStatus::Ok;
   const auto deck_file = TemporaryFile::Create(directory + "/structure.NEC", &status);
   if (!deck_file) {

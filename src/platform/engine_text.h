@@ -11,7 +11,7 @@ namespace lobemap {
 // The printout; empty with the reason in `failure` when the engine could not
 // run or failed.
 std::optional<std::string> EngineOutputOfText(const std::string& engine,
-                                              const std::string& directory,
-                                              const std::string& deck, std::string& failure);
+                                              const std::string& directory, const std::string& deck,
+                                              std::string& failure);
 
 }  // namespace lobemap

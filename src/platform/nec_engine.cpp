@@ -1,5 +1,7 @@
 #include "platform/nec_engine.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,9 @@ namespace lobemap {
 
 namespace {
 constexpr long kTailBytes = 4096;
+// In the last line of a printout of a finished run: "RUN TIME = 106.860" or
+// "TOTAL RUN TIME: 0 msec", as the engines word it.
+constexpr const char* kRunTime = "RUN TIME";
 
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -52,6 +57,14 @@ std::string FileTail(const std::string& path) {
   return std::string(buffer, n);
 }
 
+// Whether `output` is the deck itself (by another name, or through a link).
+bool SameFile(const std::string& deck, const std::string& output) {
+  struct stat a {
+  }, b{};
+  return ::stat(deck.c_str(), &a) == 0 && ::stat(output.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 }  // namespace
 
 std::string PathFrom(const Files& files, const std::string& path) {
@@ -70,6 +83,10 @@ std::string NecOutputNameFor(const std::string& deck) {
 NecEngineRun::NecEngineRun(const std::string& engine, const std::string& deck,
                            const std::string& output)
     : name_(BaseName(engine)) {
+  if (SameFile(deck, output)) {
+    start_ = EngineStart::OutputIsInput;
+    return;
+  }
   temporary_ = TemporaryFile::Create(output, &output_status_);
   if (!temporary_) {
     start_ = EngineStart::OutputNotWritable;
@@ -133,6 +150,8 @@ std::string NecEngineRun::FailureText() const {
       return name_ + " could not be started";
     case EngineStart::OutputNotWritable:
       return "the output file cannot be written";
+    case EngineStart::OutputIsInput:
+      return "the printout would replace the deck itself";
     case EngineStart::Started:
       break;
   }
@@ -145,6 +164,11 @@ std::unique_ptr<ByteSource> NecEngineRun::OpenOutput() const {
   std::FILE* f = std::fopen(temporary_->Path().c_str(), "rb");
   if (f == nullptr) return nullptr;
   return std::make_unique<FileSource>(f);
+}
+
+bool NecEngineRun::PrintoutComplete() const {
+  if (!temporary_) return false;
+  return LastLineOf(FileTail(temporary_->Path())).find(kRunTime) != std::string::npos;
 }
 
 FileStatus NecEngineRun::Keep() {

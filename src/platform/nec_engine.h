@@ -22,7 +22,16 @@ std::string NecOutputNameFor(const std::string& deck);
 // (the engine runs elsewhere, so it gets absolute paths).
 std::string PathFrom(const Files& files, const std::string& path);
 
-enum class EngineStart { Started, NotFound, NotExecutable, Failed, OutputNotWritable };
+// OutputIsInput: the output file is the deck (by another name or through a
+// link); it is never replaced by the printout.
+enum class EngineStart {
+  Started,
+  NotFound,
+  NotExecutable,
+  Failed,
+  OutputNotWritable,
+  OutputIsInput
+};
 
 class NecEngineRun {
  public:
@@ -53,6 +62,10 @@ class NecEngineRun {
 
   // What the engine wrote, for checking before it is kept.
   std::unique_ptr<ByteSource> OpenOutput() const;
+  // Whether the printout ends as the engine ends a run it finished (its run
+  // time after the last card): a printout cut short by a full disk does not,
+  // though the engine may still exit with status 0.
+  bool PrintoutComplete() const;
   FileStatus Keep();
 
  private:

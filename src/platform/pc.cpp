@@ -223,15 +223,16 @@ void Pc::Tone(double hz, double seconds) {
   PollTraps();
 }
 
-FileStatus Pc::HardCopy() {
+Pc::HardCopyResult Pc::HardCopy() {
   const std::string png = EncodePng(AsViewed(RenderGraphics(canvas_)));
   for (int n = 1; n <= 9999; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "LOBE%04d.PNG", n);
     const FileStatus status = files_.WriteNewFile(name, png);
-    if (status != FileStatus::Exists) return status;
+    if (status == FileStatus::Ok) return {status, name};
+    if (status != FileStatus::Exists) return {status, {}};
   }
-  return FileStatus::Exists;
+  return {FileStatus::Exists, {}};
 }
 
 }  // namespace lobemap

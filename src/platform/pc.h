@@ -116,7 +116,11 @@ class Pc {
   // Writes the graphics screen, in the shape it is seen, as a PNG file in the
   // current directory under a new name (LOBE0001.PNG, LOBE0002.PNG, ...),
   // never replacing a file. Exists when all 9999 names are taken.
-  FileStatus HardCopy();
+  struct HardCopyResult {
+    FileStatus status = FileStatus::Ok;
+    std::string name;  // the file written, when status is Ok
+  };
+  HardCopyResult HardCopy();
 
   // --- input from the front end
   // Called by front ends for every input event.

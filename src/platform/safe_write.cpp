@@ -90,18 +90,16 @@ FileStatus Install(int directory, const std::string& temp, const std::string& na
 // The signals wait while the file is made and registered, so a file is
 // either not yet made or already known to the handler.
 int CreateRegisteredTemp(int directory, std::string& name) {
-  sigset_t signals, previous;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     name = TempName(attempt);
-    ::pthread_sigmask(SIG_BLOCK, &signals, &previous);
-    const int fd = ::openat(directory, name.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    const int err = errno;
-    if (fd >= 0) RegisterTempFile(directory, name);
-    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    int fd = -1, err = 0;
+    {
+      const RegistrySignalsHeld held;
+      fd = ::openat(directory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    0666);
+      err = errno;
+      if (fd >= 0) RegisterTempFile(directory, name);
+    }
     if (fd >= 0 || err != EEXIST) {
       errno = err;
       return fd;

@@ -19,7 +19,7 @@ FileStatus WriteFileSafely(int base, std::string_view path, std::string_view byt
 
 // Creates a file of a new unique name (".lobemap-" and six letters or
 // digits) in the directory open as `directory`, for writing, and registers it
-// for removal on SIGINT or SIGTERM until UnregisterTempFile. Returns its
+// for removal on SIGINT, SIGTERM or SIGHUP until UnregisterTempFile. Returns its
 // descriptor with the name in `name`, or -1 with errno set.
 int CreateRegisteredTemp(int directory, std::string& name);
 

@@ -1,7 +1,7 @@
 #pragma once
 // A file created exclusively under a unique hidden name in the directory of
 // the file it is to become, and removed unless it is kept (also when the
-// program ends on SIGINT or SIGTERM meanwhile): what is written there either
+// program ends on SIGINT, SIGTERM or SIGHUP meanwhile): what is written there either
 // becomes the target as a whole or disappears.
 #include <memory>
 #include <string>
@@ -14,14 +14,17 @@ class TemporaryFile {
  public:
   // Creates the file beside `target` (an absolute path). nullptr, with the
   // reason in `status`, when it cannot be created or when `target` exists and
-  // is not a regular file (a link is followed to the file it names).
+  // is not a regular file. A link is followed to the file it names, as every
+  // writer of the program follows it (one that names no file gets it); a
+  // loop of links is refused.
   static std::unique_ptr<TemporaryFile> Create(const std::string& target, FileStatus* status);
   ~TemporaryFile();
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   const std::string& Path() const { return path_; }
-  // Renames it over the target; a replaced file keeps its permission bits.
+  // Flushes it to the disk and renames it over the target; a replaced file
+  // keeps its permission bits.
   FileStatus Keep();
 
  private:

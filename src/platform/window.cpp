@@ -21,8 +21,13 @@ std::string ProgramDirectory() {
 }  // namespace
 
 std::vector<std::string> WindowModulePaths(const std::string& program_directory) {
-  return {program_directory + "/" + kWindowModuleName,
-          program_directory + "/../lib/lobemap/" + kWindowModuleName};
+  std::vector<std::string> paths = {program_directory + "/" + kWindowModuleName};
+  const std::string architecture = LOBEMAP_LIBRARY_ARCHITECTURE;
+  if (!architecture.empty())
+    paths.push_back(program_directory + "/../lib/" + architecture + "/lobemap/" +
+                    kWindowModuleName);
+  paths.push_back(program_directory + "/../lib/lobemap/" + kWindowModuleName);
+  return paths;
 }
 
 std::unique_ptr<FrontEnd> OpenWindow(std::string* error) {

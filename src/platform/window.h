@@ -16,7 +16,9 @@ inline constexpr const char* kWindowModuleName = "lobemap-window.so";
 inline constexpr const char* kWindowEntryName = "lobemap_open_window";
 
 // Where the module is looked for, in order, for a program in `program_directory`:
-// beside it (a build tree) and in ../lib/lobemap (an installed program).
+// beside it (a build tree), then, for an installed program, in the private
+// directory of its architecture, ../lib/ARCH/lobemap (as on Debian, where
+// ARCH is the architecture the program was built for), and ../lib/lobemap.
 std::vector<std::string> WindowModulePaths(const std::string& program_directory);
 
 // Loads the module and opens the window; nullptr (with the reason in `error`)

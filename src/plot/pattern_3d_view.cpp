@@ -135,8 +135,8 @@ void DrawPattern3dOnto(Canvas& canvas, const Pattern3dScene& scene, const ViewAn
   // Phi closes round the circle unless its last line is its first again.
   const double phi_span = g.phis.back() - g.phis.front();
   const double phi_step = np > 1 ? g.phis[1] - g.phis[0] : 0;
-  const bool closes = np > 2 && phi_span < 360 - kSame &&
-                      std::fabs(phi_span + phi_step - 360) < 1e-3;
+  const bool closes =
+      np > 2 && phi_span < 360 - kSame && std::fabs(phi_span + phi_step - 360) < 1e-3;
   for (std::size_t t = 0; t < nt; ++t) {
     for (std::size_t p = 0; p < np; ++p) {
       if (t + 1 < nt) edge(t, p, t + 1, p);
@@ -162,15 +162,14 @@ void DrawPattern3dOnto(Canvas& canvas, const Pattern3dScene& scene, const ViewAn
   DrawGraphText(canvas, mhz, 614 - 8 * static_cast<int>(mhz.size()), 0);
   const std::string norm = "NORMALIZED AT " + Fixed(max_gain, 2) + " DBI";
   DrawGraphText(canvas, norm, 614 - 8 * static_cast<int>(norm.size()), 8);
-  const char* ground = !over_ground ? "FREE SPACE"
+  const char* ground = !over_ground                                         ? "FREE SPACE"
                        : solution.Environment.Ground == GroundKind::Perfect ? "PERFECT GROUND"
                                                                             : "REAL GROUND";
   DrawGraphText(canvas, ground, 614 - 8 * static_cast<int>(std::string(ground).size()), 16);
   if (max_point) {
     const lobemap::Direction d = Folded(max_point->Theta, max_point->Phi);
-    DrawGraphText(canvas,
-                  "MAX AT EL " + Fixed(90 - d.ThetaDeg, 1) + " AZ " + Fixed(d.PhiDeg, 1),
-                  0, text_row - 8);
+    DrawGraphText(canvas, "MAX AT EL " + Fixed(90 - d.ThetaDeg, 1) + " AZ " + Fixed(d.PhiDeg, 1), 0,
+                  text_row - 8);
   }
   DrawGraphText(canvas, ViewText(view), 0, text_row);
   // The gain bands.

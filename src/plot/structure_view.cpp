@@ -179,15 +179,15 @@ void DrawStructureOnto(Canvas& canvas, const StructureScene& scene, const ViewAn
   // Texts: what is shown at the top, the counts and the view at the bottom.
   DrawGraphText(canvas, "STRUCTURE", 0, 0);
   if (!scene.FileName.empty()) DrawGraphText(canvas, "FILE: " + scene.FileName, 0, 8);
-  std::string size = "WIRES " + std::to_string(facts.Wires) + "  SEGMENTS " +
-                     std::to_string(facts.Segments);
+  std::string size =
+      "WIRES " + std::to_string(facts.Wires) + "  SEGMENTS " + std::to_string(facts.Segments);
   if (facts.Patches > 0) size += "  PATCHES " + std::to_string(facts.Patches);
   size += "  EXTENT " + Fixed(facts.ExtentM, 2) + " M";
   if (solution && solution->FrequencyMhz > 0) {
     size += " (" + Fixed(facts.ExtentM * solution->FrequencyMhz / kSpeedOfLightMMhz, 2) + " WL)";
     const std::string mhz = Fixed(solution->FrequencyMhz, 3) + " MHZ";
     DrawGraphText(canvas, mhz, 614 - 8 * static_cast<int>(mhz.size()), 0);
-    const char* ground = !over_ground ? "FREE SPACE"
+    const char* ground = !over_ground                                          ? "FREE SPACE"
                          : solution->Environment.Ground == GroundKind::Perfect ? "PERFECT GROUND"
                                                                                : "REAL GROUND";
     DrawGraphText(canvas, ground, 614 - 8 * static_cast<int>(std::string(ground).size()), 8);
@@ -208,7 +208,8 @@ void DrawStructureOnto(Canvas& canvas, const StructureScene& scene, const ViewAn
       if (s.Number == largest->Segment) where = &s;
     }
     std::string max = "MAX " + Fixed(largest->MagnitudeA * 1000, 2) + " MA";
-    if (where) max += " TAG " + std::to_string(where->Tag) + " SEG " + std::to_string(where->Number);
+    if (where)
+      max += " TAG " + std::to_string(where->Tag) + " SEG " + std::to_string(where->Number);
     DrawGraphText(canvas, max, 614 - 8 * static_cast<int>(max.size()), 24);
     const char* bands[] = {"  0-20%", " 20-40%", " 40-60%", " 60-80%", "80-100%"};
     for (int i = 4; i >= 0; --i) {

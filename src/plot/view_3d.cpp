@@ -130,8 +130,10 @@ void DrawGroundGrid(Canvas& canvas, const Projection& projection, double x, doub
   const int color = canvas.IsMonochrome() ? canvas.MaxColor() : 2;
   for (int i = 0; i <= lines; ++i) {
     const double t = -half + 2 * half * i / lines;
-    const ScreenPoint a = projection.At({x + t, y - half, 0}), b = projection.At({x + t, y + half, 0});
-    const ScreenPoint c = projection.At({x - half, y + t, 0}), d = projection.At({x + half, y + t, 0});
+    const ScreenPoint a = projection.At({x + t, y - half, 0}),
+                      b = projection.At({x + t, y + half, 0});
+    const ScreenPoint c = projection.At({x - half, y + t, 0}),
+                      d = projection.At({x + half, y + t, 0});
     SceneLine(canvas, a, b, color, 0x8888);
     SceneLine(canvas, c, d, color, 0x8888);
   }

@@ -22,9 +22,9 @@ struct ViewAngles {
 };
 
 inline constexpr ViewAngles kObliqueView{300, 25, 1};
-inline constexpr ViewAngles kTopView{270, 90, 1};   // X right, Y up
-inline constexpr ViewAngles kSideView{270, 0, 1};   // X right, Z up
-inline constexpr ViewAngles kFrontView{0, 0, 1};    // Y right, Z up
+inline constexpr ViewAngles kTopView{270, 90, 1};  // X right, Y up
+inline constexpr ViewAngles kSideView{270, 0, 1};  // X right, Z up
+inline constexpr ViewAngles kFrontView{0, 0, 1};   // Y right, Z up
 
 // "top", "side", "front" or "AZ,EL" (degrees); empty when the text is none of them.
 std::optional<ViewAngles> ViewOfText(const std::string& text);
@@ -51,14 +51,15 @@ class Projection {
  private:
   Point3 centre_;
   Point3 right_, up_;
-  double scale_ = 1;        // square pixels per unit
-  double row_aspect_ = 1;   // screen rows per square pixel
+  double scale_ = 1;       // square pixels per unit
+  double row_aspect_ = 1;  // screen rows per square pixel
   double cx_ = 320, cy_ = 240;
 };
 
 // A line between two projected points, cut to the screen first (a zoomed
 // scene reaches far beyond it); `style` as the canvas's patterned lines.
-void SceneLine(Canvas& canvas, ScreenPoint a, ScreenPoint b, int color, std::uint16_t style = 0xFFFF);
+void SceneLine(Canvas& canvas, ScreenPoint a, ScreenPoint b, int color,
+               std::uint16_t style = 0xFFFF);
 
 // The X, Y and Z axes as short arrows from a corner of the screen, labelled.
 void DrawAxes(Canvas& canvas, const Projection& projection);

@@ -1,5 +1,9 @@
 #include "shell/commands.h"
 
+#include <optional>
+#include <string>
+
+#include "core/display_text.h"
 #include "shell/change_directory.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
@@ -26,6 +30,43 @@ void PrepareRead(Program& p, FileKind kind) {
   p.state.PlotFigures.reset();
 }
 
+// What a command that reads a plot replaces before the user has chosen
+// anything; put back when it reads none (Esc, a failed read or run), so the
+// program is as it was before the command.
+struct LoadedPlot {
+  PatternSet pattern;
+  NecPattern nec;
+  std::string name;
+  FileKind kind;
+  std::optional<Plane> plane;
+  std::optional<Figures> figures;
+
+  static LoadedPlot Of(const Program& p) {
+    const ProgramState& s = p.state;
+    return {p.pattern, p.nec, s.CurrentFileName, s.FileKind, s.PlaneLetter, s.PlotFigures};
+  }
+  void RestoreTo(Program& p) const {
+    ProgramState& s = p.state;
+    p.pattern = pattern;
+    p.nec = nec;
+    s.CurrentFileName = name;
+    s.FileKind = kind;
+    s.PlaneLetter = plane;
+    s.PlotFigures = figures;
+  }
+};
+
+// Runs a command that reads a plot; when it read none, what was loaded
+// before comes back and the menu screen is drawn afresh from it.
+template <typename Command>
+CommandEnd KeepingThePlotUnlessOneIsRead(Program& p, Command command) {
+  const LoadedPlot before = LoadedPlot::Of(p);
+  const CommandEnd end = command();
+  if (p.state.LoadStatus == LoadStatus::kLoaded) return end;
+  before.RestoreTo(p);
+  return CommandEnd::ReturnToMenu;
+}
+
 void ChangeDirectoryCommand(Program& p) {
   p.state.FullDirectory = p.state.CurrentDrive + p.state.CurrentDirectory;
   ChangeDirectory(p);
@@ -35,7 +76,7 @@ void ChangeDirectoryCommand(Program& p) {
 void ShowPlotCommand(Program& p) {
   PlotContext context;
   context.FileKind = p.state.FileKind;
-  context.CurrentFileName = p.state.CurrentFileName;
+  context.CurrentFileName = PlotText(p.state.CurrentFileName);
   context.GraphicsMode = p.state.GraphicsMode;
   context.PlotType = p.state.PlotType;
   if (p.state.FileKind == FileKind::kNecOutput) {
@@ -43,7 +84,7 @@ void ShowPlotCommand(Program& p) {
     context.Solution = &p.nec.Facts;
     context.Structure = &p.nec.Header.Structure;
   }
-  ShowPlot(p.pc, p.pattern, context, [&p](FileStatus status) { ReportHardCopyFailure(p, status); });
+  ShowPlot(p.pc, p.pattern, context, [&p](const Pc::HardCopyResult& r) { ReportHardCopy(p, r); });
 }
 
 namespace {
@@ -76,18 +117,21 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
   switch (item) {
     case FilesItem::kPlotOut:
       s.HelpContext = HelpTopic::kNecOutput;
-      s.PlaneLetter.reset();
-      p.pattern.MaxAngle = 0;
-      PrepareRead(p, FileKind::kNecOutput);
-      return SelectThen(p, true, ShowPlotCommand);
-    case FilesItem::kPlotOverlays: {
+      return KeepingThePlotUnlessOneIsRead(p, [&p] {
+        p.state.PlaneLetter.reset();
+        p.pattern.MaxAngle = 0;
+        PrepareRead(p, FileKind::kNecOutput);
+        return SelectThen(p, true, ShowPlotCommand);
+      });
+    case FilesItem::kPlotOverlays:
       s.HelpContext = HelpTopic::kOverlays;
-      s.PlaneLetter.reset();
-      PrepareRead(p, FileKind::kPlotData);
-      const CommandEnd end = SelectThen(p, false, ShowOverlayPlot);
-      if (end == CommandEnd::BackToWait) s.LastAnswer = 0;
-      return end;
-    }
+      return KeepingThePlotUnlessOneIsRead(p, [&p] {
+        p.state.PlaneLetter.reset();
+        PrepareRead(p, FileKind::kPlotData);
+        const CommandEnd end = SelectThen(p, false, ShowOverlayPlot);
+        if (end == CommandEnd::BackToWait) p.state.LastAnswer = 0;
+        return end;
+      });
     case FilesItem::kCreateNec: {
       s.HelpContext = HelpTopic::kCreatingNec;
       // A design file is no plot: Save Plot Data and the Plot menu's redraw
@@ -103,25 +147,15 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
       s.FileKind = plotted_kind;
       return end;
     }
-    case FilesItem::kRunNec: {
+    case FilesItem::kRunNec:
       s.HelpContext = HelpTopic::kRunningNec;
       // Until a printout is plotted, the pattern plotted before stays.
-      const PatternSet plotted = p.pattern;
-      const std::string plotted_name = s.CurrentFileName;
-      const FileKind plotted_kind = s.FileKind;
-      const std::optional<Plane> plotted_plane = s.PlaneLetter;
-      s.PlaneLetter.reset();
-      p.pattern.MaxAngle = 0;
-      PrepareRead(p, FileKind::kNecInput);
-      const CommandEnd end = SelectThen(p, true, RunNecCommand);
-      if (s.CurrentFileName.empty()) {
-        p.pattern = plotted;
-        s.CurrentFileName = plotted_name;
-        s.FileKind = plotted_kind;
-        s.PlaneLetter = plotted_plane;
-      }
-      return end;
-    }
+      return KeepingThePlotUnlessOneIsRead(p, [&p] {
+        p.state.PlaneLetter.reset();
+        p.pattern.MaxAngle = 0;
+        PrepareRead(p, FileKind::kNecInput);
+        return SelectThen(p, true, RunNecCommand);
+      });
     case FilesItem::kSavePlotData:
       s.HelpContext = HelpTopic::kSaving;
       if (s.CurrentFileName.empty()) break;

@@ -105,6 +105,7 @@ class Dialogue {
       s_.CommentLines(k) = CommentCard(text);
       const bool last = k == kMaxComments;
       if (last) ErrorSound(p_.pc);
+      ShowKeyHint(p_, KeyHint::kUseTab);
       const int answer =
           p_.tk.ShowAlert(AlertStyle::kCentred, last ? "Writing a book?" : "Another?",
                           {9, 25, 11, 55}, {"YES", "NO"});
@@ -112,6 +113,7 @@ class Dialogue {
       ++k;
       if (answer == 0) return Step::Abandoned;
       if (answer != 1 || k > kMaxComments) return Step::Frequency;
+      ShowKeyHint(p_, KeyHint::kHitEsc);
     }
   }
 
@@ -133,7 +135,7 @@ class Dialogue {
 
   Step Frequency() {
     std::string a;
-    if (!Ask("Frequency (mHz) ?", kNumberChars, 8, a)) return Step::Comments;
+    if (!Ask("Frequency (MHz) ?", kNumberChars, 8, a)) return Step::Comments;
     if (!TakeFrequency(a, s_, p_.pattern)) return Refuse(Step::Frequency);
     return Step::Segments;
   }
@@ -178,7 +180,7 @@ class Dialogue {
 
   Step Kernel() {
     std::string a;
-    if (!Ask("Use Extended thin wire kernal ? (Y/N) ", "YyNn", 1, a)) return Step::Driven;
+    if (!Ask("Use Extended thin wire kernel ? (Y/N) ", "YyNn", 1, a)) return Step::Driven;
     if (!TakeKernel(a, s_)) return Refuse(Step::Kernel);
     return Step::Height;
   }
@@ -186,8 +188,15 @@ class Dialogue {
   Step Height() {
     std::string a;
     if (!Ask("Height (W/L), or <ENTER> for Free Space", kNumberChars, 8, a)) return Step::Driven;
-    if (TakeHeight(a, s_, p_.pattern) == HeightAnswer::FreeSpace) return Step::Plane;
-    return Step::Conductivity;
+    switch (TakeHeight(a, s_, p_.pattern)) {
+      case HeightAnswer::FreeSpace:
+        return Step::Plane;
+      case HeightAnswer::OverGround:
+        return Step::Conductivity;
+      case HeightAnswer::Refused:
+        break;
+    }
+    return Refuse(Step::Height);
   }
 
   Step Conductivity() {
@@ -196,10 +205,15 @@ class Dialogue {
     if (!Ask("Conductivity (millimhos/M), or <ENTER> for Perfect Earth", kNumberChars, 8, a)) {
       return Step::Height;
     }
-    if (TakeConductivity(a, s_, p_.state.PlaneLetter) == ConductivityAnswer::PerfectGround) {
-      return ToMaterial(Step::Conductivity);
+    switch (TakeConductivity(a, s_, p_.state.PlaneLetter)) {
+      case ConductivityAnswer::PerfectGround:
+        return ToMaterial(Step::Conductivity);
+      case ConductivityAnswer::FiniteGround:
+        return Step::Dielectric;
+      case ConductivityAnswer::Refused:
+        break;
     }
-    return Step::Dielectric;
+    return Refuse(Step::Conductivity);
   }
 
   Step Dielectric() {
@@ -224,7 +238,7 @@ class Dialogue {
 
   Step Material() {
     std::string a;
-    if (!Ask("Aluminum, Copper, or Perfect Comductors (A/C/P) ?", "ACPacp", 1, a)) {
+    if (!Ask("Aluminum, Copper, or Perfect Conductors (A/C/P) ?", "ACPacp", 1, a)) {
       return before_material_;
     }
     TakeMaterial(a, s_);

@@ -4,21 +4,28 @@
 
 #include "shell/error_messages.h"
 #include "shell/error_sound.h"
+#include "shell/key_hint.h"
+#include "shell/menu_note.h"
 #include "shell/program.h"
 
 namespace lobemap {
 
 void ShowErrorAlert(Program& p, const std::string& message) {
   ErrorSound(p.pc);
+  ShowKeyHint(p, KeyHint::kHitEsc);
   const std::string text = "  " + message + " |";
   const int h = static_cast<int>(std::nearbyint(static_cast<double>(text.size()) / 2.0));
   p.state.LastAnswer = p.tk.ShowAlert(AlertStyle::kLeft, text, {7, 39 - h, 9, 41 + h});
 }
 
-void ReportHardCopyFailure(Program& p, FileStatus status) {
+void ReportHardCopy(Program& p, const Pc::HardCopyResult& result) {
+  if (result.status == FileStatus::Ok) {
+    p.state.Note = WrittenNote(result.name);
+    return;
+  }
   const int mode = p.pc.ScreenMode();
   p.pc.SetScreenMode(0, true);
-  ShowErrorAlert(p, FileWriteMessage(FileWriteErrorCode(status)));
+  ShowErrorAlert(p, FileWriteMessage(FileWriteErrorCode(result.status)));
   p.pc.SetScreenMode(mode, true);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/pc.h"
 
 namespace lobemap {
 struct Program;
@@ -10,7 +11,8 @@ struct Program;
 // one-line alert box with an "OK" button; the answer goes to LastAnswer.
 void ShowErrorAlert(Program& p, const std::string& message);
 
-// A hard copy of a graphics screen that could not be written: the alert shows
-// on the text screen, then the picture comes back as it was.
-void ReportHardCopyFailure(Program& p, FileStatus status);
+// A hard copy of a graphics screen: the name written becomes the note of the
+// menu screen; one that could not be written shows its alert on the text
+// screen, then the picture comes back as it was.
+void ReportHardCopy(Program& p, const Pc::HardCopyResult& result);
 }  // namespace lobemap

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/display_text.h"
 #include "core/run_time_error.h"
 #include "necin/design_file_reader.h"
 #include "necout/count_matching_files.h"
@@ -49,24 +50,17 @@ LoadStatus NoFilesAlert(Program& p) {
 }
 
 // "<WORKING>" starts a column left of the key hint field.
-void PrintWorkingField(Program& p, const char* text) {
+void ShowWorking(Program& p) {
+  ShowKeyHint(p, KeyHint::kBlank);
   TextScreen& t = p.pc.Text();
   t.Locate(25, 36);
   t.SetColors(0, p.state.ScreenFore);
-  t.Print(text);
+  t.Print("<WORKING>");
   t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
 }
 
-void ShowWorking(Program& p) {
-  ShowKeyHint(p, KeyHint::kBlank);
-  PrintWorkingField(p, "<WORKING>");
-}
-
-// A list waits for the user again: its hint, with no trace of "<WORKING>".
-void ShowListHint(Program& p) {
-  PrintWorkingField(p, " ");
-  ShowKeyHint(p, KeyHint::kUseTab);
-}
+// A list waits for the user again: its hint (which clears "<WORKING>").
+void ShowListHint(Program& p) { ShowKeyHint(p, KeyHint::kUseTab); }
 
 constexpr const char* kSweepChartEntry = "Sweep chart";
 
@@ -104,8 +98,8 @@ bool ShowChartOfFile(Program& p) {
   const SweepFigures read = FiguresOfEverySolution(
       [&p] { return p.pc.Disk().OpenRead(p.state.CurrentFileName); }, kDefaultZ0Ohms);
   if (!read.Problem.empty()) return false;
-  ShowSweepChart(p.pc, read.Sweep, p.state.CurrentFileName, p.state.GraphicsMode,
-                 [&p](FileStatus status) { ReportHardCopyFailure(p, status); });
+  ShowSweepChart(p.pc, read.Sweep, PlotText(p.state.CurrentFileName), p.state.GraphicsMode,
+                 [&p](const Pc::HardCopyResult& r) { ReportHardCopy(p, r); });
   ReturnToMenuScreen(p);
   return true;
 }
@@ -127,10 +121,11 @@ ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
     std::vector<std::string> entries = FrequencyEntries(file.Frequencies);
     if (chart) entries.insert(entries.begin() + 1, kSweepChartEntry);
     const int count = static_cast<int>(entries.size()) - 1;
-    int chosen = 0;
+    int chosen = 1;
     for (;;) {
       ShowListHint(p);
-      chosen = p.tk.ChooseFromList(entries, count, 0);
+      // Back from the chart, the highlight stays where it was.
+      chosen = p.tk.ChooseFromList(entries, count, 0, chosen);
       if (chosen == 0) return ReadResult::BackToList;
       ShowWorking(p);
       if (!chart || chosen > 1) break;
@@ -174,7 +169,7 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
   // Plot data: the names chosen in a sequence pile up on rows 2 to 6.
   TextScreen& t = p.pc.Text();
   t.Locate(slot + 1, 1);
-  t.Print(s.CurrentFileName);
+  t.Print(ScreenText(s.CurrentFileName));
   t.NewLine();
   if (!ReadPlotDataFile(*source, slot, p.pattern)) return ReadResult::Failed;
   switch (AddOverlayFile(p, slot)) {
@@ -201,6 +196,9 @@ LoadStatus SelectAndLoadFile(Program& p) {
   if (count == 0) return NoFilesAlert(p);
 
   int slot = 1;
+  // The list comes back on the file chosen before (after a failed read or Esc
+  // in its frequency list); the next file of an overlay is picked from the top.
+  int highlighted = 1;
   for (;;) {
     // The directory is listed afresh for every file of a sequence.
     const auto names = p.pc.Disk().List(ExtensionOf(s.FileKind));
@@ -211,8 +209,10 @@ LoadStatus SelectAndLoadFile(Program& p) {
     for (int i = 1; i <= listed; ++i) s.FileList[i] = names[i - 1];
     ShowKeyHint(p, KeyHint::kUseTab);
     std::vector<std::string> list(s.FileList.begin(), s.FileList.begin() + listed + 1);
+    for (std::string& entry : list) entry = ScreenText(entry);
     if (cut) list.push_back(CutListNote(names.size() - static_cast<std::size_t>(listed)));
-    const int chosen = p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth);
+    const int chosen =
+        p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth, highlighted);
     if (chosen == 0) {
       s.LoadStatus = LoadStatus::kCancelled;
       return s.LoadStatus;
@@ -221,9 +221,10 @@ LoadStatus SelectAndLoadFile(Program& p) {
       ErrorSound(p.pc);
       continue;
     }
+    highlighted = chosen;
     s.CurrentFileName = s.FileList[chosen];
     ShowWorking(p);
-    p.pattern.SlotFileName(slot) = s.CurrentFileName;
+    p.pattern.SlotFileName(slot) = PlotText(s.CurrentFileName);
     if (s.FileKind != FileKind::kNecOutput && s.FileKind != FileKind::kDesign &&
         s.FileKind != FileKind::kPlotData)
       return s.LoadStatus;
@@ -241,6 +242,8 @@ LoadStatus SelectAndLoadFile(Program& p) {
         s.LoadStatus = LoadStatus::kDeclined;
         return s.LoadStatus;
       case ReadResult::ReadAnother:
+        highlighted = 1;
+        continue;
       case ReadResult::BackToList:
         continue;
       case ReadResult::Failed:

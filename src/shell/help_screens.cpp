@@ -1,6 +1,7 @@
 #include "shell/help_screens.h"
 
 #include "shell/help_texts.h"
+#include "shell/menu_bar.h"
 #include "shell/program.h"
 
 namespace lobemap {
@@ -12,7 +13,10 @@ void ShowHelpScreen(Program& p, HelpTopic topic) {
 }
 
 void ShowContextHelp(Program& p) {
-  const HelpTopic context = p.state.HelpContext;
+  // In an open menu, the help of what is highlighted there.
+  const auto highlighted = p.tk.HighlightedMenuItem();
+  const HelpTopic context =
+      highlighted ? HelpTopicOfMenuItem(highlighted->menu, highlighted->item) : p.state.HelpContext;
   if (context < HelpTopic::kUsing || context > HelpTopic::kRunningNec) return;
   const int mode = p.pc.ScreenMode();
   if (mode != 0) p.pc.SetScreenMode(0, true);

@@ -10,6 +10,7 @@
 #include "shell/help_screens.h"
 #include "shell/key_hint.h"
 #include "shell/menu_bar.h"
+#include "shell/menu_note.h"
 #include "shell/program.h"
 #include "shell/screen_frame.h"
 #include "shell/status_line.h"
@@ -93,6 +94,7 @@ void ReturnFromCommand(Program& p) {
   p.pc.Text().SetColors(p.state.ScreenFore, p.state.ScreenBack);
   p.pc.ShowMouse();
   ShowKeyHint(p, KeyHint::kHitAlt);
+  ShowMenuNote(p);
 }
 
 void DispatchMenuChoice(Program& p, MenuChoice choice) {
@@ -151,6 +153,8 @@ int Main(Pc& pc, const Configuration& config) {
       p.state.ExitRequested = false;
       ShowKeyHint(p, KeyHint::kHitAlt);
       while (!p.state.ExitRequested) {
+        // At the menu screen F1 gives the general help, whatever ran before.
+        p.state.HelpContext = HelpTopic::kUsing;
         p.pc.Text().SetCursorVisible(false);
         if (const std::optional<MenuChoice> choice = p.tk.PollMenuBar())
           DispatchMenuChoice(p, *choice);

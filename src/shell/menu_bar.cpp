@@ -139,4 +139,35 @@ void MarkMonitor(Program& p) {
                         color ? ItemState::kEnabled : ItemState::kChecked);
 }
 
+HelpTopic HelpTopicOfMenuItem(int menu, int item) {
+  switch (static_cast<MenuId>(menu)) {
+    case MenuId::kFiles:
+      switch (static_cast<FilesItem>(item)) {
+        case FilesItem::kPlotOut:
+          return HelpTopic::kNecOutput;
+        case FilesItem::kPlotOverlays:
+          return HelpTopic::kOverlays;
+        case FilesItem::kCreateNec:
+          return HelpTopic::kCreatingNec;
+        case FilesItem::kRunNec:
+          return HelpTopic::kRunningNec;
+        case FilesItem::kSavePlotData:
+          return HelpTopic::kSaving;
+        default:
+          return HelpTopic::kUsing;
+      }
+    case MenuId::kPolarization:
+    case MenuId::kPlot:
+    case MenuId::kPlane:
+      return HelpTopic::kNecOutput;
+    case MenuId::kHelp:
+      if (item >= static_cast<int>(HelpTopic::kUsing) &&
+          item <= static_cast<int>(HelpTopic::kSaving))
+        return static_cast<HelpTopic>(item);
+      return HelpTopic::kUsing;
+    default:
+      return HelpTopic::kUsing;
+  }
+}
+
 }  // namespace lobemap

@@ -3,6 +3,7 @@
 
 #include "necout/polarization.h"
 #include "plot/plot_setup.h"
+#include "shell/help_topic.h"
 
 namespace lobemap {
 struct Program;
@@ -39,6 +40,10 @@ constexpr int Number(MonitorItem item) { return static_cast<int>(item); }
 // (none for an item outside the menu).
 int PolarizationItem(Polarization polarization);
 std::optional<Polarization> PolarizationOfItem(int item);
+
+// The help of a menu item (item 0: of the menu's title): the command's topic,
+// the plot's for the options that shape a plot, the general help otherwise.
+HelpTopic HelpTopicOfMenuItem(int menu, int item);
 
 // Defines the whole menu bar from scratch (every state reset).
 void BuildMenuBar(Program& p);

@@ -62,8 +62,13 @@ std::int16_t MaxSegmentsFor(std::int16_t element_count) {
   return static_cast<std::int16_t>(std::floor(Divide(kSegmentBudget, element_count)));
 }
 
+int LargestSegments(int max_segments) {
+  return max_segments % 2 == 0 ? max_segments - 1 : max_segments;
+}
+
 std::string SegmentsPrompt(int max_segments) {
-  return "No. of Segments/Ele. (Max =" + NumberText(max_segments, NumberForm::Integer) + ")";
+  return "No. of Segments/Ele. (Max =" +
+         NumberText(LargestSegments(max_segments), NumberForm::Integer) + ")";
 }
 
 std::string DrivenElementPrompt(int element_count) {
@@ -104,6 +109,7 @@ bool TakeKernel(std::string_view answer, NecInputSettings& settings) {
 
 HeightAnswer TakeHeight(std::string_view answer, NecInputSettings& settings, PatternSet& patterns) {
   const double height = NumericValue(answer);
+  if (height < 0) return HeightAnswer::Refused;
   if (height == 0) {
     settings.HeightText = "0.0";
     settings.GroundCard.clear();
@@ -126,14 +132,16 @@ ConductivityAnswer TakeConductivity(std::string_view answer, NecInputSettings& s
     plane = Plane::kH;
     return ConductivityAnswer::PerfectGround;
   }
-  const float mhos = static_cast<float>(NumericValue(answer) * kMillimhos);
+  const double millimhos = NumericValue(answer);
+  if (millimhos < 0) return ConductivityAnswer::Refused;
+  const float mhos = static_cast<float>(millimhos * kMillimhos);
   settings.ConductivityText = WithPoint(NumberText(mhos, NumberForm::Single));
   return ConductivityAnswer::FiniteGround;
 }
 
 bool TakeDielectric(std::string_view answer, NecInputSettings& settings,
                     std::optional<Plane>& plane) {
-  if (answer.empty()) return false;
+  if (answer.empty() || NumericValue(answer) < 1) return false;
   settings.DielectricText = WithPoint(answer);
   settings.GroundCard = "GN0,0,0,0," + TrimLeft(settings.DielectricText) + "," +
                         TrimLeft(settings.ConductivityText) + ",";

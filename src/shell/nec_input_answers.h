@@ -26,6 +26,9 @@ bool TakeFrequency(std::string_view answer, NecInputSettings& settings, PatternS
 
 // INT(150 / element count); run-time error 11 for a count of 0.
 std::int16_t MaxSegmentsFor(std::int16_t element_count);
+// The largest count TakeSegments accepts: the odd number at or below the maximum.
+int LargestSegments(int max_segments);
+// The prompt names that largest count.
 std::string SegmentsPrompt(int max_segments);
 std::string DrivenElementPrompt(int element_count);
 
@@ -42,16 +45,19 @@ bool TakeDrivenElement(std::string_view answer, int element_count, NecInputSetti
 bool TakeKernel(std::string_view answer, NecInputSettings& settings);
 
 // Height in wavelengths; 0 or empty means free space, which also drops every
-// ground setting of an earlier pass so a free-space deck has no GN card.
-enum class HeightAnswer { FreeSpace, OverGround };
+// ground setting of an earlier pass so a free-space deck has no GN card. A
+// height below 0 (wires under the ground) is refused and changes nothing.
+enum class HeightAnswer { FreeSpace, OverGround, Refused };
 HeightAnswer TakeHeight(std::string_view answer, NecInputSettings& settings, PatternSet& patterns);
 
-// Ground conductivity in millimhos per metre; empty means perfect ground.
-enum class ConductivityAnswer { PerfectGround, FiniteGround };
+// Ground conductivity in millimhos per metre; empty means perfect ground. A
+// value below 0 is refused and changes nothing.
+enum class ConductivityAnswer { PerfectGround, FiniteGround, Refused };
 ConductivityAnswer TakeConductivity(std::string_view answer, NecInputSettings& settings,
                                     std::optional<Plane>& plane);
 
-// Relative dielectric constant; forms the finite-ground card. False when empty.
+// Relative dielectric constant; forms the finite-ground card. False (refused,
+// nothing changed) when empty or below 1, which no ground has.
 bool TakeDielectric(std::string_view answer, NecInputSettings& settings,
                     std::optional<Plane>& plane);
 

@@ -1,13 +1,16 @@
 #include "shell/output_file.h"
 
+#include <string_view>
 #include <vector>
 
+#include "core/display_text.h"
 #include "core/run_time_error.h"
 #include "shell/ask_text.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
 #include "shell/error_sound.h"
 #include "shell/key_hint.h"
+#include "shell/menu_note.h"
 #include "shell/program.h"
 
 namespace lobemap {
@@ -34,30 +37,46 @@ bool AcceptableName(const std::string& name) {
   return !name.empty() && name[0] != '.' && name.find(' ') == std::string::npos;
 }
 
+constexpr std::size_t kLongestName = 8;
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 }  // namespace
+
+std::string ProposedOutputName(const std::string& current, std::size_t longest) {
+  const std::string stem = current.size() > 4 ? current.substr(0, current.size() - 4) : "";
+  const std::string_view allowed = kFileNameChars;
+  std::string name;
+  for (char c : stem) {
+    if (name.size() == longest) break;
+    if (IsContinuationByte(c)) continue;  // the rest of a character already given as "_"
+    name += allowed.find(c) != std::string_view::npos ? c : '_';
+  }
+  return name;
+}
 
 bool ConfirmOverwrite(Program& p, const std::string& name) {
   ErrorSound(p.pc);
   p.pc.ShowMouse();
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
-  return p.tk.ShowAlert(AlertStyle::kCentred, name + " Exists...Overwrite ?", {11, 20, 13, 60},
-                        {"YES", "NO"}) == 1;
+  ShowKeyHint(p, KeyHint::kUseTab);
+  return p.tk.ShowAlert(AlertStyle::kCentred, ScreenText(name) + " Exists...Overwrite ?",
+                        {11, 20, 13, 60}, {"YES", "NO"}) == 1;
 }
 
 void AskOutputName(Program& p, const OutputText& text) {
   ProgramState& s = p.state;
   const std::string extension(ExtensionOf(s.FileKind));
   const std::string prompt = "Enter Filename [." + extension + "] ";
-  const std::string& current = s.CurrentFileName;
-  std::string answer = current.size() > 4 ? current.substr(0, current.size() - 4) : "";
+  std::string answer = ProposedOutputName(s.CurrentFileName, kLongestName);
   p.pc.ShowMouse();
-  AskText(p.pc, p.tk, prompt, kFileNameChars, answer, 8, s.ScreenFore);
+  ShowKeyHint(p, KeyHint::kHitEsc);
+  AskText(p.pc, p.tk, prompt, kFileNameChars, answer, kLongestName, s.ScreenFore);
   if (answer == std::string(1, kEscapeChar)) {
     ShowKeyHint(p, KeyHint::kHitAlt);
     return;
   }
-  ShowKeyHint(p, KeyHint::kHitEsc);
   SaveOutputFile(p, answer + "." + extension, text);
 }
 
@@ -77,7 +96,11 @@ void SaveOutputFile(Program& p, const std::string& name, const OutputText& text)
       code = e.Code();
     }
   }
-  if (code >= 0) ShowErrorAlert(p, FileWriteMessage(code));
+  if (code >= 0) {
+    ShowErrorAlert(p, FileWriteMessage(code));
+  } else {
+    s.Note = WrittenNote(name);
+  }
 }
 
 }  // namespace lobemap

@@ -1,6 +1,7 @@
 #pragma once
 // The output-file name prompt and the writer shared by the NEC deck and the
 // plot data file: overwrite question, atomic write, the writing error alerts.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,12 @@ using OutputText = std::function<std::string()>;
 // Asks for a name for the current FileKind (NEC input or plot data), proposing the
 // current file name without its extension, then saves unless Esc is pressed.
 void AskOutputName(Program& p, const OutputText& text);
+
+// The name the prompt proposes for the file `current`: its name without the
+// extension, at most `longest` characters, each character the prompt does not
+// take (a blank, a letter outside ASCII) given as one "_", so that the
+// proposal is always a name Enter accepts.
+std::string ProposedOutputName(const std::string& current, std::size_t longest);
 
 // Asks whether the existing file `name` may be replaced; true for YES.
 bool ConfirmOverwrite(Program& p, const std::string& name);

@@ -1,6 +1,7 @@
 #include "shell/overlay_sequence.h"
 
 #include "necout/pattern_set.h"
+#include "shell/key_hint.h"
 #include "shell/program.h"
 
 namespace lobemap {
@@ -8,6 +9,7 @@ namespace lobemap {
 OverlayStep AddOverlayFile(Program& p, int slot) {
   if (slot >= PatternSet::kLastSlot) return OverlayStep::Finish;
   if (slot == 1) return OverlayStep::ReadAnother;
+  ShowKeyHint(p, KeyHint::kUseTab);
   const int answer =
       p.tk.ShowAlert(AlertStyle::kCentred, "Overlay Another?", {7, 27, 9, 53}, {"YES", "NO"});
   if (answer == 1) return OverlayStep::ReadAnother;

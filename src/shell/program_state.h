@@ -55,6 +55,9 @@ struct ProgramState {
 
   // Command status.
   lobemap::LoadStatus LoadStatus = lobemap::LoadStatus::kCancelled;
+  // A line for the menu screen the command returns to (the file it wrote);
+  // shown once.
+  std::string Note;
   HelpTopic HelpContext = HelpTopic::kNone;
   int LastAnswer = 0;
   bool ExitRequested = false;

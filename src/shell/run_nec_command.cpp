@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/display_text.h"
 #include "necout/nec_file.h"
 #include "platform/nec_engine.h"
 #include "shell/commands.h"
@@ -81,7 +82,7 @@ void PlotPrintout(Program& p, const std::string& name) {
   ProgramState& s = p.state;
   s.FileKind = FileKind::kNecOutput;
   s.CurrentFileName = name;
-  p.pattern.SlotFileName(1) = name;
+  p.pattern.SlotFileName(1) = PlotText(name);
   if (!LoadNecOutputFile(p)) {
     s.CurrentFileName.clear();
     return;
@@ -112,7 +113,9 @@ void RunNecCommand(Program& p) {
   if (!WaitForEngine(p, run)) return;
   if (!run.Succeeded()) {
     const std::string line = run.LastLine();
-    ShowFailure(p, line.empty() ? run.FailureText() : run.EngineName() + ": " + line);
+    // The status first: a long line is cut at the end of the alert.
+    ShowFailure(p, line.empty() ? run.FailureText()
+                                : run.EngineName() + " (" + run.ExitText() + "): " + line);
     return;
   }
   auto printout = run.OpenOutput();
@@ -120,6 +123,10 @@ void RunNecCommand(Program& p) {
   if (!check.Plottable) {
     ShowFailure(p, run.EngineName() + " wrote no radiation pattern" +
                        (check.Why.empty() ? "" : " (" + check.Why + ")"));
+    return;
+  }
+  if (!run.PrintoutComplete()) {
+    ShowFailure(p, run.EngineName() + "'s printout is cut short (a full disk?)");
     return;
   }
   const FileStatus kept = run.Keep();

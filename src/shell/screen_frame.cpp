@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/display_text.h"
 #include "shell/error_sound.h"
 #include "shell/menu_bar.h"
 #include "shell/program.h"
@@ -74,7 +75,7 @@ void ShowFileName(Program& p) {
   t.Locate(1, 63);
   t.SetColors(p.state.ScreenAccent, p.state.ScreenFore);
   // Cut at column 80 so a long name cannot wrap onto the work area.
-  t.Print(("File: " + p.state.CurrentFileName).substr(0, 18));
+  t.Print(("File: " + ScreenText(p.state.CurrentFileName)).substr(0, 18));
   t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
 }
 

@@ -31,10 +31,10 @@ void WaitOnPlot(Pc& pc, OnKey on_key) {
 // The date and time a plot prints: now, on the PC's clock.
 DateTime PlotTime(Pc& pc) { return CalendarDateTime(pc.LocalSeconds()); }
 
-// P: a hard copy of the screen; one that cannot be written goes to `failed`.
-void HardCopy(Pc& pc, const HardCopyFailed& failed) {
-  const FileStatus status = pc.HardCopy();
-  if (status != FileStatus::Ok && failed) failed(status);
+// P: a hard copy of the screen, reported to `done`.
+void HardCopy(Pc& pc, const HardCopyDone& done) {
+  const Pc::HardCopyResult result = pc.HardCopy();
+  if (done) done(result);
 }
 
 void EnterGraphics(Pc& pc, int graphics_mode) {
@@ -60,14 +60,14 @@ std::optional<FiguresBox> BoxFor(const PlotContext& context) {
 }
 
 void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context,
-                   const HardCopyFailed& hard_copy_failed) {
+                   const HardCopyDone& hard_copy_done) {
   if (context.GraphicsMode == 0) AdjustOverlayGround(set, context);
   EnterGraphics(pc, context);
   context.Now = PlotTime(pc);
   DrawPolarPlotOnto(pc.Graphics(), set, context);
   std::optional<FiguresBox> box = BoxFor(context);
   WaitOnPlot(pc, [&](int key) {
-    if (key == 'P') HardCopy(pc, hard_copy_failed);
+    if (key == 'P') HardCopy(pc, hard_copy_done);
     if (key == 'F' && box) box->Toggle(pc.Graphics());
   });
   pc.SetScreenMode(0);
@@ -91,31 +91,31 @@ void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
 }  // namespace
 
 void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
-              const HardCopyFailed& hard_copy_failed) {
+              const HardCopyDone& hard_copy_done) {
   // The 3-D and structure views need a solution; overlays draw polar.
   const bool views = context.Solution && context.Structure;
   if (views && context.PlotType == PlotType::kStructure && !context.Structure->Empty()) {
-    return ShowStructureView(pc, context, hard_copy_failed);
+    return ShowStructureView(pc, context, hard_copy_done);
   }
   if (views && context.PlotType == PlotType::kPattern3d &&
       Why3dNotOffered(*context.Solution).empty()) {
-    return ShowPattern3dView(pc, context, hard_copy_failed);
+    return ShowPattern3dView(pc, context, hard_copy_done);
   }
   BlankTextScreen(pc);
   if (context.PlotType == PlotType::kRectangular) {
     ShowRectangularPlot(pc, set, context);
-  } else {
-    ShowPolarPlot(pc, set, context, hard_copy_failed);
+  } else if (context.PlotType >= PlotType::kPolar && context.PlotType <= PlotType::kStructure) {
+    ShowPolarPlot(pc, set, context, hard_copy_done);
   }
 }
 
 void ShowSweepChart(Pc& pc, const std::vector<Figures>& sweep, const std::string& file_name,
-                    int graphics_mode, const HardCopyFailed& hard_copy_failed) {
+                    int graphics_mode, const HardCopyDone& hard_copy_done) {
   BlankTextScreen(pc);
   EnterGraphics(pc, graphics_mode);
   DrawSweepChartOnto(pc.Graphics(), sweep, {file_name, PlotTime(pc)});
   WaitOnPlot(pc, [&](int key) {
-    if (key == 'P') HardCopy(pc, hard_copy_failed);
+    if (key == 'P') HardCopy(pc, hard_copy_done);
   });
   pc.SetScreenMode(0);
 }

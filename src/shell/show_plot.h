@@ -17,17 +17,17 @@ namespace lobemap {
 // mouse button; the polar plot also takes P (hard copy), the rectangular one
 // S (angle range) and Z (-13 dB reference line), both F (the figures box,
 // when the context has figures). Returns in text mode.
-// A hard copy that cannot be written is handed to `hard_copy_failed`.
+// Every hard copy, written or not, is handed to `hard_copy_done`.
 // Without a graphics adapter (GraphicsMode 0) it fails with run-time error 5.
-using HardCopyFailed = std::function<void(FileStatus)>;
+using HardCopyDone = std::function<void(const Pc::HardCopyResult&)>;
 void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
-              const HardCopyFailed& hard_copy_failed = {});
+              const HardCopyDone& hard_copy_done = {});
 
 // Blanks the text screen, draws the sweep chart on graphics mode
 // `graphics_mode` and waits for Esc or the left mouse button; P makes a hard
-// copy (one that cannot be written goes to `hard_copy_failed`). Returns in
-// text mode. Mode 0 fails with run-time error 5.
+// copy (handed to `hard_copy_done`). Returns in text mode. Mode 0 fails with
+// run-time error 5.
 void ShowSweepChart(Pc& pc, const std::vector<Figures>& sweep, const std::string& file_name,
-                    int graphics_mode, const HardCopyFailed& hard_copy_failed = {});
+                    int graphics_mode, const HardCopyDone& hard_copy_done = {});
 
 }  // namespace lobemap

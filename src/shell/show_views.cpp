@@ -84,20 +84,20 @@ void RunView(Pc& pc, int graphics_mode, Draw draw, OnKey on_key) {
   pc.SetScreenMode(0);
 }
 
-void HardCopy(Pc& pc, const HardCopyFailed& failed) {
-  const FileStatus status = pc.HardCopy();
-  if (status != FileStatus::Ok && failed) failed(status);
+void HardCopy(Pc& pc, const HardCopyDone& done) {
+  const Pc::HardCopyResult result = pc.HardCopy();
+  if (done) done(result);
 }
 
 }  // namespace
 
-void ShowStructureView(Pc& pc, const PlotContext& context, const HardCopyFailed& hard_copy_failed) {
+void ShowStructureView(Pc& pc, const PlotContext& context, const HardCopyDone& hard_copy_done) {
   StructureScene scene{context.Structure, context.Solution, context.CurrentFileName, false};
   RunView(
       pc, context.GraphicsMode,
       [&](const ViewAngles& view) { DrawStructureOnto(pc.Graphics(), scene, view); },
       [&](int ch, ViewAngles& view) {
-        if (ch == 'P') HardCopy(pc, hard_copy_failed);
+        if (ch == 'P') HardCopy(pc, hard_copy_done);
         if (ch == 'C' && HasCurrents(scene)) {
           scene.ShowCurrents = !scene.ShowCurrents;
           return true;
@@ -106,7 +106,7 @@ void ShowStructureView(Pc& pc, const PlotContext& context, const HardCopyFailed&
       });
 }
 
-void ShowPattern3dView(Pc& pc, const PlotContext& context, const HardCopyFailed& hard_copy_failed) {
+void ShowPattern3dView(Pc& pc, const PlotContext& context, const HardCopyDone& hard_copy_done) {
   const Pattern3dScene scene{context.Solution, context.Structure, context.CurrentFileName};
   std::optional<FiguresBox> box;
   if (context.PlotFigures) box.emplace(*context.PlotFigures, PlotType::kPolar);
@@ -118,7 +118,7 @@ void ShowPattern3dView(Pc& pc, const PlotContext& context, const HardCopyFailed&
         if (box && box_shown) box->Show(pc.Graphics());
       },
       [&](int ch, ViewAngles& view) {
-        if (ch == 'P') HardCopy(pc, hard_copy_failed);
+        if (ch == 'P') HardCopy(pc, hard_copy_done);
         if (ch == 'F' && box) {
           box_shown = !box_shown;
           box->Toggle(pc.Graphics());

@@ -13,7 +13,7 @@ namespace lobemap {
 // instead, as on the plots), P makes a hard copy; C colours the structure
 // by current. Dragging turns the view, 15 degrees for every two character
 // cells. The context must hold the solution (and the structure).
-void ShowStructureView(Pc& pc, const PlotContext& context, const HardCopyFailed& hard_copy_failed);
-void ShowPattern3dView(Pc& pc, const PlotContext& context, const HardCopyFailed& hard_copy_failed);
+void ShowStructureView(Pc& pc, const PlotContext& context, const HardCopyDone& hard_copy_done);
+void ShowPattern3dView(Pc& pc, const PlotContext& context, const HardCopyDone& hard_copy_done);
 
 }  // namespace lobemap

@@ -1,5 +1,6 @@
 #include "shell/status_line.h"
 
+#include "core/display_text.h"
 #include "shell/program.h"
 
 namespace lobemap {
@@ -11,9 +12,9 @@ constexpr std::size_t kLongest = 80 - kFirstColumn;  // the text ends in column 
 
 std::string DirectoryText(const std::string& drive, const std::string& directory) {
   const std::string head = std::string("DIR ") + '\x1a' + ' ';
-  std::string text = head + drive + directory;
+  const std::string whole = ScreenText(drive + directory);
+  std::string text = head + whole;
   if (text.size() > kLongest) {
-    const std::string whole = drive + directory;
     text = head + "..." + whole.substr(whole.size() - (kLongest - head.size() - 3));
   }
   return text;

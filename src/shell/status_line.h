@@ -10,7 +10,7 @@ struct Program;
 void DrawStatusLine(Program& p, int color, std::string& directory, std::string& drive);
 
 // The status-line text of a directory: "DIR ", character 26, a blank and the
-// directory; a directory too long to leave the key hint free is shown as
+// directory as the screen shows names; a directory too long to leave the key hint free is shown as
 // "..." and its end, so the text never starts left of column 47.
 std::string DirectoryText(const std::string& drive, const std::string& directory);
 }  // namespace lobemap

@@ -38,6 +38,9 @@ int Toolkit::ShowAlert(AlertStyle style, std::string_view text, Area area,
   FillBox(screen, top - 1, left - 1, bottom + 1, right + 1, kFore, kBack);
   DrawBox(screen, top - 1, left - 1, bottom + 1, right + 1, BoxLine::kDouble, kFore, kBack);
   CastShadow(screen, top - 1, left - 1, bottom + 1, right + 1);
+  // Only buttons here: no text cursor over the box (it comes back with the
+  // saved area).
+  screen.SetCursorVisible(false);
 
   // Text lines fill the rows above the button row.
   int row = top;

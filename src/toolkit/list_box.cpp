@@ -18,7 +18,8 @@ const std::string kOk = "<OK>", kCancel = "<Cancel>";
 enum Focus { kOnList = 0, kOnOk = 1, kOnCancel = 2 };
 }  // namespace
 
-int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, int width) {
+int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, int width,
+                            int highlighted) {
   count = std::min(count, static_cast<int>(texts.size()) - 1);
   if (count <= 0) return 0;
   auto entry = [&texts](int i) -> const std::string& { return texts[static_cast<std::size_t>(i)]; };
@@ -86,6 +87,7 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
     first = std::clamp(first + lines, 1, std::max(count - rows + 1, 1));
     selected = std::clamp(selected, first, first + rows - 1);
   };
+  select(highlighted);
 
   int last_click = 0;
   double last_click_time = 0;

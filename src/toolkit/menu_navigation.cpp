@@ -110,6 +110,14 @@ void Toolkit::RunMenus(int menu, bool open_pull_down, bool press_held) {
   ScreenRegion under;
   PullDown pd;
 
+  // What is highlighted, for the key traps; forgotten however the menus end.
+  struct Forget {
+    std::optional<MenuChoice>& highlighted;
+    ~Forget() { highlighted.reset(); }
+  } forget{highlighted_};
+  auto note = [&]() { highlighted_ = MenuChoice{current, open ? item : 0}; };
+  note();
+
   auto show = [&](int m, bool with_pull_down) {
     if (open) under.Restore(screen);
     DrawTitle(current, false);
@@ -122,12 +130,14 @@ void Toolkit::RunMenus(int menu, bool open_pull_down, bool press_held) {
       item = NextItem(current, 0, 1);
       if (item != 0) DrawPullDownItem(current, item, pd, true);
     }
+    note();
   };
   auto select = [&](int i) {
     if (i == 0 || i == item) return;
     if (item != 0) DrawPullDownItem(current, item, pd, false);
     item = i;
     DrawPullDownItem(current, item, pd, true);
+    note();
   };
   auto close = [&]() {
     if (open) under.Restore(screen);

@@ -134,6 +134,10 @@ class Toolkit {
   // highlight follows the pointer and letting go on an item chooses it.
   // The screen under a pull-down is given back when it closes.
   std::optional<MenuChoice> PollMenuBar();
+  // While the menus are open (asked by a key trap such as F1's): the menu
+  // whose title is highlighted and the item highlighted in its pull-down (0
+  // while none is, or no pull-down is open); nothing while they are closed.
+  std::optional<MenuChoice> HighlightedMenuItem() const { return highlighted_; }
 
   // -------------------------------------------------------------- windows
   // Empties the window, button and edit-field tables (nothing is restored).
@@ -206,7 +210,9 @@ class Toolkit {
   // a click on OK or two clicks on the same entry within half a second choose
   // the highlighted entry; Esc, Cancel or a click outside the box give 0.
   // Returns the index chosen (1..count) or 0; with no entries it returns 0 at once.
-  int ChooseFromList(const std::vector<std::string>& texts, int count, int width);
+  // The highlight starts on entry `highlighted` (kept within 1..count).
+  int ChooseFromList(const std::vector<std::string>& texts, int count, int width,
+                     int highlighted = 1);
 
   // -------------------------------------------------- mouse and adapter
   void HideMouse() { pc_.HideMouse(); }
@@ -295,7 +301,8 @@ class Toolkit {
   Pc& pc_;
   std::array<Menu, kMenus + 1> menus_{};
   MenuColors colors_;
-  std::optional<MenuChoice> choice_;  // made while the menus ran
+  std::optional<MenuChoice> choice_;       // made while the menus ran
+  std::optional<MenuChoice> highlighted_;  // while the menus run
 
   std::array<Window, kWindows + 1> windows_{};
   std::vector<int> window_order_;  // open windows, last = current

@@ -21,7 +21,7 @@ TEST_F(Deck, WorkedExampleOverPerfectGround) {
   EXPECT_EQ(run.out + run.err, "");
   EXPECT_EQ(dir_.Read("EXAMPLE.NEC"),
             "CM                      TEST RUN1\r\n"
-            "CM              Frequency =   14.200 mHz\r\n"
+            "CM              Frequency =   14.200 MHz\r\n"
             "CE\r\n"
             "GW1,11,0.0,-2.65176,10.55609,0.0,2.65176,10.55609,.00635,\r\n"
             "GW2,11,1.9812,-2.52984,10.55609,1.9812,2.52984,10.55609,.00635,\r\n"
@@ -44,7 +44,7 @@ TEST_F(Deck, FreeSpaceTakesThePlaneAndNoGround) {
   // No comment given is the dialogue's empty comment line; plane E by default.
   EXPECT_EQ(dir_.Read("E.NEC"), "CM" + std::string(26, ' ') +
                                     "\r\n"
-                                    "CM              Frequency =   14.200 mHz\r\n"
+                                    "CM              Frequency =   14.200 MHz\r\n"
                                     "CE\r\n"
                                     "GW1,11,0.0,-2.65176,0.0,0.0,2.65176,0.0,.00635,\r\n"
                                     "GW2,11,1.9812,-2.52984,0.0,1.9812,2.52984,0.0,.00635,\r\n"
@@ -158,7 +158,7 @@ TEST_F(Deck, SweepWritesTheFrequencyCardOnly) {
 }
 
 TEST_F(Deck, RefusedAnswers) {
-  Copy({"designs/YAGI5M.INP"});  // 5 elements: at most 30 segments
+  Copy({"designs/YAGI5M.INP"});  // 5 elements: at most 29 segments (odd)
   dir_.Write("EMPTY.INP", "");
   const std::vector<std::string> before = Listing();
   const std::vector<std::string> base = {"deck", "YAGI5M.INP", "-o", "X.NEC"};
@@ -197,9 +197,9 @@ TEST_F(Deck, RefusedAnswers) {
       {with({"--freq", "28.4", "--segments", "", "--driven", "2"}, false), 2,
        "--segments: '' is not odd"},
       {with({"--freq", "28.4", "--segments", "31", "--driven", "2"}, false), 2,
-       "--segments: '31' must be an odd whole number from 1 to 30"},
+       "--segments: '31' must be an odd whole number from 1 to 29"},
       {with({"--freq", "28.4", "--segments", "-3", "--driven", "2"}, false), 2,
-       "--segments: '-3' must be an odd whole number from 1 to 30"},
+       "--segments: '-3' must be an odd whole number from 1 to 29"},
       {with({"--freq", "28.4", "--segments", "11", "--driven", "6"}, false), 2,
        "--driven: '6' must be a whole number from 1 to 5"},
       {with({"--freq", "28.4", "--segments", "11", "--driven", "0"}, false), 2,
@@ -215,6 +215,13 @@ TEST_F(Deck, RefusedAnswers) {
       {with({"--height", ".5", "--conductivity", "5", "--dielectric", ""}), 2,
        "--dielectric: needs a number"},
       {with({"--height", ".5", "--plane", "E"}), 2, "--plane: over ground"},
+      {with({"--height", "-1"}), 2, "--height: '-1' is below 0"},
+      {with({"--height", ".5", "--conductivity", "-5", "--dielectric", "13"}), 2,
+       "--conductivity: '-5' is below 0"},
+      {with({"--height", ".5", "--conductivity", "5", "--dielectric", "0"}), 2,
+       "--dielectric: '0' is below 1"},
+      {with({"--height", ".5", "--conductivity", "5", "--dielectric", "-2"}), 2,
+       "--dielectric: '-2' is below 1"},
       {with({"--plane", "X"}), 2, "--plane: 'X' is not E|H"},
       {with({"--material", "Z"}), 2, "--material: 'Z' is not A|C|P"},
       {with({"--kernel=yes"}), 2, "--kernel: takes no value"},

@@ -48,7 +48,12 @@ TEST_F(NecChoice, RefusalsSayWhy) {
        1,
        "Y5SWEEP.OUT: cannot be plotted: no frequency 28.100 MHz; the file has 28.000, 28.250, "
        "28.500, 28.750 and 29.000 MHz"},
-      {{"info", "Y5SWEEP.OUT", "--freq", "abc"}, 2, "--freq: 'abc' is not a frequency in MHz"},
+      {{"info", "Y5SWEEP.OUT", "--freq", "abc"},
+       2,
+       "--freq: 'abc' is not a frequency from 0.001 to 1000000 MHz"},
+      // Frequencies no message could name sensibly.
+      {{"info", "Y5SWEEP.OUT", "--freq", "1e308"}, 2, "--freq: '1e308' is not a frequency"},
+      {{"info", "Y5SWEEP.OUT", "--freq", "4.9e-324"}, 2, "--freq: '4.9e-324' is not a frequency"},
       {{"info", "Y5SWEEP.OUT", "--cut", "up"}, 2, "--cut: 'up' is not el or az"},
       // Only the elevation table at 28 MHz.
       {{"render", "Y5SWEEP.OUT", "--cut", "az", "-o", "x.png"},

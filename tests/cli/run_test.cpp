@@ -2,6 +2,7 @@
 // deck only when the engine succeeded and wrote a radiation pattern.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "cli_rig.h"
@@ -113,6 +114,67 @@ TEST_F(RunCommand, RefusedBeforeTheEngineStarts) {
     ExpectRefused(RunWith(engine, r.args), r);
   }
   EXPECT_EQ(Listing(), (std::vector<std::string>{"D.NEC", "D.OUT"}));
+}
+
+// An engine that exits 0 after a full disk cut its printout short: the old
+// printout stays. (90,000 bytes of the sweep end between two whole
+// frequency blocks, so the pattern that is there reads well.)
+TEST_F(RunCommand, ACutShortPrintoutReplacesNothing) {
+  const std::string cut = WriteFakeEngine(engines_, "cut",
+                                          "head -c 90000 '" LOBEMAP_SOURCE_DIR
+                                          "/tests/fixtures/real/Y5SWEEP.OUT' > \"$4\"\n");
+  dir_.Write("D.NEC", "EN\r\n");
+  dir_.Write("D.OUT", "an older printout");
+  ExpectRefused(RunWith(cut, {"run", "D.NEC"}),
+                {{"run", "D.NEC"},
+                 1,
+                 "D.NEC: cut ended (exit status 0) with its printout cut short (a full disk?); "
+                 "D.OUT is left as it was"});
+  EXPECT_EQ(dir_.Read("D.OUT"), "an older printout");
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"D.NEC", "D.OUT"}));
+}
+
+// The printout never replaces the deck it was made from, whatever name or
+// link leads there.
+TEST_F(RunCommand, TheOutputIsNeverTheDeck) {
+  const std::string engine = WriteFakeEngine(engines_, "engine", "touch \"$PWD/started\"\n");
+  dir_.Write("X.OUT", "EN\r\n");
+  dir_.Write("A.NEC", "EN\r\n");
+  std::filesystem::create_symlink("A.NEC", dir_.File("link.OUT"));
+  for (const Refusal& r : {
+           Refusal{{"run", "X.OUT"}, 2, "X.OUT: the printout would replace the deck X.OUT"},
+           Refusal{{"run", "A.NEC", "-o", "A.NEC"}, 2, "the printout would replace the deck"},
+           Refusal{{"run", "A.NEC", "-o", "link.OUT"}, 2, "the printout would replace the deck"},
+       }) {
+    ExpectRefused(RunWith(engine, r.args), r);
+  }
+  EXPECT_EQ(dir_.Read("X.OUT"), "EN\r\n");
+  EXPECT_EQ(dir_.Read("A.NEC"), "EN\r\n");
+  EXPECT_FALSE(dir_.Exists("started"));
+}
+
+// An output through links follows them as every writer does: a link that
+// names no file gets that file, a loop of links is refused.
+TEST_F(RunCommand, OutputLinksFollowTheRuleOfEveryWriter) {
+  const std::string engine = WriteFakeEngine(engines_, "engine", PrintsFixture("nec2/Y3REAL.OUT"));
+  dir_.Write("A.NEC", "EN\r\n");
+  std::filesystem::create_directories(dir_.File("out"));
+  std::filesystem::create_symlink("out/made.OUT", dir_.File("dangling.OUT"));
+  std::filesystem::create_symlink("loop2.OUT", dir_.File("loop1.OUT"));
+  std::filesystem::create_symlink("loop1.OUT", dir_.File("loop2.OUT"));
+  ASSERT_EQ(RunWith(engine, {"run", "A.NEC", "-o", "dangling.OUT"}).status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.File("dangling.OUT")));
+  EXPECT_EQ(dir_.Read("out/made.OUT"), ReadFixtureFile("nec2/Y3REAL.OUT"));
+  ExpectRefused(RunWith(engine, {"run", "A.NEC", "-o", "loop1.OUT"}),
+                {{"run", "-o", "loop1.OUT"}, 1, "loop1.OUT: cannot be written"});
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.File("loop1.OUT")));
+  EXPECT_EQ(std::filesystem::read_symlink(dir_.File("loop1.OUT")), "loop2.OUT");
+
+  // The same rule as Save Plot Data's writer (pld -o).
+  dir_.CopyFixture("nec2/Y3REAL.OUT");
+  std::filesystem::create_symlink("out/made.PLD", dir_.File("dangling.PLD"));
+  ASSERT_EQ(RunWith(engine, {"pld", "Y3REAL.OUT", "-o", "dangling.PLD"}).status, 0);
+  EXPECT_TRUE(dir_.Exists("out/made.PLD"));
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ TEST_F(Table, RefusedArguments) {
       {{"table", "VERT2RP.OUT", "--z0", "0"}, 2, "--z0: '0' is not a number of ohms above 0"},
       {{"table", "VERT2RP.OUT", "--z0", "50ohm"}, 2, "--z0: '50ohm' is not"},
       {{"table", "VERT2RP.OUT", "--z0", "nan"}, 2, "--z0: 'nan' is not"},
+      {{"table", "VERT2RP.OUT", "--z0", "0x32"}, 2, "--z0: '0x32' is not"},
       {{"table", "NONE.OUT"}, 1, "NONE.OUT: no such file"},
       {{"table", "EXAMPLE.INP"}, 1, "EXAMPLE.INP: cannot be read as NEC output"},
   };

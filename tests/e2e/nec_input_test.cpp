@@ -85,7 +85,7 @@ TEST_F(NecInputTest, FreeSpaceDeckWithPlaneEKernelAndNoLoading) {
       dir_);
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "plane.txt"), "Plane (E/H) ?"));
   EXPECT_EQ(dir_.Read("FREE.NEC"),
-            CrLf({"CM                      TEST RUN1", "CM              Frequency =   14.200 mHz",
+            CrLf({"CM                      TEST RUN1", "CM              Frequency =   14.200 MHz",
                   "CE", "GW1,11,0.0,-2.65176,0.0,0.0,2.65176,0.0,.00635,",
                   "GW2,11,1.9812,-2.52984,0.0,1.9812,2.52984,0.0,.00635,",
                   "GW3,11,4.20624,-2.42316,0.0,4.20624,2.42316,0.0,.00635,", "GE0", "EK",
@@ -203,9 +203,9 @@ TEST_F(NecInputTest, EveryEscPath) {
       {"comment window", "key F8\nkey Enter\n", "Hit <ALT>"},
       {"Another?", "key F8\nkey Enter\nkey Enter\n", "Hit <ALT>"},
       {"frequency", kComment, "Enter Comment Lines:"},
-      {"segments", kComment + "type 14.2\nkey Enter\n", "Frequency (mHz) ?"},
+      {"segments", kComment + "type 14.2\nkey Enter\n", "Frequency (MHz) ?"},
       {"driven", kComment + "type 14.2\nkey Enter\ntype 11\nkey Enter\n",
-       "No. of Segments/Ele. (Max = 50)"},
+       "No. of Segments/Ele. (Max = 49)"},
       {"kernel", kComment + "type 14.2\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\n",
        "Element # to be Driven (1-3)"},
       {"height", kToHeight, "Element # to be Driven (1-3)"},
@@ -234,7 +234,7 @@ TEST_F(NecInputTest, EvenSegmentCountShowsItsMessageOnRow12) {
                             dir_);
   EXPECT_TRUE(ShownDuringAPause(r, 12, 21, "  No. of Segments/Ele. Must be ODD integer "));
   const auto again = ReadTextDump(dir_, "again.txt");
-  EXPECT_TRUE(Shows(again, "No. of Segments/Ele. (Max = 50)"));
+  EXPECT_TRUE(Shows(again, "No. of Segments/Ele. (Max = 49)"));
   EXPECT_FALSE(Shows(again, "Must be ODD"));
 }
 
@@ -245,7 +245,7 @@ TEST_F(NecInputTest, FifteenCommentsAskWritingABook) {
   script += "type line 15\nkey Enter\nscreen text book.txt\nkey Enter\nscreen text freq.txt\n";
   const auto r = RunSession(script, dir_);
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "book.txt"), "Writing a book?"));
-  EXPECT_TRUE(Shows(ReadTextDump(dir_, "freq.txt"), "Frequency (mHz) ?")) << "YES goes on too";
+  EXPECT_TRUE(Shows(ReadTextDump(dir_, "freq.txt"), "Frequency (MHz) ?")) << "YES goes on too";
 }
 
 TEST_F(NecInputTest, BrokenDesignFilesGiveLoadingError) {

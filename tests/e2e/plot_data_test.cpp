@@ -42,6 +42,41 @@ TEST_F(PlotDataTest, SaveWritesTheFileOfTheTableWithTheProposedName) {
             ExpectedPlotDataFile(LoadFixture("Y3REAL.OUT"), "  14.200", 2));
 }
 
+// Esc out of F3 (after a file was read) or F7 leaves the program as it was:
+// the file plotted before, its name, its redraw.
+TEST_F(PlotDataTest, EscOutOfAnOverlayOrAFileListKeepsThePlotBefore) {
+  dir_.CopyFixture("nec2/Y3REAL.OUT");
+  RunSession(
+      "key F7\nkey Enter\nkey Esc\nkey F5\nkey Enter\nkey Alt+L\nkey R\n"
+      "screen png before.png\nkey Esc\nscreen text menu.txt\n"
+      "key F3\nkey Enter\nkey Esc\nscreen text overlay.txt\nkey Alt+L\nkey R\n"
+      "screen png after.png\nkey Esc\nkey F7\nkey Esc\nkey Alt+F\nscreen text files.txt\n",
+      dir_);
+  ASSERT_TRUE(dir_.Exists("Y3REAL.PLD"));
+  const auto menu = ReadTextDump(dir_, "menu.txt");
+  const auto overlay = ReadTextDump(dir_, "overlay.txt");
+  EXPECT_EQ(overlay, menu) << "the screen as before F3";
+  EXPECT_EQ(ReadPngFile(dir_.File("after.png")).rgb, ReadPngFile(dir_.File("before.png")).rgb);
+  const auto files = ReadTextDump(dir_, "files.txt");
+  EXPECT_NE(files[0].find("File: Y3REAL.OUT"), std::string::npos) << files[0];
+}
+
+// The menu screen after F5 or a hard copy names the file written, once.
+TEST_F(PlotDataTest, TheMenuScreenNamesTheFileJustWritten) {
+  dir_.CopyFixture("nec2/Y3REAL.OUT");
+  dir_.Write("LOBE0001.PNG", "taken");
+  RunSession(
+      "key F7\nkey Enter\nkey P\nkey p\nkey Esc\nscreen text copy.txt\nkey F5\nkey Enter\n"
+      "screen text saved.txt\nkey Alt+L\nkey P\nkey Esc\nscreen text later.txt\n"
+      "key F5\nkey Esc\nscreen text escaped.txt\n",
+      dir_);
+  EXPECT_EQ(ReadTextDump(dir_, "copy.txt")[23].substr(0, 23), " Written: LOBE0003.PNG ");
+  EXPECT_TRUE(dir_.Exists("LOBE0002.PNG"));
+  EXPECT_EQ(ReadTextDump(dir_, "saved.txt")[23].substr(0, 21), " Written: Y3REAL.PLD ");
+  EXPECT_FALSE(Shows(ReadTextDump(dir_, "later.txt"), "Written")) << "shown once";
+  EXPECT_FALSE(Shows(ReadTextDump(dir_, "escaped.txt"), "Written")) << "nothing written";
+}
+
 TEST_F(PlotDataTest, SavingAgainAsksBeforeOverwriting) {
   dir_.CopyFixture("nec2/Y3REAL.OUT");
   dir_.Write("Y3REAL.PLD", "kept\r\n");

@@ -304,6 +304,28 @@ TEST_F(PlotFileTest, SweepChartComesFirstInTheFrequencyListOfASweep) {
   EXPECT_GE(RowShowing(mono, "28.000 MHz"), 0);
 }
 
+// A name of UTF-8 letters: the code page's own in the list and on the menu
+// bar, one stand-in for a letter it lacks and for each on the plot.
+TEST_F(PlotFileTest, NamesOutsideAsciiShowTheSameEverywhere) {
+  TempDirectory named;
+  named.Write("\u00DCb\u0100.OUT", ReadFixtureFile("nec2/Y3REAL.OUT"));
+  RunSession(
+      "key F7\nscreen text list.txt\nkey Enter\nscreen png plot.png\nkey Esc\n"
+      "screen text menu.txt\n",
+      named);
+  EXPECT_GE(RowShowing(ReadTextDump(named, "list.txt"), " \u00DCb?.OUT "), 0);
+  EXPECT_NE(ReadTextDump(named, "menu.txt")[0].find("File: \u00DCb?.OUT"), std::string::npos);
+  EXPECT_TRUE(LabelAt(ReadPngFile(named.File("plot.png")), 12, "FILE: ?b?.OUT", 0, 0));
+}
+
+// Esc in the frequency list goes back to the file list on the file chosen:
+// Enter there opens the same file again.
+TEST_F(PlotFileTest, EscInTheFrequencyListKeepsTheFileChosen) {
+  dir_.CopyFixture("real/Y5SWEEP.OUT");  // listed last
+  RunSession("key F7\nkey End\nkey Enter\nkey Esc\nkey Enter\nscreen text again.txt\n", dir_);
+  EXPECT_GE(RowShowing(ReadTextDump(dir_, "again.txt"), "28.000 MHz"), 0);
+}
+
 TEST_F(PlotFileTest, FailedHardCopyOfTheSweepChartShowsTheWritingErrorAlert) {
   TempDirectory sweep_only;
   sweep_only.CopyFixture("real/Y5SWEEP.OUT");

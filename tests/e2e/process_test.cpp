@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/directory_entry.h"
 #include "platform/window.h"
 #include "support/e2e_session.h"
+#include "support/fake_engine.h"
 
 namespace lobemap::testing {
 namespace {
@@ -138,6 +140,70 @@ TEST(Process, HomeTakesNoCommand) {
   const ProcessResult r = RunProgram(dir.Path(), "--home --version");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.output.find("--home"), std::string::npos) << r.output;
+}
+
+// Output that cannot be written (a full disk) is a failure with a message.
+TEST(Process, WriteErrorsOnStandardOutputAreReported) {
+  TempDirectory dir;
+  dir.CopyFixture("real/Y5SWEEP.OUT");
+  for (const char* arguments : {"--help", "--version", "info Y5SWEEP.OUT", "table Y5SWEEP.OUT",
+                                "table Y5SWEEP.OUT --s1p"}) {
+    const ProcessResult r =
+        RunShell("cd '" + dir.Path() + "' && ( {lobemap} " + arguments + " > /dev/full )");
+    EXPECT_EQ(r.status, 1) << arguments;
+    EXPECT_EQ(r.output, "lobemap: standard output: cannot be written\n") << arguments;
+  }
+  EXPECT_EQ(RunProgram(dir.Path(), "--version > /dev/null").status, 0);
+}
+
+// lobemap run under signals. Ignored ones stay ignored (nohup, a background
+// job of a script).
+TEST(Process, RunKeepsIgnoredSignalsIgnored) {
+  TempDirectory dir, engines;
+  dir.Write("D.NEC", "EN\r\n");
+  const std::string engine =
+      WriteFakeEngine(engines, "engine", "sleep 1\n" + PrintsFixture("nec2/Y3REAL.OUT"));
+  const ProcessResult r =
+      RunShell("cd '" + dir.Path() + "' && LOBEMAP_NEC='" + engine +
+               "' sh -c \"trap '' INT HUP; '" LOBEMAP_BINARY
+               "' run D.NEC & p=\\$!; sleep 0.4; kill -INT \\$p; kill -HUP \\$p; wait \\$p\"");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(dir.Read("D.OUT"), ReadFixtureFile("nec2/Y3REAL.OUT"));
+}
+
+// A signal at any moment of a run, its first milliseconds included, ends the
+// engine and leaves no temporary file.
+TEST(Process, ASignalAtOnceEndsTheEngineToo) {
+  TempDirectory dir, engines;
+  dir.Write("D.NEC", "EN\r\n");
+  const std::string engine = WriteFakeEngine(
+      engines, "engine", "echo $$ >> '" + engines.File("pids") + "'\nexec sleep 30\n");
+  for (const char* delay : {"", "sleep 0.001;", "sleep 0.003;", "sleep 0.2;"}) {
+    // (INT is ignored by a background job of sh, and stays ignored.)
+    for (const char* signal_name : {"TERM", "HUP"}) {
+      RunShell("cd '" + dir.Path() + "' && LOBEMAP_NEC='" + engine + "' sh -c \"'" +
+               LOBEMAP_BINARY + "' run D.NEC & p=\\$!; " + delay + " kill -" + signal_name +
+               " \\$p; wait \\$p\"");
+    }
+  }
+  std::istringstream pids(engines.Read("pids"));
+  for (int pid; pids >> pid;) {
+    EXPECT_TRUE(Gone(pid)) << pid;
+    ::kill(pid, SIGKILL);
+  }
+  EXPECT_EQ(Listing(dir), (std::vector<std::string>{"D.NEC"}));
+}
+
+// What the engine starts and leaves running ends with the engine.
+TEST(Process, RunEndsWhatTheEngineLeftRunning) {
+  TempDirectory dir, engines;
+  dir.Write("D.NEC", "EN\r\n");
+  const std::string engine = WriteFakeEngine(
+      engines, "engine",
+      "( sleep 0.5; touch '" + engines.File("late") + "' ) &\n" + PrintsFixture("nec2/Y3REAL.OUT"));
+  EXPECT_EQ(RunProgram(dir.Path(), "run D.NEC", "LOBEMAP_NEC='" + engine + "'").status, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  EXPECT_FALSE(engines.Exists("late"));
 }
 
 TEST(Process, WithoutADisplayOneClearLineAndAFailure) {

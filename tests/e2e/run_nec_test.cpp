@@ -142,12 +142,16 @@ TEST_F(RunNecTest, FailuresAreShownInAnAlertAndLeaveNothing) {
   for (const Case& c : {
            Case{"lobemap-no-such-engine", false, "lobemap-no-such-engine not found"},
            Case{"/nonexistent/nec2c", false, "nec2c not found: install it with apt install nec2c"},
-           Case{"echo reading; echo 'NO EN CARD' >&2; exit 2\n", true, "engine: NO EN CARD"},
+           Case{"echo reading; echo 'NO EN CARD' >&2; exit 2\n", true,
+                "engine (exit status 2): NO EN CARD"},
            Case{"printf 'RUN\\n  GEOMETRY DATA CARD ERROR\\n' > \"$4\"; exit 255\n", true,
-                "engine: GEOMETRY DATA CARD ERROR"},
+                "engine (exit status 255): GEOMETRY DATA CARD ERROR"},
            Case{"exit 7\n", true, "engine failed (exit status 7)"},
-           Case{"printf 'BAD|CARD\\033[2J\\n' >&2; exit 1\n", true, "engine: BAD?CARD?[2J"},
+           Case{"printf 'BAD|CARD\\033[2J\\n' >&2; exit 1\n", true,
+                "engine (exit status 1): BAD?CARD?[2J"},
            Case{"exit 0\n", true, "engine wrote no radiation pattern"},
+           Case{"head -c 90000 '" LOBEMAP_SOURCE_DIR "/tests/fixtures/real/Y5SWEEP.OUT' > \"$4\"\n",
+                true, "engine's printout is cut short (a full disk?)"},
            Case{"echo 'no pattern' > \"$4\"\n", true, "engine wrote no radiation pattern"},
        }) {
     TempDirectory dir, engines;
@@ -177,35 +181,41 @@ TEST_F(RunNecTest, AFailedRunKeepsWhatWasPlottedBefore) {
   EXPECT_TRUE(dir_.Exists("Y3REAL.PLD")) << "Save Plot Data still saves the earlier plot";
 }
 
-// The whole program ended by TERM while the engine runs: the half-written
-// printout's temporary file goes with it.
-TEST_F(RunNecTest, TermWhileItRunsLeavesNoTemporaryFile) {
+// The whole program ended by TERM, INT or HUP while the engine runs: the
+// engine and the half-written printout's temporary file go with it.
+TEST_F(RunNecTest, ASignalWhileItRunsEndsTheEngineAndLeavesNoTemporaryFile) {
   dir_.Write("D.NEC", "CM\r\nEN\r\n");
   engines_.Write("script", std::string(kPick) + "wait 60\n");
   const std::string engine = WriteFakeEngine(
       engines_, "engine", "echo $$ > '" + engines_.File("engine.pid") + "'\nexec sleep 60\n");
-  const pid_t program = ::fork();
-  ASSERT_GE(program, 0);
-  if (program == 0) {
-    if (::chdir(dir_.Path().c_str()) != 0) ::_exit(120);
-    ::setenv("LOBEMAP_NEC", engine.c_str(), 1);
-    const std::string script = engines_.File("script");
-    ::execl(LOBEMAP_BINARY, LOBEMAP_BINARY, "--play", script.c_str(), static_cast<char*>(nullptr));
-    ::_exit(121);
-  }
-  for (int i = 0; i < 1000 && engines_.Read("engine.pid").empty(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  const std::vector<std::string> running = Listing(dir_);
-  ::kill(program, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(::waitpid(program, &status, 0), program);
-  const int engine_pid = std::atoi(engines_.Read("engine.pid").c_str());
-  if (engine_pid > 0) ::kill(engine_pid, SIGKILL);
+  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    engines_.Write("engine.pid", "");
+    const pid_t program = ::fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+      if (::chdir(dir_.Path().c_str()) != 0) ::_exit(120);
+      ::setenv("LOBEMAP_NEC", engine.c_str(), 1);
+      const std::string script = engines_.File("script");
+      ::execl(LOBEMAP_BINARY, LOBEMAP_BINARY, "--play", script.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(121);
+    }
+    for (int i = 0; i < 1000 && engines_.Read("engine.pid").empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::vector<std::string> running = Listing(dir_);
+    ::kill(program, signal_number);
+    int status = 0;
+    ASSERT_EQ(::waitpid(program, &status, 0), program);
+    const int engine_pid = std::atoi(engines_.Read("engine.pid").c_str());
+    ASSERT_GT(engine_pid, 0) << signal_number;
+    EXPECT_TRUE(Gone(engine_pid)) << signal_number << ": the engine runs on";
+    ::kill(engine_pid, SIGKILL);
 
-  ASSERT_EQ(running.size(), 2u) << "the deck and the printout's temporary file";
-  EXPECT_EQ(running[0].rfind(".lobemap-", 0), 0u) << running[0];
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-  EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"D.NEC"}));
+    ASSERT_EQ(running.size(), 2u) << "the deck and the printout's temporary file";
+    EXPECT_EQ(running[0].rfind(".lobemap-", 0), 0u) << running[0];
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << status;
+    EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"D.NEC"})) << signal_number;
+  }
 }
 
 }  // namespace

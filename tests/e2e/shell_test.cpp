@@ -229,15 +229,26 @@ TEST_F(ShellTest, NoGraphicsAdapterLeavesTheMenuScreen) {
   EXPECT_EQ(r.status, 0);
 }
 
-TEST_F(ShellTest, F1ShowsTheHelpOfTheLastChoice) {
-  Run("snap before\nkey F1\nsnap nothing\nkey Alt+L\nkey P\nkey F1\nsnap help1\nkey Enter\n"
-      "snap closed\nkey Alt+H\nkey N\nsnap help2\n");
-  EXPECT_EQ(Snap("nothing").text, Snap("before").text) << "no help before the first choice";
-  const Screen help = Snap("help1");
-  EXPECT_TRUE(help.Shows("Using LOBEMAP"));
-  EXPECT_TRUE(help.Shows("proceedure to be performed in most cases."));
+// F1 gives the help of what is on screen: the general help at the menu
+// screen (at start and after any command), the highlighted item's in a menu.
+TEST_F(ShellTest, F1ShowsTheHelpOfWhatIsOnScreen) {
+  dir_.CopyFixture("nec2/Y3REAL.OUT");
+  Run("key F1\nsnap start\nkey Enter\nsnap closed\n"
+      "key Alt+F\nkey Down\nkey F1\nsnap overlays\nkey Enter\nsnap menu\nkey Down\nkey Down\n"
+      "key Down\nkey F1\nsnap saving\nkey Enter\nkey Esc\n"
+      "key Alt+L\nkey F1\nsnap plot\nkey Enter\nkey Esc\n"
+      "key F7\nkey Enter\nkey Esc\nkey F1\nsnap after\nkey Enter\n"
+      "key Alt+H\nkey N\nsnap chosen\n");
+  const Screen start = Snap("start");
+  EXPECT_TRUE(start.Shows("Using LOBEMAP"));
+  EXPECT_TRUE(start.Shows("procedure to be performed in most cases."));
   EXPECT_FALSE(Snap("closed").Shows("Using LOBEMAP"));
-  EXPECT_TRUE(Snap("help2").Shows("Dislpaying NEC Output Files"));
+  EXPECT_TRUE(Snap("overlays").Shows("Plotting Overlays:"));
+  EXPECT_TRUE(Snap("menu").Shows("Plot NEC Overlays")) << "the menu stays open under the help";
+  EXPECT_TRUE(Snap("saving").Shows("Saving Plot Data:"));
+  EXPECT_TRUE(Snap("plot").Shows("Displaying NEC Output Files"));
+  EXPECT_TRUE(Snap("after").Shows("Using LOBEMAP")) << "not the help of the plot just shown";
+  EXPECT_TRUE(Snap("chosen").Shows("Displaying NEC Output Files"));
 }
 
 TEST_F(ShellTest, ExitAnsweredNoEscAndYes) {
@@ -314,7 +325,7 @@ TEST_F(ShellTest, F1OverAFileListAndOverAPlot) {
   const Screen list = Snap("list");
   EXPECT_FALSE(list.Shows("Plotting Overlays:"));
   EXPECT_TRUE(list.Shows("A.PLD")) << "the list is back";
-  EXPECT_TRUE(Snap("help2").Shows("Dislpaying NEC Output Files")) << "help over the plot";
+  EXPECT_TRUE(Snap("help2").Shows("Displaying NEC Output Files")) << "help over the plot";
   const Image before = ReadPngFile(dir_.File("before.png"));
   ASSERT_EQ(before.height, 480);
   EXPECT_EQ(ReadPngFile(dir_.File("after.png")).rgb, before.rgb) << "the plot comes back as it was";

@@ -89,7 +89,7 @@ TEST_F(WaitsTest, AltAloneDoesNothingInPromptsAndWaits) {
       "key F8\nkey Enter\nkey Enter\nkey Tab\nkey Enter\ntype 14.2\nkey Alt\n"
       "screen text frequency.txt\n",
       dir_);
-  EXPECT_TRUE(Shows(ReadTextDump(dir_, "frequency.txt"), "Frequency (mHz) ? 14.2"));
+  EXPECT_TRUE(Shows(ReadTextDump(dir_, "frequency.txt"), "Frequency (MHz) ? 14.2"));
   RunSession(kToPreview + "key Alt\nscreen text preview.txt\n", dir_);
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "preview.txt"), "GW17,5"));
 

@@ -88,7 +88,7 @@ TEST(NecDeck, WorkedExampleInFreeSpaceWithPlaneE) {
   a.plane = "e";
   const std::string expected = Lines({
       "CM" + std::string(22, ' ') + "TEST RUN1",
-      "CM              Frequency =   14.200 mHz",
+      "CM              Frequency =   14.200 MHz",
       "CE",
       "GW1,11,0.0,-2.65176,0.0,0.0,2.65176,0.0,.00635,",
       "GW2,11,1.9812,-2.52984,0.0,1.9812,2.52984,0.0,.00635,",
@@ -137,9 +137,13 @@ TEST(NecDeck, RebuildsTheDecksOfTheOutputFixtures) {
        {{"5 EL 10M", "ONE WAVELENGTH UP"}, "28.5", "15", "2", "N", "1", "5", "13", "", "A"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DeckFileText(BuildFrom(LoadDesign(c.design), c.answers)),
-              ReadFixture(std::string("nec2/") + c.deck))
-        << c.deck;
+    // The fixture decks (and the printouts NEC made of them) were written
+    // when the frequency comment still said "mHz".
+    std::string expected = ReadFixture(std::string("nec2/") + c.deck);
+    const std::size_t unit = expected.find(" mHz\r\n");
+    ASSERT_NE(unit, std::string::npos) << c.deck;
+    expected.replace(unit, 4, " MHz");
+    EXPECT_EQ(DeckFileText(BuildFrom(LoadDesign(c.design), c.answers)), expected) << c.deck;
   }
 }
 
@@ -170,27 +174,30 @@ TEST(NecDeck, FrequencyLineKeepsItsZeroBelowOneMegahertz) {
     double mhz;
     const char* line;
   } cases[] = {
-      {14.2, "CM              Frequency =   14.200 mHz"},
-      {0.5, "CM              Frequency =    0.500 mHz"},
-      {0.0005, "CM              Frequency =    0.001 mHz"},
-      {-0.25, "CM              Frequency =   -0.250 mHz"},
-      {1296, "CM              Frequency = 1296.000 mHz"},
+      {14.2, "CM              Frequency =   14.200 MHz"},
+      {0.5, "CM              Frequency =    0.500 MHz"},
+      {0.0005, "CM              Frequency =    0.001 MHz"},
+      {-0.25, "CM              Frequency =   -0.250 MHz"},
+      {1296, "CM              Frequency = 1296.000 MHz"},
   };
   for (const auto& c : cases) EXPECT_EQ(FrequencyCommentLine(c.mhz), c.line) << c.mhz;
 }
 
-TEST(NecDeck, PreviewShowsGroundBeforeKernelAndMarksWireCards) {
+TEST(NecDeck, PreviewShowsTheFileCardForCardAndMarksWireCards) {
   Answers a = kWorkedExample;
   a.kernel = "Y";
-  const std::vector<PreviewLine> lines = DeckPreviewLines(BuildFrom(LoadDesign("EXAMPLE.INP"), a));
+  const NecDeck deck = BuildFrom(LoadDesign("EXAMPLE.INP"), a);
   std::vector<std::string> texts, checked;
-  for (const PreviewLine& line : lines) {
+  std::string joined;
+  for (const PreviewLine& line : DeckPreviewLines(deck)) {
     texts.push_back(line.text);
+    joined += line.text + "\r\n";
     if (line.page_check) checked.push_back(line.text.substr(0, 3));
   }
+  EXPECT_EQ(joined, DeckFileText(deck));
   const std::vector<std::string> tail = {"GE0",
-                                         "GN1,0,0,0,",
                                          "EK",
+                                         "GN1,0,0,0,",
                                          "LD5,0,0,0,4.310E+07,",
                                          "FR0,1,0,0,14.2,",
                                          "EX0,2,6,00,1.0,0.0,0.0,",

@@ -27,7 +27,7 @@ check() {
     fi
 }
 
-check "--help --home --play --version deck info pld render run table" lobemap ""
+check "--help --home --play --version deck info pld render run segments table" lobemap ""
 check "render run" lobemap r
 check "--play" lobemap --home ""
 check "" lobemap --home --play notes.txt ""
@@ -35,13 +35,16 @@ check "A.PLD B.pld OLD.NEC Y3REAL.OUT YAGI3.INP notes.txt pic.png sub y5.out" lo
 check "Y3REAL.OUT sub y5.out" lobemap info ""
 check "--pol" lobemap info --p
 check "C H V" lobemap info --pol ""
-check "A.PLD B.pld Y3REAL.OUT sub y5.out" lobemap render ""
-check "--cut --freq --mode --pol --polar --rect --sweep --z0 -o" lobemap render -
+check "A.PLD B.pld OLD.NEC Y3REAL.OUT sub y5.out" lobemap render ""
+check "--3d --currents --cut --freq --mode --pol --polar --rect --structure --sweep --view --z0 -o" \
+    lobemap render -
+check "front side top" lobemap render --structure --view ""
+check "--csv --freq" lobemap segments -
 check "az el" lobemap info --cut ""
 check "Y3REAL.OUT sub y5.out" lobemap table ""
 check "--csv --s1p --z0" lobemap table Y3REAL.OUT -
 check "" lobemap table --z0 ""
-check "A.PLD B.pld Y3REAL.OUT sub y5.out" lobemap render --sweep ""
+check "A.PLD B.pld OLD.NEC Y3REAL.OUT sub y5.out" lobemap render --sweep ""
 check "10 11 12 2 9" lobemap render --mode ""
 check "pic.png sub" lobemap render -o ""
 check "Y3REAL.OUT" lobemap render --rect -o x.png Y3

@@ -34,6 +34,14 @@ done
 outside=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -vE '^\./(usr/.*)?$')
 [[ -z $outside ]] || fail "files outside /usr: $outside"
 
+# A package Debian would take: no lintian error or warning.
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+        fail "lintian: $(grep -E '^[EW]: ' "$scratch/lintian.log")"
+else
+    fail "lintian is not installed (tools/setup.sh installs it)"
+fi
+
 root=$scratch/root
 dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x"; exit 1; }
 usr=$root/usr
@@ -58,11 +66,12 @@ for kind in OUT PLD INP; do
     ls "$examples"/*."$kind" >/dev/null 2>&1 || fail "no .$kind examples"
 done
 [[ -f $usr/share/doc/lobemap/README.md ]] || fail "no README"
+grep -q "^License: GPL-3+" "$usr/share/doc/lobemap/copyright" || fail "copyright names no licence"
 grep -q "/usr/share/doc/lobemap/examples" "$usr/share/doc/lobemap/README.md" ||
     fail "README does not say where the examples are"
 
 # The manual page formats without warnings.
-page=$usr/share/man/man1/lobemap.1
+page=$usr/share/man/man1/lobemap.1.gz
 MANWIDTH=80 man --warnings -l "$page" >"$scratch/man.txt" 2>"$scratch/man.err" || fail "man -l"
 [[ ! -s $scratch/man.err ]] || fail "man -l warnings: $(cat "$scratch/man.err")"
 grep -qE "^ +lobemap +- +plot +NEC-2 +antenna" "$scratch/man.txt" || fail "man page NAME"

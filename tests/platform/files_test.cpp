@@ -292,9 +292,9 @@ TEST(FileWriting, AVanishedDirectoryIsAnErrorNotAnotherPlace) {
   EXPECT_TRUE(fs::is_empty(top.File("gone")));
 }
 
-TEST(FileWritingDeathTest, SigintAndSigtermRemoveTheTemporaryFile) {
+TEST(FileWritingDeathTest, SigintSigtermAndSighupRemoveTheTemporaryFile) {
   TempDirectory dir;
-  for (const int signal_number : {SIGINT, SIGTERM}) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     EXPECT_EXIT(
         {
           Files files(dir.Path());

@@ -70,6 +70,7 @@ TEST(KeyScript, ParsesEveryCommand) {
   EXPECT_FALSE(script[2].right);
   EXPECT_TRUE(script[3].right);
   EXPECT_EQ(script[4].kind, ScriptCommand::Kind::Wait);
+  EXPECT_EQ(ParseKeyScript("wait 86400\n")[0].seconds, 86400);
   EXPECT_DOUBLE_EQ(script[4].seconds, 2.5);
   EXPECT_EQ(script[5].kind, ScriptCommand::Kind::ScreenText);
   EXPECT_EQ(script[6].kind, ScriptCommand::Kind::ScreenColors);
@@ -97,6 +98,9 @@ TEST(KeyScript, RefusedLinesNameTheirLineNumber) {
                        "wait",
                        "wait -1",
                        "wait x",
+                       "wait 1e308",
+                       "wait inf",
+                       "wait 86400.5",
                        "screen",
                        "screen jpg a",
                        "screen text",

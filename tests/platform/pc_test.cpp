@@ -175,12 +175,14 @@ TEST(HardCopy, WritesTheScreenInItsViewedShapeUnderANameNotTaken) {
   Pc& pc = t.pc;
   pc.SetScreenMode(9);
   pc.Graphics().Circle(320, 175, 100, 3);
-  ASSERT_EQ(pc.HardCopy(), FileStatus::Ok);
+  const Pc::HardCopyResult first = pc.HardCopy();
+  ASSERT_EQ(first.status, FileStatus::Ok);
+  EXPECT_EQ(first.name, "LOBE0004.PNG");
   EXPECT_EQ(dir.Read("LOBE0001.PNG"), "mine");
   EXPECT_FALSE(dir.Exists("victim")) << "a link taking a name is left alone";
   const Image copy = ReadPngFile(dir.File("LOBE0004.PNG"));
   EXPECT_EQ(CanvasOf(copy, 350).rgb, RenderGraphics(pc.Graphics()).rgb);
-  ASSERT_EQ(pc.HardCopy(), FileStatus::Ok);
+  EXPECT_EQ(pc.HardCopy().name, "LOBE0005.PNG");
   EXPECT_TRUE(dir.Exists("LOBE0005.PNG"));
 }
 
@@ -190,7 +192,7 @@ TEST(HardCopy, FailuresAreReportedAndLeaveNoFile) {
   Pc& pc = t.pc;
   pc.SetScreenMode(12);
   pc.Disk().SimulateWriteFailure(FileStatus::NoSpace);
-  EXPECT_EQ(pc.HardCopy(), FileStatus::NoSpace);
+  EXPECT_EQ(pc.HardCopy().status, FileStatus::NoSpace);
   EXPECT_FALSE(dir.Exists("LOBE0001.PNG"));
   pc.Disk().SimulateWriteFailure(std::nullopt);
   for (int n = 1; n <= 9999; ++n) {
@@ -198,7 +200,7 @@ TEST(HardCopy, FailuresAreReportedAndLeaveNoFile) {
     std::snprintf(name, sizeof name, "LOBE%04d.PNG", n);
     dir.Write(name, "");
   }
-  EXPECT_EQ(pc.HardCopy(), FileStatus::Exists) << "every name is taken";
+  EXPECT_EQ(pc.HardCopy().status, FileStatus::Exists) << "every name is taken";
   EXPECT_EQ(dir.Read("LOBE9999.PNG"), "");
 }
 

@@ -71,11 +71,11 @@ TEST(AskText, WindowPromptAndFieldPlaces) {
   screen.Clear();
   // The refused key makes a beep, which shows the screen as it stands.
   rig.Play("key x Enter\n");
-  EXPECT_EQ(Ask(rig, "Frequency (mHz) ?", kNumberChars, "14.2", 8), "");
+  EXPECT_EQ(Ask(rig, "Frequency (MHz) ?", kNumberChars, "14.2", 8), "");
   ASSERT_EQ(rig.front.at_beep.size(), 1u);
   const TextScreen& shown = rig.front.at_beep[0];
   // Window columns 26..56, prompt from 29, field 47..54 in black on bright white.
-  EXPECT_TRUE(RowHas(shown, 12, 29, "Frequency (mHz) ? 14.2    "));
+  EXPECT_TRUE(RowHas(shown, 12, 29, "Frequency (MHz) ? 14.2    "));
   EXPECT_EQ(shown.At(12, 25).ch, 179);  // the frame, one column outside
   EXPECT_EQ(shown.At(12, 57).ch, 179);
   EXPECT_EQ(shown.At(12, 26).back, 7);
@@ -118,7 +118,7 @@ TEST(AskText, ClickOnTheFieldFromTheCursorOnIsEnter) {
   rig.Play("click 11 50");
   rig.Play("key 3\n");
   rig.Play("click 12 57");
-  EXPECT_EQ(Ask(rig, "Frequency (mHz) ?", kNumberChars, "", 8), "123");
+  EXPECT_EQ(Ask(rig, "Frequency (MHz) ?", kNumberChars, "", 8), "123");
 }
 
 TEST(AskText, FieldIsCutAtColumn80) {

@@ -50,7 +50,7 @@ class CreateNecInputTest : public ::testing::Test {
 
 TEST_F(CreateNecInputTest, WorkedExampleIsWrittenUnderTheDesignName) {
   EXPECT_EQ(Run(kUpToKernel + kHalfWaveUpAluminium + kPreviewAndSave),
-            ReadFixtureFile("nec2/EXAMPLE.NEC"));
+            ReadFixtureFile("decks/WORKED.NEC"));
   const Program& p = rig_.program;
   // What later plots and Save Plot Data take from the dialogue.
   EXPECT_EQ(p.pattern.FrequencyText, "14.2");
@@ -69,10 +69,24 @@ TEST_F(CreateNecInputTest, RefusedAnswersSoundAndAskAgain) {
           "type 4\nkey Enter\ntype 0\nkey Enter\ntype 2\nkey Enter\n"
           "key Enter\ntype N\nkey Enter\n" +
           kHalfWaveUpAluminium + kPreviewAndSave);
-  EXPECT_EQ(deck, ReadFixtureFile("nec2/EXAMPLE.NEC"));
+  EXPECT_EQ(deck, ReadFixtureFile("decks/WORKED.NEC"));
   // Seven refusals and the preview's "Hit any key".
   EXPECT_EQ(rig_.front.ErrorSounds(), 8);
   EXPECT_TRUE(rig_.front.Showed(12, 21, "  No. of Segments/Ele. Must be ODD integer "));
+}
+
+TEST_F(CreateNecInputTest, ImpossibleGroundsSoundAndAskAgain) {
+  // A height below the ground, a negative conductivity, dielectric constants
+  // below 1; then a real ground.
+  const std::string deck =
+      Run(kUpToKernel +
+          "type -1\nkey Enter\ntype 0.5\nkey Enter\ntype -5\nkey Enter\ntype 5\nkey Enter\n"
+          "type 0\nkey Enter\ntype -2\nkey Enter\ntype 13\nkey Enter\ntype A\nkey Enter\n" +
+          kPreviewAndSave);
+  EXPECT_NE(deck.find("GN0,0,0,0,13.0,.005,"), std::string::npos) << deck;
+  EXPECT_NE(deck.find("GW1,11,0.0,-2.65176,10.55609,"), std::string::npos) << deck;
+  // Four refusals and the preview's "Hit any key".
+  EXPECT_EQ(rig_.front.ErrorSounds(), 5);
 }
 
 TEST_F(CreateNecInputTest, EscAtTheFrequencyStartsAgainWithoutTheComments) {

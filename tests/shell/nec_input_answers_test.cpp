@@ -60,7 +60,12 @@ TEST(NecInputAnswers, MaxSegmentsAndPrompts) {
   } catch (const RunTimeError& e) {
     EXPECT_EQ(e.Code(), error::kDivisionByZero);
   }
-  EXPECT_EQ(SegmentsPrompt(30), "No. of Segments/Ele. (Max = 30)");
+  // The prompt names the largest count it accepts: odd.
+  EXPECT_EQ(SegmentsPrompt(30), "No. of Segments/Ele. (Max = 29)");
+  EXPECT_EQ(SegmentsPrompt(37), "No. of Segments/Ele. (Max = 37)");
+  NecInputSettings settings;
+  settings.MaxSegments = 50;
+  EXPECT_EQ(TakeSegments("49", settings), SegmentsAnswer::Accepted);
   EXPECT_EQ(DrivenElementPrompt(5), "Element # to be Driven (1-5)");
   EXPECT_EQ(DrivenElementPrompt(12), "Element # to be Driven (1-12)");
 }
@@ -166,6 +171,32 @@ TEST(NecInputAnswers, Ground) {
     EXPECT_EQ(settings.GroundCard, c.ground_card) << c.conductivity;
     EXPECT_EQ(plane, Plane::kH);
   }
+}
+
+// A ground no antenna can stand on is refused, and the answers before stay.
+TEST(NecInputAnswers, ImpossibleGroundsAreRefused) {
+  NecInputSettings settings;
+  PatternSet patterns;
+  ASSERT_TRUE(TakeFrequency("14.2", settings, patterns));
+  ASSERT_EQ(TakeHeight("0.5", settings, patterns), HeightAnswer::OverGround);
+  std::optional<Plane> plane = Plane::kE;
+  ASSERT_EQ(TakeConductivity("5", settings, plane), ConductivityAnswer::FiniteGround);
+  ASSERT_TRUE(TakeDielectric("13", settings, plane));
+  const NecInputSettings before = settings;
+  for (const char* height : {"-1", "-.001"}) {
+    EXPECT_EQ(TakeHeight(height, settings, patterns), HeightAnswer::Refused) << height;
+    EXPECT_EQ(patterns.AntennaHeight, 0.5) << height;
+  }
+  EXPECT_EQ(TakeConductivity("-5", settings, plane), ConductivityAnswer::Refused);
+  for (const char* dielectric : {"0", "-2", ".99"})
+    EXPECT_FALSE(TakeDielectric(dielectric, settings, plane)) << dielectric;
+  EXPECT_EQ(settings.HeightText, before.HeightText);
+  EXPECT_EQ(settings.ConductivityText, before.ConductivityText);
+  EXPECT_EQ(settings.GroundCard, before.GroundCard);
+  // The limits themselves are grounds: a lossless one, and empty space's constant.
+  EXPECT_EQ(TakeConductivity("0", settings, plane), ConductivityAnswer::FiniteGround);
+  EXPECT_TRUE(TakeDielectric("1", settings, plane));
+  EXPECT_EQ(settings.GroundCard, "GN0,0,0,0,1.0,0.0,");
 }
 
 TEST(NecInputAnswers, PlaneAndMaterial) {

@@ -53,6 +53,32 @@ TEST_F(OutputFileTest, EnterTakesTheProposedName) {
   EXPECT_EQ(rig_.program.state.CurrentDirectory, rig_.Path());
 }
 
+// The proposal is one Enter takes: only characters the prompt takes, cut on
+// whole characters.
+TEST(ProposedOutputName, IsANameThePromptTakes) {
+  struct Case {
+    std::string current, proposed;
+  };
+  for (const Case& c : {
+           Case{"BEAM.INP", "BEAM"},
+           Case{"ANTENNA20.OUT", "ANTENNA2"},
+           Case{"name with spaces.OUT", "name_wit"},
+           Case{"abcdefg\u00DC.OUT", "abcdefg_"},
+           Case{"\u00DCber.OUT", "_ber"},
+           Case{"a.b.OUT", "a_b"},
+           Case{".OUT", ""},
+           Case{"X", ""},
+       }) {
+    EXPECT_EQ(ProposedOutputName(c.current, 8), c.proposed) << c.current;
+  }
+}
+
+TEST_F(OutputFileTest, EnterTakesTheProposalOfAnAwkwardName) {
+  rig_.program.state.CurrentFileName = "name with spaces.INP";
+  AskName("key Enter");
+  EXPECT_EQ(rig_.Read("name_wit.NEC"), "DECK\r\n");
+}
+
 TEST_F(OutputFileTest, PlotDataGoesThroughTheSamePrompt) {
   rig_.program.state.FileKind = FileKind::kPlotData;
   rig_.program.state.CurrentFileName = "ANT20.OUT";

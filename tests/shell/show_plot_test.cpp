@@ -106,7 +106,7 @@ TEST_F(ShowPlotTest, NoGraphicsAdapterFailsWithTheTextScreenBlanked) {
 
 TEST_F(ShowPlotTest, UnknownPlotTypeDrawsNothing) {
   test_pc_.Play("key Esc");
-  ShowPlot(*pc_, set_, Context(3));
+  ShowPlot(*pc_, set_, Context(9));
   EXPECT_EQ(pc_->ScreenMode(), 0);
   EXPECT_TRUE(test_pc_.Pending());
   EXPECT_EQ(pc_->Text().At(1, 1).back, 0);

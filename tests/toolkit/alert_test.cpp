@@ -38,6 +38,23 @@ TEST_F(AlertTest, KeysAnswerWithTheHighlightedButton) {
   }
 }
 
+// An alert has only buttons: no text cursor over it while it waits, and the
+// cursor as it was afterwards.
+TEST_F(AlertTest, HidesTheTextCursorWhileItWaits) {
+  auto show_cursor = [this] {
+    pc.Text().Locate(10, 30);
+    pc.Text().SetCursorVisible(true);
+  };
+  show_cursor();
+  RunUntilInputEnds([&] { Quit(""); });
+  EXPECT_FALSE(front.LastScreen().CursorVisible());
+  show_cursor();  // the alert cut short by the end of input gave nothing back
+  EXPECT_EQ(Quit("key Enter"), 1);
+  EXPECT_TRUE(pc.Text().CursorVisible());
+  EXPECT_EQ(pc.Text().Row(), 10);
+  EXPECT_EQ(pc.Text().Col(), 30);
+}
+
 TEST_F(AlertTest, EscAnswersTheCancelButton) {
   struct Case {
     Buttons buttons;

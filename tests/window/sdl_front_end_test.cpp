@@ -3,11 +3,14 @@
 // the PC's screen.
 #include "platform/sdl/sdl_front_end.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/pc.h"
+#include "support/e2e_session.h"
 #include "support/virtual_display.h"
 
 namespace lobemap::testing {
@@ -130,6 +133,25 @@ TEST_F(SdlWindowTest, ClosingTheWindowIsCtrlC) {
   SDL_PushEvent(&quit);
   for (int i = 0; i < 10 && breaks == 0; ++i) pc_->NextEvent();
   EXPECT_EQ(breaks, 1);
+}
+
+// Opening the window (and looking for a sound device, which a machine may not
+// have) writes nothing on standard error.
+TEST(SdlWindowStart, SaysNothingOnStandardError) {
+  VirtualDisplay display;
+  TempDirectory dir;
+  const int log = open(dir.File("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(log, 0);
+  const int saved = dup(STDERR_FILENO);
+  dup2(log, STDERR_FILENO);
+  std::string error;
+  std::unique_ptr<SdlFrontEnd> front = SdlFrontEnd::Create(&error);
+  front.reset();
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  close(log);
+  if (!error.empty()) GTEST_SKIP() << "no X server could be started: " << error;
+  EXPECT_EQ(dir.Read("stderr"), "");
 }
 
 }  // namespace

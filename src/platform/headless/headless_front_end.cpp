@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "platform/headless/cp437.h"
+#include "platform/cp437.h"
 #include "platform/pc.h"
 #include "platform/png_file.h"
 #include "platform/screen_image.h"

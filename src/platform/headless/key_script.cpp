@@ -162,7 +162,12 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number) {
         s = -1;
       }
     }
-    if (!(s >= 0) || !std::isfinite(s)) throw ScriptError(number, "wait needs SECONDS");
+    // A day at most: waits beyond any session's length would only take the
+    // virtual clock where it can no longer count.
+    if (!(s >= 0) || s > kLongestWait) {
+      throw ScriptError(
+          number, "wait needs SECONDS from 0 to " + std::to_string(static_cast<int>(kLongestWait)));
+    }
     c.seconds = s;
   } else if (verb == "screen") {
     if (words.size() != 3) throw ScriptError(number, "screen needs text|colors|png and FILE");

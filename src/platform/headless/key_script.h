@@ -8,7 +8,7 @@
 //   press ROW COL [right] the button goes down on a text cell and stays down
 //   release               the button held by `press` goes up where it went down
 //   wheel ROW COL up|down the pointer moves to a text cell and the wheel turns one notch
-//   wait SECONDS          the virtual clock advances
+//   wait SECONDS          the virtual clock advances (a day at most)
 //   screen text|colors|png FILE
 // A line whose first non-blank character is "#" is a comment, and so is the
 // rest of a line from a word that starts with "#" (except in `type` lines,
@@ -27,6 +27,9 @@
 #include "platform/keys.h"
 
 namespace lobemap {
+
+// The longest `wait` a script may ask for, in seconds.
+inline constexpr double kLongestWait = 86400;
 
 struct ScriptCommand {
   enum class Kind { Keys, Click, Press, Release, Wheel, Wait, ScreenText, ScreenColors, ScreenPng };

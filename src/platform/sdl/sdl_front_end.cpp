@@ -9,6 +9,7 @@
 
 #include "platform/keys.h"
 #include "platform/pc.h"
+#include "platform/sdl/quiet_standard_error.h"
 
 namespace lobemap {
 
@@ -164,6 +165,7 @@ bool SdlFrontEnd::Open(std::string* error) {
 }
 
 void SdlFrontEnd::OpenAudio() {
+  const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // silent, not an error
   SDL_AudioSpec want{};
   want.freq = kAudioRate;

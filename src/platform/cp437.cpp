@@ -1,4 +1,4 @@
-#include "platform/headless/cp437.h"
+#include "platform/cp437.h"
 
 namespace lobemap {
 
