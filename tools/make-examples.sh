@@ -41,6 +41,10 @@ cd "$examples"
 "$lobemap" render -o "$docs/overlay.png" Y3FREEH.PLD Y3PERF.PLD Y3REAL.PLD
 "$lobemap" render --rect -o "$docs/overlay-rectangular.png" Y3PERF.PLD Y5REAL.PLD
 "$lobemap" render --mode 10 -o "$docs/polar-monochrome-ega.png" Y3PERF.OUT
+# The antenna and its whole pattern: the 3-D grid of a Yagi in free space.
+grid="$root/tests/fixtures/real/Y3GRID.OUT"
+"$lobemap" render --structure --currents -o "$docs/structure-currents.png" "$grid"
+"$lobemap" render --3d -o "$docs/pattern-3d.png" "$grid"
 
 # The README's worked example: a swept deck run through nec2c, and its chart.
 work=$(mktemp -d)

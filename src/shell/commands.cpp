@@ -84,7 +84,13 @@ void ShowPlotCommand(Program& p) {
     context.Solution = &p.nec.Facts;
     context.Structure = &p.nec.Header.Structure;
   }
+  // F1 in the views explains their keys.
+  const HelpTopic help = p.state.HelpContext;
+  if (context.PlotType == PlotType::kPattern3d || context.PlotType == PlotType::kStructure) {
+    p.state.HelpContext = HelpTopic::kViews;
+  }
   ShowPlot(p.pc, p.pattern, context, [&p](const Pc::HardCopyResult& r) { ReportHardCopy(p, r); });
+  p.state.HelpContext = help;
 }
 
 namespace {

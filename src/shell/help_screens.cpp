@@ -17,7 +17,7 @@ void ShowContextHelp(Program& p) {
   const auto highlighted = p.tk.HighlightedMenuItem();
   const HelpTopic context =
       highlighted ? HelpTopicOfMenuItem(highlighted->menu, highlighted->item) : p.state.HelpContext;
-  if (context < HelpTopic::kUsing || context > HelpTopic::kRunningNec) return;
+  if (context < HelpTopic::kUsing || context > HelpTopic::kViews) return;
   const int mode = p.pc.ScreenMode();
   if (mode != 0) p.pc.SetScreenMode(0, true);
   ShowHelpScreen(p, context);

@@ -7,8 +7,8 @@ namespace lobemap {
 namespace {
 const std::string Q = "\"";
 
-std::array<HelpScreen, 6> MakeScreens() {
-  std::array<HelpScreen, 6> s;
+std::array<HelpScreen, 7> MakeScreens() {
+  std::array<HelpScreen, 7> s;
   s[0] = {
       "Using LOBEMAP|"
       "This version of LOBEMAP allows the use of either the keyboard or mouse|"
@@ -118,14 +118,29 @@ std::array<HelpScreen, 6> MakeScreens() {
           "NEC .OUT File" +
           Q + ". If NEC fails, the last line of its output is shown.|",
       3, 5, 13, 75};
+  s[6] = {
+      "The 3-D Pattern and Structure Views|"
+      "Structure shows the antenna as NEC built it: wires, patches, the feed|"
+      "(filled square) and loads (open squares), the ground grid over ground.|"
+      "3-D Pattern shows the gain of a 3-D grid as a mesh coloured by gain.||"
+      "  <LEFT> <RIGHT> <UP> <DOWN>  turn the view by 15 degrees|"
+      "  dragging with the mouse     turns it too|"
+      "  <+> <->                     zoom in and out|"
+      "  <HOME>                      back to the oblique view|"
+      "  <T> <S> <F>                 top, side and front view|"
+      "  <C>                         colour the structure by current|"
+      "  <F> in the 3-D view         the figures of the frequency|"
+      "  <P>                         save a copy of the screen|"
+      "  <ESC> or a click            back to the menu|",
+      3, 5, 19, 75};
   return s;
 }
 }  // namespace
 
 const HelpScreen& HelpScreenText(HelpTopic topic) {
-  static const std::array<HelpScreen, 6> screens = MakeScreens();
+  static const std::array<HelpScreen, 7> screens = MakeScreens();
   const int number = static_cast<int>(topic);
-  if (number < 1 || number > 6) throw std::out_of_range("help screen");
+  if (number < 1 || number > 7) throw std::out_of_range("help screen");
   return screens[static_cast<std::size_t>(number - 1)];
 }
 

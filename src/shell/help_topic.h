@@ -10,7 +10,8 @@ enum class HelpTopic : int {
   kCreatingNec = 3,
   kOverlays = 4,
   kSaving = 5,
-  kRunningNec = 6  // while NEC runs; not on the Help menu
+  kRunningNec = 6,  // while NEC runs; not on the Help menu
+  kViews = 7        // in the structure and 3-D views; not on the Help menu
 };
 
 }  // namespace lobemap

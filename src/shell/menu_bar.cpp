@@ -156,8 +156,13 @@ HelpTopic HelpTopicOfMenuItem(int menu, int item) {
         default:
           return HelpTopic::kUsing;
       }
-    case MenuId::kPolarization:
     case MenuId::kPlot:
+      if (item == static_cast<int>(PlotType::kPattern3d) ||
+          item == static_cast<int>(PlotType::kStructure)) {
+        return HelpTopic::kViews;
+      }
+      return HelpTopic::kNecOutput;
+    case MenuId::kPolarization:
     case MenuId::kPlane:
       return HelpTopic::kNecOutput;
     case MenuId::kHelp:
