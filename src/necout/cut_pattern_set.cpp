@@ -78,6 +78,7 @@ void FillFromCut(const NecOutputHeader& header, const Solution& block, const Pat
   set.FrequencyText = FrequencyDigits(block.FrequencyMhz);
   const bool finite = env.Ground == GroundKind::Finite;
   set.FiniteGround = finite;
+  set.Polarization = polarization;
   set.GroundDielectric = finite ? env.Dielectric : 0;
   set.GroundConductivity = finite ? env.Conductivity : 0;
   // No source, no impedance: a plane wave or a current source has none to

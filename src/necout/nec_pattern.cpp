@@ -1,8 +1,27 @@
 #include "necout/nec_pattern.h"
 
+#include <algorithm>
+
 #include "necout/cut_pattern_set.h"
 
 namespace lobemap {
+
+namespace {
+
+// A gain column the engine filled with nothing but its "no gain".
+std::string NoGainIn(const Solution& solution, Polarization polarization) {
+  constexpr double kNoGainDb = -999.99;
+  const auto& points = solution.Points;
+  const bool any = std::any_of(points.begin(), points.end(), [&](const PatternPoint& p) {
+    return GainOf(p, polarization) > kNoGainDb;
+  });
+  if (any) return {};
+  return polarization == Polarization::kHorizontal ? "the pattern has no horizontal gain"
+         : polarization == Polarization::kVertical ? "the pattern has no vertical gain"
+                                                   : "no radiation in the pattern";
+}
+
+}  // namespace
 
 std::string PlotNecBlock(const NecFile& file, Polarization polarization,
                          std::optional<CutPlane> wanted, NecPattern& pattern, PatternSet& set) {
@@ -10,6 +29,7 @@ std::string PlotNecBlock(const NecFile& file, Polarization polarization,
   if (!file.ChoiceProblem.empty()) return file.ChoiceProblem;
   PatternCuts cuts = CutsOf(file.Block, polarization);
   if (!cuts.Elevation && !cuts.Azimuth) return cuts.Problem;
+  if (const std::string why = NoGainIn(file.Block, polarization); !why.empty()) return why;
   pattern.Header = file.Header;
   // The points stay for the 3-D view.
   pattern.Facts = file.Block;
@@ -26,6 +46,19 @@ std::string PlotNecBlock(const NecFile& file, Polarization polarization,
     return plane == CutPlane::Azimuth ? "the pattern has no azimuth cut"
                                       : "the pattern has no elevation cut";
   }
+  return {};
+}
+
+std::string ShowPolarization(NecPattern& pattern, Polarization polarization, PatternSet& set) {
+  if (const std::string why = NoGainIn(pattern.Facts, polarization); !why.empty()) return why;
+  PatternCuts cuts = CutsOf(pattern.Facts, polarization);
+  const CutPlane shown = pattern.Shown;
+  const bool has =
+      shown == CutPlane::Elevation ? cuts.Elevation.has_value() : cuts.Azimuth.has_value();
+  if (!has) return "The pattern has no such cut";
+  pattern.Cuts = std::move(cuts);
+  pattern.Polarization = polarization;
+  ShowCut(pattern, shown, set);
   return {};
 }
 

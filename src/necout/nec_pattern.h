@@ -35,4 +35,9 @@ std::string PlotNecBlock(const NecFile& file, Polarization polarization,
 // not offered.
 bool ShowCut(NecPattern& pattern, CutPlane plane, PatternSet& set);
 
+// Reads the pattern's cuts again with another gain column and fills the set
+// with the cut shown; returns why it cannot (a column with no gain at all),
+// leaving pattern and set as they were, or an empty text.
+std::string ShowPolarization(NecPattern& pattern, Polarization polarization, PatternSet& set);
+
 }  // namespace lobemap

@@ -73,6 +73,7 @@ const RowFields& PatternSet::Row(int row) const {
 
 void PatternSet::ResetOverlay() {
   DegreeRows = true;
+  Polarization = lobemap::Polarization::kTotal;
   if (row_count_ != kRowBound) {
     SetRowCount(kRowBound);
   } else {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/plane.h"
+#include "necout/polarization.h"
 
 namespace lobemap {
 
@@ -64,6 +65,8 @@ class PatternSet {
   double GroundConductivity = 0;
   // A finite ground, even one of conductivity 0: its constants are shown.
   bool FiniteGround = false;
+  // The gain column the NEC curve was read from (plot data is always total).
+  lobemap::Polarization Polarization = lobemap::Polarization::kTotal;
   std::string ImpedanceText;
   std::int16_t CurveCount = 0;
   // Row j of the curves is the angle j (E-plane) or 180 - j (H-plane), as in

@@ -89,4 +89,10 @@ bool LeavesUpperHalf(const PatternSet& set) {
   return false;
 }
 
+std::string PolarizationLabel(const PatternSet& set) {
+  if (set.Polarization == Polarization::kHorizontal) return "HORIZONTAL POLARIZATION";
+  if (set.Polarization == Polarization::kVertical) return "VERTICAL POLARIZATION";
+  return {};
+}
+
 }  // namespace lobemap

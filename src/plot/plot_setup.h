@@ -56,6 +56,10 @@ double RectangularColumn(double degrees, int angle_scale);
 // the plane an elevation cut is normally drawn in.
 bool LeavesUpperHalf(const PatternSet& set);
 
+// "HORIZONTAL POLARIZATION" or "VERTICAL POLARIZATION" for a curve read
+// from that gain column; empty for the combined one.
+std::string PolarizationLabel(const PatternSet& set);
+
 // Colour of curve slot 1..5 (14, 13, 12, 11, 10).
 int SlotColor(int slot);
 // The colour-prefix character followed by the slot's glyph ("+", "x", "*",

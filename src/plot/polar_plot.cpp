@@ -114,6 +114,9 @@ std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext&
                       "DIELECTRIC CONSTANT " + NumberText(set.GroundDielectric, NumberForm::Double),
                       0, 24});
   }
+  if (const std::string pol = PolarizationLabel(set); nec_output && !pol.empty()) {
+    labels.push_back(RightAligned(Kind::Description, pol, 24));
+  }
   if (nec_output && !set.ImpedanceText.empty()) {
     labels.push_back({Kind::Description, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 0, 8});
   }

@@ -144,6 +144,9 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
 
   DrawGraphText(canvas, "NORMALIZED AT" + NumberText(set.MaxGain, NumberForm::Double) + " DBI", 406,
                 LabelRow(m, 10, 0));
+  if (const std::string pol = PolarizationLabel(set); set.CurveCount == 1 && !pol.empty()) {
+    DrawGraphText(canvas, pol, 56, LabelRow(m, 10, 0));
+  }
   if (set.CurveCount == 1 && !set.ImpedanceText.empty()) {
     DrawGraphText(canvas, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 208, LabelRow(m, 172, 10));
   }

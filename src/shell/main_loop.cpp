@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "core/run_time_error.h"
+#include "necout/nec_pattern.h"
 #include "shell/commands.h"
+#include "shell/error_alert.h"
 #include "shell/error_messages.h"
 #include "shell/error_sound.h"
 #include "shell/help_screens.h"
@@ -43,7 +45,21 @@ void RunChoice(Program& p, MenuChoice choice) {
       }
       break;
     case MenuId::kPolarization:
-      if (const auto polarization = PolarizationOfItem(item)) s.Polarization = *polarization;
+      if (const auto polarization = PolarizationOfItem(item)) {
+        // A NEC output file on show is read again with the new gain column
+        // and redrawn, unless that column holds no gain at all.
+        if (NecOnShow(p)) {
+          const std::string why = ShowPolarization(p.nec, *polarization, p.pattern);
+          if (!why.empty()) {
+            ShowErrorAlert(p, "Not shown: " + why);
+            break;
+          }
+          s.Polarization = *polarization;
+          ShowPlotCommand(p);
+        } else {
+          s.Polarization = *polarization;
+        }
+      }
       break;
     case MenuId::kPlot: {
       const auto type = static_cast<PlotType>(item);
@@ -59,11 +75,14 @@ void RunChoice(Program& p, MenuChoice choice) {
         // A NEC output file that offers both cuts switches to the other one
         // and shows it at once; otherwise the plane only changes the shape.
         const CutPlane cut = plane == Plane::kE ? CutPlane::Azimuth : CutPlane::Elevation;
-        const bool both = p.nec.Offers(CutPlane::Azimuth) && p.nec.Offers(CutPlane::Elevation);
-        if (both && !s.CurrentFileName.empty()) {
+        // A NEC output file offers only the cuts it has (the other item is
+        // grey) and switches to the other one at once; a single cut keeps
+        // the plane it was read as.
+        const bool nec = NecOnShow(p);
+        if (nec && p.nec.Offers(cut) && p.nec.Shown != cut) {
           ShowCut(p.nec, cut, p.pattern);
           ShowPlotCommand(p);
-        } else {
+        } else if (!nec) {
           p.pattern.Plane = plane;
         }
       }

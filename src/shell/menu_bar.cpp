@@ -107,6 +107,13 @@ void MarkPolarization(Program& p) {
             PolarizationItem(p.state.Polarization));
 }
 
+bool NecOnShow(const Program& p) {
+  const FileKind kind = p.state.FileKind;
+  return !p.state.CurrentFileName.empty() &&
+         (kind == FileKind::kNecOutput || kind == FileKind::kPlotData) &&
+         (p.nec.Offers(CutPlane::Azimuth) || p.nec.Offers(CutPlane::Elevation));
+}
+
 bool PlotTypeOffered(const Program& p, PlotType type) {
   if (type != PlotType::kPattern3d && type != PlotType::kStructure) return true;
   if (p.state.FileKind != FileKind::kNecOutput || p.state.CurrentFileName.empty()) return false;
@@ -129,6 +136,14 @@ void MarkPlane(Program& p) {
   if (plane != Plane::kE && plane != Plane::kH) return;
   MarkGroup(p, MenuId::kPlane, 2, static_cast<int>(plane));
   p.state.PlaneLetter = plane;
+  // A NEC output file on show offers only the cuts it has.
+  if (!NecOnShow(p)) return;
+  if (!p.nec.Offers(CutPlane::Azimuth)) {
+    p.tk.SetMenuItemState(Number(MenuId::kPlane), static_cast<int>(Plane::kE), ItemState::kGrey);
+  }
+  if (!p.nec.Offers(CutPlane::Elevation)) {
+    p.tk.SetMenuItemState(Number(MenuId::kPlane), static_cast<int>(Plane::kH), ItemState::kGrey);
+  }
 }
 
 void MarkMonitor(Program& p) {

@@ -53,6 +53,9 @@ void MarkPolarization(Program& p);
 // plotted last has a 3-D grid or a structure.
 void MarkPlotType(Program& p);
 bool PlotTypeOffered(const Program& p, PlotType type);
+// Whether the pattern on show was read from a NEC output file (Save Plot
+// Data leaves it on show), so that the Plane and Polarization menus act on it.
+bool NecOnShow(const Program& p);
 void MarkPlane(Program& p);
 void MarkMonitor(Program& p);
 }  // namespace lobemap

@@ -54,14 +54,16 @@ TEST_F(Info, PolarizationPicksTheGainColumnAndTheFileIsLabelledByItsName) {
                              dir_.File("runs/Y3REAL.OUT"));
   const std::string combined = Run({"info", "runs/Y3REAL.OUT"}).out;
   EXPECT_NE(combined.find("FILE: Y3REAL.OUT\n"), std::string::npos) << "without the directory";
-  // The horizontal Yagi's horizontal column holds the whole gain.
-  EXPECT_EQ(Run({"info", "--pol", "h", "runs/Y3REAL.OUT"}).out, combined);
-  // Its vertical column is -999.99 throughout: nothing beats the starting -99,
-  // so the maximum stays there at angle 0.
-  const std::string vertical = Run({"info", "runs/Y3REAL.OUT", "--pol=V"}).out;
-  EXPECT_NE(vertical.find("AT ELEVATION  0.0 DEG\n"), std::string::npos) << vertical;
-  EXPECT_NE(vertical.find("NORMALIZED AT -99.0 DBI\n"), std::string::npos) << vertical;
-  EXPECT_NE(vertical.find("IMPEDANCE =  18.39+j1.60 OHMS\n"), std::string::npos) << vertical;
+  // The horizontal Yagi's horizontal column holds the whole gain, and the
+  // plot says which column it shows.
+  std::string horizontal = combined;
+  horizontal.insert(horizontal.find("IMPEDANCE"), "HORIZONTAL POLARIZATION\n");
+  EXPECT_EQ(Run({"info", "--pol", "h", "runs/Y3REAL.OUT"}).out, horizontal);
+  // Its vertical column is -999.99 throughout: nothing to plot, and it says so.
+  const CliRun vertical = Run({"info", "runs/Y3REAL.OUT", "--pol=V"});
+  EXPECT_EQ(vertical.status, 1);
+  EXPECT_EQ(vertical.err,
+            "lobemap: runs/Y3REAL.OUT: cannot be plotted: the pattern has no vertical gain\n");
 }
 
 }  // namespace

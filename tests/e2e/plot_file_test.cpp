@@ -101,18 +101,16 @@ TEST_F(PlotFileTest, PolarPlotOfAnHPlaneFileOverGround) {
 
 TEST_F(PlotFileTest, FreeSpaceAndGroundLabelsFollowTheFile) {
   // The scale follows the half circle of an elevation cut: Y3FREEH is one in
-  // free space, Y3FREEE an azimuth cut in free space turned into one with the
-  // Plane menu. The list: VERT, Y3FREEE, Y3FREEH, Y3REAL, Y5AZ15.
+  // free space. Y3FREEE, a single azimuth cut, keeps its plane: the Plane
+  // menu offers no other. The list: VERT, Y3FREEE, Y3FREEH, Y3REAL, Y5AZ15.
   dir_.CopyFixture("nec2/Y3FREEE.OUT");
-  const std::string as_h_plane = "key Esc\nkey Alt+A\nkey H\nkey Alt+L\nkey P\n";
   struct Case {
     const char* what;
     std::string keys, after;
     const char* ground;
   };
   for (const Case& c : {Case{"Y3FREEH", "key Y\nkey Y\n", "", " FREE SPACE"},
-                        Case{"VERT", "key V\n", "", "OVER GROUND"},
-                        Case{"Y3FREEE as H-plane", "key Y\n", as_h_plane, " FREE SPACE"}}) {
+                        Case{"VERT", "key V\n", "", "OVER GROUND"}}) {
     RunSession("key F7\n" + c.keys + "key Enter\n" + c.after + "screen png plot.png\n", dir_);
     const Image plot = ReadPngFile(dir_.File("plot.png"));
     EXPECT_TRUE(LabelAt(plot, 12, c.ground, 526, 16)) << c.what;
@@ -121,6 +119,47 @@ TEST_F(PlotFileTest, FreeSpaceAndGroundLabelsFollowTheFile) {
     EXPECT_TRUE(LabelAt(plot, 12, "-3", 532, 365)) << c.what;
     EXPECT_TRUE(LabelAt(plot, 12, "-20", 388, 365)) << c.what;
   }
+}
+
+TEST_F(PlotFileTest, ThePolarizationMenuRedrawsThePlotReadWithIt) {
+  // Y3REAL: a horizontal Yagi over ground. Horizontal redraws it and says so;
+  // vertical has no gain at all and says that instead of plotting nothing.
+  RunSession("key F7\n" + PickKeys(3) +
+                 "key Esc\nkey Alt+P\nkey H\nscreen png horizontal.png\nkey Esc\n"
+                 "key Alt+P\nkey V\nscreen text vertical.txt\nkey Enter\nkey Alt+P\n"
+                 "screen text marks.txt\n",
+             dir_);
+  const Image h = ReadPngFile(dir_.File("horizontal.png"));
+  EXPECT_TRUE(
+      LabelAt(h, 12, "HORIZONTAL POLARIZATION", RightAligned("HORIZONTAL POLARIZATION"), 24));
+  EXPECT_TRUE(
+      LabelAt(h, 12, "NORMALIZED AT  11.98 DBI", RightAligned("NORMALIZED AT  11.98 DBI"), 0));
+  EXPECT_GE(
+      RowShowing(ReadTextDump(dir_, "vertical.txt"), "Not shown: the pattern has no vertical gain"),
+      0);
+  // The choice that could not be shown is not taken.
+  EXPECT_TRUE(Shows(ReadTextDump(dir_, "marks.txt"), "\xC2\xBBHorizontal"));
+}
+
+TEST_F(PlotFileTest, ASingleCutKeepsItsPlane) {
+  dir_.CopyFixture("nec2/Y3FREEE.OUT");
+  RunSession(
+      "key F7\nkey Y\nkey Enter\nkey Esc\nkey Alt+A\nscreen text plane.txt\n"
+      "screen colors plane.col\nkey H\nkey Esc\nkey Alt+L\nkey P\nscreen png plot.png\n",
+      dir_);
+  const auto text = ReadTextDump(dir_, "plane.txt");
+  const int row = RowShowing(text, "H-Plane");
+  ASSERT_GE(row, 0);
+  const std::size_t col = text[static_cast<std::size_t>(row)].find("H-Plane");
+  // Box characters before it take three bytes each in the dump.
+  std::size_t cell = 0;
+  for (std::size_t i = 0; i < col; ++i) {
+    cell += (static_cast<unsigned char>(text[static_cast<std::size_t>(row)][i]) & 0xC0) != 0x80;
+  }
+  EXPECT_EQ(ReadTextDump(dir_, "plane.col")[static_cast<std::size_t>(row)].substr(2 * cell, 2),
+            "78");
+  const Image plot = ReadPngFile(dir_.File("plot.png"));
+  EXPECT_TRUE(LabelAt(plot, 12, "270", 308, 443)) << "still the azimuth circle";
 }
 
 TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {

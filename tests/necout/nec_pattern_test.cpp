@@ -144,12 +144,9 @@ TEST(PlotNecBlock, PolarizationPicksTheGainColumn) {
   EXPECT_DOUBLE_EQ(h.MaxGain, 11.98);
   EXPECT_EQ(h.MaxAngle, 26);
 
-  // Vertical column of a horizontal beam: all -999.99, so the maximum stays.
+  // Vertical column of a horizontal beam: all -999.99, nothing to plot.
   PatternSet v = FreshSet();
-  ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), v, Polarization::kVertical));
-  EXPECT_DOUBLE_EQ(v.Gain(1, 1), -999.99);
-  EXPECT_DOUBLE_EQ(v.MaxGain, -99);
-  EXPECT_EQ(v.MaxAngle, 0);
+  EXPECT_FALSE(ReadText(LoadFixture("Y3REAL.OUT"), v, Polarization::kVertical));
 
   PatternSet az = FreshSet();
   ASSERT_TRUE(ReadText(LoadFixture("Y5AZ15.OUT"), az, Polarization::kVertical));
