@@ -11,6 +11,7 @@
 #include "shell/program.h"
 #include "shell/run_nec_command.h"
 #include "shell/show_plot.h"
+#include "shell/sweep_view.h"
 
 namespace lobemap {
 
@@ -32,14 +33,17 @@ void ChangeDirectoryCommand(Program& p) {
 }
 }  // namespace
 
-void ShowPlotCommand(Program& p) {
+PlotEnd ShowPlotCommand(Program& p, const PlotSteps& steps) {
   PlotContext context;
   context.FileKind = p.state.FileKind;
   context.CurrentFileName = p.state.CurrentFileName;
   context.GraphicsMode = p.state.GraphicsMode;
   context.PlotType = p.state.PlotType;
   if (p.state.FileKind == FileKind::kNecOutput) context.PlotFigures = p.state.PlotFigures;
-  ShowPlot(p.pc, p.pattern, context, [&p](FileStatus status) { ReportHardCopyFailure(p, status); });
+  if (context.PlotFigures) ReferTo(*context.PlotFigures, p.state.Z0Ohms);
+  return ShowPlot(
+      p.pc, p.pattern, context, [&p](FileStatus status) { ReportHardCopyFailure(p, status); },
+      steps);
 }
 
 namespace {
@@ -75,7 +79,7 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
       s.PlaneLetter.reset();
       p.pattern.MaxAngle = 0;
       PrepareRead(p, FileKind::kNecOutput);
-      return SelectThen(p, true, ShowPlotCommand);
+      return SelectThen(p, true, [](Program& q) { ShowPlotCommand(q); });
     case FilesItem::kPlotOverlays: {
       s.HelpContext = HelpTopic::kOverlays;
       s.PlaneLetter.reset();

@@ -52,6 +52,9 @@ struct ProgramState {
   std::array<std::string, 101> FileList{};  // entries 1..100
   // The figures of the plotted NEC output frequency (none for overlays).
   std::optional<Figures> PlotFigures;
+  // The reference of every SWR the program shows, asked for on the sweep and
+  // Smith charts.
+  double Z0Ohms = kDefaultZ0Ohms;
 
   // Command status.
   lobemap::LoadStatus LoadStatus = lobemap::LoadStatus::kCancelled;
