@@ -152,7 +152,7 @@ class Dialogue {
   Step Segments() {
     s_.MaxSegments = MaxSegmentsFor(p_.design.ElementCount);
     std::string a;
-    if (!Ask(SegmentsPrompt(s_.MaxSegments), kNumberChars, 2, a)) return Step::Sweep;
+    if (!Ask(SegmentsPrompt(s_.MaxSegments), kNumberChars, 2, a)) return Step::Frequency;
     switch (TakeSegments(a, s_)) {
       case SegmentsAnswer::Accepted:
         return Step::Driven;

@@ -41,6 +41,16 @@ const char* GroundWord(GroundKind ground) {
   return "real ground";
 }
 
+// "  SWR 2.72" against Z0; nothing where the SWR is not finite.
+std::string SwrText(const NecFrequency& f, double z0_ohms) {
+  const std::optional<double> swr = StandingWaveRatio(f.ResistanceOhms, f.ReactanceOhms, z0_ohms);
+  if (!swr) return {};
+  if (*swr >= 1000) return "  SWR >999";
+  char text[24];
+  std::snprintf(text, sizeof text, "  SWR %.2f", *swr);
+  return text;
+}
+
 // "14.200 MHz  18.39+j1.60 ohms  SWR 2.72" for each solution, from entry 1
 // on; the ground too where the file's solutions differ in it.
 std::vector<std::string> FrequencyEntries(const std::vector<NecFrequency>& frequencies,
@@ -51,15 +61,9 @@ std::vector<std::string> FrequencyEntries(const std::vector<NecFrequency>& frequ
   std::vector<std::string> entries(1);
   for (const NecFrequency& f : frequencies) {
     std::string entry = FrequencyDigits(f.FrequencyMhz) + " MHz";
-    if (f.HasImpedance) {
-      entry += "  " + ImpedanceText(f.ResistanceOhms, f.ReactanceOhms) + " ohms";
-      if (const auto swr = StandingWaveRatio(f.ResistanceOhms, f.ReactanceOhms, z0_ohms)) {
-        char text[24];
-        std::snprintf(text, sizeof text, "  SWR %.2f", *swr);
-        entry += *swr < 1000 ? text : "  SWR >999";
-      }
-    }
+    if (f.HasImpedance) entry += "  " + ImpedanceText(f.ResistanceOhms, f.ReactanceOhms) + " ohms";
     if (grounds_differ) entry += std::string("  ") + GroundWord(f.Ground);
+    if (f.HasImpedance) entry += SwrText(f, z0_ohms);
     entries.push_back(entry);
   }
   return entries;
