@@ -183,9 +183,12 @@ class FrequencyList {
   }
 
   // The marked frequencies as an overlay, each curve relative to the
-  // highest gain among them; the pattern loaded before stays loaded.
+  // highest gain among them: each as its plot data would hold it, on the
+  // common grid of whole degrees. A cut that plot data cannot hold is
+  // refused with its reason. The pattern loaded before stays loaded.
   bool PlotOverlay(const std::vector<std::size_t>& indices) {
     PatternSet overlay;
+    overlay.ResetOverlay();
     int slot = 0;
     for (std::size_t index : indices) {
       const std::optional<NecFile> file = Solution(index);
@@ -193,20 +196,15 @@ class FrequencyList {
       PatternSet one;
       NecPattern nec;
       if (!PlotNecBlock(*file, p_.state.Polarization, std::nullopt, nec, one).empty()) return false;
-      ++slot;
-      if (slot == 1) {
-        overlay = one;
-      } else if (one.RowCount() != overlay.RowCount() || one.Plane != overlay.Plane ||
-                 one.SlotRows(1) != overlay.SlotRows(1)) {
-        // Cuts of other shapes cannot share one angle axis.
-        ErrorSound(p_.pc);
-        ReturnToMenuScreen(p_);
+      if (const std::string why = PlotDataProblem(one); !why.empty()) {
+        ShowErrorAlert(p_, "Cannot overlay: " + why);
         return true;
       }
-      for (int row = 0; row <= one.RowCount(); ++row) overlay.Gain(slot, row) = one.Gain(1, row);
-      overlay.SlotMax(slot) = one.MaxGain;
+      const std::string data = WritePlotDataFile(one);
+      MemorySource source(data);
+      ++slot;
+      if (!ReadPlotDataFile(source, slot, overlay)) return false;
       overlay.SlotFileName(slot) = p_.state.CurrentFileName;
-      overlay.SlotFrequencyText(slot) = one.FrequencyText;
     }
     overlay.MaxGain = -99;
     FinishOverlays(slot, overlay);
