@@ -30,6 +30,8 @@ std::string UsageText() {
          "      files, into a PNG file (default: polar, mode 12, combined polarization)\n"
          "  lobemap render --sweep [--mode 12|11|9|10|2] [--z0 OHMS] -o OUT.png FILE.OUT\n"
          "      draw the sweep chart of a NEC output file of two or more frequencies\n"
+         "  lobemap render --smith [--mode 12|11|9|10|2] [--z0 OHMS] -o OUT.png FILE.OUT\n"
+         "      draw the Smith chart of the feed impedances of a NEC output file\n"
          "  lobemap pld FILE.OUT -o NAME.PLD [--freq MHZ] [--cut el|az]\n"
          "      write the plot data file of a NEC output file\n"
          "  (--freq picks the frequency nearest to MHZ, the first without it; --cut the\n"

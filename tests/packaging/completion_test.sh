@@ -36,7 +36,7 @@ check "Y3REAL.OUT sub y5.out" lobemap info ""
 check "--pol" lobemap info --p
 check "C H V" lobemap info --pol ""
 check "A.PLD B.pld Y3REAL.OUT sub y5.out" lobemap render ""
-check "--cut --freq --mode --pol --polar --rect --sweep --z0 -o" lobemap render -
+check "--cut --freq --mode --pol --polar --rect --smith --sweep --z0 -o" lobemap render -
 check "az el" lobemap info --cut ""
 check "Y3REAL.OUT sub y5.out" lobemap table ""
 check "--csv --s1p --z0" lobemap table Y3REAL.OUT -
