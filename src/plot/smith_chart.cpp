@@ -32,8 +32,10 @@ std::optional<Gamma> GammaOf(double resistance, double reactance, double z0) {
   }
   if (std::isinf(resistance) || std::isinf(reactance)) return Gamma(1, 0);
   const std::optional<Reflection> g = ReflectionCoefficient(resistance, reactance, z0);
-  if (!g) return std::nullopt;
-  return Gamma(g->Re, g->Im);
+  // Impedances too large to reckon with lie at the open circuit.
+  if (!g || !std::isfinite(g->Re) || !std::isfinite(g->Im)) return Gamma(1, 0);
+  const Gamma gamma(g->Re, g->Im);
+  return std::abs(gamma) > 1 ? gamma / std::abs(gamma) : gamma;
 }
 
 class Smith {

@@ -98,7 +98,6 @@ class FrequencyList {
       if (chosen == 0) return plotted_ ? FrequencyListEnd::LeftPlotted : FrequencyListEnd::Left;
       selected = chosen;
       ShowWorking(p_);
-      std::optional<std::size_t> plotted;
       if (marks.size() >= 2) {
         std::sort(marks.begin(), marks.end());
         std::vector<std::size_t> indices;
@@ -107,6 +106,7 @@ class FrequencyList {
         if (!PlotOverlay(indices)) return FrequencyListEnd::Failed;
         continue;
       }
+      // One mark alone plots its frequency.
       if (marks.size() == 1) {
         selected = marks.front();
         marks.clear();
@@ -116,9 +116,10 @@ class FrequencyList {
         if (!ShowCharts(view)) return FrequencyListEnd::Failed;
         continue;
       }
-      plotted = PlotFrom(static_cast<std::size_t>(selected - first_frequency));
-      if (!plotted) return FrequencyListEnd::Failed;
-      selected = static_cast<int>(*plotted) + first_frequency;
+      const std::optional<std::size_t> last =
+          PlotFrom(static_cast<std::size_t>(selected - first_frequency));
+      if (!last) return FrequencyListEnd::Failed;
+      selected = static_cast<int>(*last) + first_frequency;
     }
   }
 
