@@ -13,6 +13,7 @@
 #include "necout/figures_text.h"
 #include "platform/canvas.h"
 #include "plot/figures_box.h"
+#include "plot/smith_chart.h"
 #include "plot/sweep_chart.h"
 
 namespace {
@@ -61,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lobemap::FiguresBox box(f, lobemap::PlotType::kPolar);
   box.Show(canvas);
   box.Hide(canvas);
-  lobemap::DrawSweepChartOnto(canvas, sweep, {"F.OUT", {}});
+  lobemap::DrawSweepChartOnto(canvas, sweep, {"F.OUT", {}, 0});
+  canvas.Clear();
+  lobemap::DrawSmithChartOnto(canvas, sweep, {"F.OUT", {}, 50, 1});
   return 0;
 }

@@ -5,7 +5,9 @@
 #   examples/*.INP  design files, copied from tests/fixtures/designs/
 #   examples/*.PLD  plot data files written by `lobemap pld` from the .OUT files
 #   docs/*.png      plots drawn by `lobemap render`, a menu screen by `lobemap --play`,
-#                   the sweep chart of the README's worked example (needs nec2c)
+#                   the sweep and Smith charts of the README's worked example, its
+#                   marked frequencies overlaid, and the charts of two 70 cm
+#                   antennas of high SWR (needs nec2c)
 # Usage: tools/make-examples.sh [PATH/TO/lobemap]   (default: build/lobemap)
 set -eu
 
@@ -57,6 +59,27 @@ trap 'rm -rf "$work" "$script"' EXIT
     --conductivity 5 --dielectric 13 --material A --sweep 28.0,29.0,11 -o Y5SWEEP.NEC
   nec2c -i Y5SWEEP.NEC -o Y5SWEEP.OUT >/dev/null
   "$lobemap" render --sweep -o "$docs/sweep-chart.png" Y5SWEEP.OUT
+  "$lobemap" render --smith -o "$docs/smith-chart.png" Y5SWEEP.OUT
+  # 28.0, 28.5 and 29.0 MHz marked in the frequency list (after the two
+  # charts) and overlaid.
+  printf '%s\n' 'key F7' 'key Enter' 'key Down Down Space' 'key Down Down Down Down Down Space' \
+    'key Down Down Down Down Down Space' 'key Enter' "screen png $docs/overlay-frequencies.png" \
+    > "$script"
+  "$lobemap" --play "$script"
+
+  # A 70 cm collinear (two half waves fed at the centre, SWR about 30: the
+  # axis fits it) and an end-fed half wave without its matching transformer
+  # (every SWR above 100: arrows at the frame).
+  printf '%s\r\n' 'CM 70 cm collinear: two half waves in line, fed at the centre' 'CE' \
+    'GW1,41,0.0,0.0,-0.345,0.0,0.0,0.345,.002,' 'GE0' 'FR0,11,0,0,420.0,3.0,' \
+    'EX0,1,21,00,1.0,0.0,0.0,' 'RP0,37,1,1000,0.0,0.0,5.0,0.0,' 'EN' > COL70.NEC
+  printf '%s\r\n' 'CM 70 cm end-fed half wave without its matching transformer' 'CE' \
+    'GW1,41,0.0,0.0,0.0,0.0,0.0,0.33,.001,' 'GE0' 'FR0,11,0,0,420.0,3.0,' \
+    'EX0,1,1,00,1.0,0.0,0.0,' 'RP0,37,1,1000,0.0,0.0,5.0,0.0,' 'EN' > EFHW70.NEC
+  nec2c -i COL70.NEC -o COL70.OUT >/dev/null
+  nec2c -i EFHW70.NEC -o EFHW70.OUT >/dev/null
+  "$lobemap" render --sweep -o "$docs/sweep-collinear.png" COL70.OUT
+  "$lobemap" render --sweep -o "$docs/sweep-offscale.png" EFHW70.OUT
 )
 
 # The menu screen with the file list of F7, as the program shows it here.

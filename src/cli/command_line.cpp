@@ -31,6 +31,8 @@ std::string UsageText() {
          "      files, into a PNG file (default: polar, mode 12, combined polarization)\n"
          "  lobemap render --sweep [--mode 12|11|9|10|2] [--z0 OHMS] -o OUT.png FILE.OUT\n"
          "      draw the sweep chart of a NEC output file of two or more frequencies\n"
+         "  lobemap render --smith [--mode 12|11|9|10|2] [--z0 OHMS] -o OUT.png FILE.OUT\n"
+         "      draw the Smith chart of the feed impedances of a NEC output file\n"
          "  lobemap render --structure [--view top|side|front|AZ,EL] [--currents]\n"
          "               [--mode 12|11|9|10|2] [--freq MHZ] -o OUT.png FILE.OUT|DECK.NEC\n"
          "      draw the antenna as the engine built it (a deck is built by the engine)\n"

@@ -16,6 +16,7 @@
 #include "platform/screen_image.h"
 #include "plot/polar_plot.h"
 #include "plot/rectangular_plot.h"
+#include "plot/smith_chart.h"
 #include "plot/sweep_chart.h"
 
 namespace lobemap {
@@ -34,25 +35,34 @@ void WriteCanvas(Files& files, const std::string& output, const Canvas& canvas) 
   WriteOutput(files, output, EncodePng(AsViewed(RenderGraphics(canvas))));
 }
 
-// The sweep chart of every frequency of one NEC output file.
+// The sweep chart (or the Smith chart) of every frequency of one NEC output
+// file.
 void RenderSweepChart(const Arguments& a, Files& files, const DateTime& now) {
+  const bool smith = a.Has("--smith");
+  const std::string chart = smith ? "--smith" : "--sweep";
+  if (smith && a.Has("--sweep")) throw UsageError("--sweep and --smith exclude each other");
   for (const char* option : {"--polar", "--rect", "--pol", "--freq", "--cut"}) {
-    if (a.Has(option)) throw UsageError(std::string(option) + ": not with --sweep");
+    if (a.Has(option)) throw UsageError(std::string(option) + ": not with " + chart);
   }
   const double z0 = Z0Option(a.Value("--z0"));
   const int mode = ModeOption(a.Value("--mode").value_or("12"));
   const std::string output = a.Required("-o", "OUT.png");
-  if (a.Names().size() != 1) throw UsageError("render --sweep takes one NEC output file");
+  if (a.Names().size() != 1) throw UsageError("render " + chart + " takes one NEC output file");
   const std::string& input = a.Names()[0];
   const std::vector<Figures> sweep = ReadSweepFigures(files, input, z0);
   // Several runs at one frequency are still one frequency.
   const bool one_frequency = std::all_of(sweep.begin(), sweep.end(), [&](const Figures& f) {
     return f.FrequencyMhz == sweep.front().FrequencyMhz;
   });
-  if (one_frequency) throw FileError(input, "holds one frequency; a sweep chart needs two");
+  if (one_frequency && !smith)
+    throw FileError(input, "holds one frequency; a sweep chart needs two");
   Canvas canvas(mode);
   try {
-    DrawSweepChartOnto(canvas, sweep, {PlotText(BaseName(input)), now});
+    if (smith) {
+      DrawSmithChartOnto(canvas, sweep, {PlotText(BaseName(input)), now, z0, std::nullopt});
+    } else {
+      DrawSweepChartOnto(canvas, sweep, {PlotText(BaseName(input)), now, std::nullopt});
+    }
   } catch (const RunTimeError& e) {
     throw FileError(input, std::string("the sweep cannot be drawn (") + e.what() + ")");
   }
@@ -70,13 +80,14 @@ void RunRenderCommand(const std::vector<std::string>& args, Files& files, const 
                            {"--3d"},
                            {"--view", true},
                            {"--currents"},
+                           {"--smith"},
                            {"--z0", true},
                            {"--mode", true},
                            {"--pol", true},
                            kFreqOption,
                            kCutOption,
                            {"-o", true}});
-  if (a.Has("--sweep")) return RenderSweepChart(a, files, now);
+  if (a.Has("--sweep") || a.Has("--smith")) return RenderSweepChart(a, files, now);
   if (a.Has("--structure") && a.Has("--3d")) {
     throw UsageError("--structure and --3d exclude each other");
   }
@@ -90,7 +101,7 @@ void RunRenderCommand(const std::vector<std::string>& args, Files& files, const 
   if (a.Has("--view") || a.Has("--currents")) {
     throw UsageError("--view and --currents: only with --structure or --3d");
   }
-  if (a.Has("--z0")) throw UsageError("--z0: only with --sweep");
+  if (a.Has("--z0")) throw UsageError("--z0: only with --sweep or --smith");
   if (a.Has("--polar") && a.Has("--rect"))
     throw UsageError("--polar and --rect exclude each other");
   PlotContext context;

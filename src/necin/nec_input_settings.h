@@ -16,7 +16,11 @@ struct NecInputSettings {
   std::string& CommentLines(int index);
   const std::string& CommentLines(int index) const;
 
-  double Frequency = 0;          // MHz
+  double Frequency = 0;  // MHz
+  // A sweep centred on Frequency: this many frequencies (0: the one
+  // frequency alone) over this span.
+  int SweepCount = 0;
+  double SweepSpanMhz = 0;
   std::int16_t MaxSegments = 0;  // largest segment count the prompt offers
   double Segments = 0;           // segments per element
   std::string CentreSegment;     // segment of the feed, as text

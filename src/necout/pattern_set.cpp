@@ -66,6 +66,12 @@ std::string& PatternSet::SlotFileName(int slot) { return slot_file_name_[CheckSl
 const std::string& PatternSet::SlotFileName(int slot) const {
   return slot_file_name_[CheckSlot(slot)];
 }
+std::string& PatternSet::SlotFrequencyText(int slot) {
+  return slot_frequency_text_[CheckSlot(slot)];
+}
+const std::string& PatternSet::SlotFrequencyText(int slot) const {
+  return slot_frequency_text_[CheckSlot(slot)];
+}
 RowFields& PatternSet::Row(int row) { return rows_[static_cast<std::size_t>(CheckRow(row))]; }
 const RowFields& PatternSet::Row(int row) const {
   return rows_[static_cast<std::size_t>(CheckRow(row))];
@@ -83,6 +89,7 @@ void PatternSet::ResetOverlay() {
   slot_rows_.fill(row_count_);
   slot_rows_read_.fill(row_count_);
   slot_file_name_ = {};
+  slot_frequency_text_ = {};
   for (auto& r : rows_) r.TotalGainText.clear();
 }
 

@@ -33,6 +33,9 @@ class PatternSet {
   double SlotMax(int slot) const;
   std::string& SlotFileName(int slot);
   const std::string& SlotFileName(int slot) const;
+  // The frequency each overlay curve was read with, as its file gives it.
+  std::string& SlotFrequencyText(int slot);
+  const std::string& SlotFrequencyText(int slot) const;
   RowFields& Row(int row);
   const RowFields& Row(int row) const;
 
@@ -83,6 +86,7 @@ class PatternSet {
   std::array<int, kLastSlot + 1> slot_rows_{};
   std::array<int, kLastSlot + 1> slot_rows_read_{};  // with an empty line at the end
   std::array<std::string, kLastSlot + 1> slot_file_name_{};
+  std::array<std::string, kLastSlot + 1> slot_frequency_text_{};
   std::vector<RowFields> rows_;
 };
 

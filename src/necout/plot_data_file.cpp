@@ -29,6 +29,7 @@ bool Read(ByteSource& source, int slot, PatternSet& set) {
   std::string item;
   if (!reader.ReadItemInto(item)) return false;
   set.FrequencyText = item;
+  set.SlotFrequencyText(slot) = item;
   if (!reader.ReadItemInto(item)) return false;
   // Any number is kept as read: only 1 is the E-plane.
   set.Plane = static_cast<Plane>(RoundToInt16(NumericValue(item)));

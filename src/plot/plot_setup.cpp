@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/number_text.h"
 #include "core/run_time_error.h"
 
 namespace lobemap {
@@ -52,6 +53,20 @@ std::string CurveSymbol(int slot) {
   static constexpr char kGlyphs[] = {'+', 'x', '*', 'o', '\x07'};
   const int color = SlotColor(slot);
   return std::string{static_cast<char>(128 + color), kGlyphs[slot - 1]};
+}
+
+bool OverlayFrequenciesDiffer(const PatternSet& set) {
+  if (set.CurveCount < 2 || set.CurveCount > PatternSet::kLastSlot) return false;
+  for (int slot = 2; slot <= set.CurveCount; ++slot) {
+    if (NumericValue(set.SlotFrequencyText(slot)) != NumericValue(set.SlotFrequencyText(1)))
+      return true;
+  }
+  return false;
+}
+
+std::string LegendName(const PatternSet& set, int slot) {
+  if (!OverlayFrequenciesDiffer(set)) return set.SlotFileName(slot);
+  return set.SlotFileName(slot) + "  " + FrequencyLabel(set.SlotFrequencyText(slot));
 }
 
 std::string FrequencyLabel(std::string_view frequency_text) {

@@ -68,6 +68,13 @@ std::string CurveSymbol(int slot);
 
 // "14.15" -> "14.150 MHZ", "7" -> "7.000 MHZ", "21.21234" -> "21.212 MHZ".
 std::string FrequencyLabel(std::string_view frequency_text);
+// Whether the curves of an overlay were read at different frequencies, so
+// that one frequency label cannot stand for them all.
+bool OverlayFrequenciesDiffer(const PatternSet& set);
+// The name a curve's legend line gives: its file, and its frequency where
+// the overlay's frequencies differ.
+std::string LegendName(const PatternSet& set, int slot);
+
 // "hh:mm" and "mm-dd-yyyy".
 std::string TimeLabel(const DateTime& now);
 std::string DateLabel(const DateTime& now);

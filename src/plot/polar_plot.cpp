@@ -86,8 +86,10 @@ std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext&
   }
 
   labels.push_back({Kind::Description, "FREQUENCY", 544, 8 * (m.TextRows - 4)});
-  labels.push_back(
-      RightAligned(Kind::Description, FrequencyLabel(set.FrequencyText), 8 * (m.TextRows - 3)));
+  // Curves of different frequencies each give theirs in the legend.
+  const std::string frequency =
+      OverlayFrequenciesDiffer(set) ? "IN LEGEND" : FrequencyLabel(set.FrequencyText);
+  labels.push_back(RightAligned(Kind::Description, frequency, 8 * (m.TextRows - 3)));
   labels.push_back({Kind::Clock, TimeLabel(context.Now), 576, 8 * (m.TextRows - 2)});
   labels.push_back({Kind::Clock, DateLabel(context.Now), 536, 8 * (m.TextRows - 1)});
 
@@ -212,7 +214,7 @@ void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& conte
       prev_angle = angle;
     }
     if (context.FileKind == FileKind::kPlotData) {
-      DrawGraphText(canvas, symbol + " >>> " + set.SlotFileName(slot), 0, 8 * slot);
+      DrawGraphText(canvas, symbol + " >>> " + LegendName(set, slot), 0, 8 * slot);
     }
     if (m.ColorScreen) --curve_color;
   }

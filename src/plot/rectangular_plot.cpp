@@ -110,7 +110,10 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
   std::string title = std::string(1, PlaneLetterOf(set.Plane)) + "-PLANE PLOT";
   if (set.CurveCount > 1) title = "OVERLAY " + title;
   DrawGraphText(canvas, title, 48, 0);
-  DrawGraphText(canvas, "FREQUENCY = " + set.FrequencyText + " MHZ", 412, 0);
+  DrawGraphText(canvas,
+                OverlayFrequenciesDiffer(set) ? "FREQUENCIES IN LEGEND"
+                                              : "FREQUENCY = " + set.FrequencyText + " MHZ",
+                412, 0);
 
   for (const DbLabel& label : kDbLabels) {
     const int row = LabelRow(m, label.rows, label.shifts);
@@ -174,7 +177,7 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
       canvas.Line(RoundPixel(x_now), ScreenRow(m, y_now), RoundPixel(x_prev), ScreenRow(m, y_prev),
                   curve_color);
     }
-    DrawGraphText(canvas, symbol + " >>> " + set.SlotFileName(slot), 54,
+    DrawGraphText(canvas, symbol + " >>> " + LegendName(set, slot), 54,
                   8 * (m.TextRows - set.CurveCount + slot - 5));
     if (m.ColorScreen) --curve_color;
   }

@@ -15,6 +15,7 @@
 #include "shell/program.h"
 #include "shell/run_nec_command.h"
 #include "shell/show_plot.h"
+#include "shell/sweep_view.h"
 
 namespace lobemap {
 
@@ -61,8 +62,9 @@ struct LoadedPlot {
 template <typename Command>
 CommandEnd KeepingThePlotUnlessOneIsRead(Program& p, Command command) {
   const LoadedPlot before = LoadedPlot::Of(p);
+  p.state.PlottedFromList = false;
   const CommandEnd end = command();
-  if (p.state.LoadStatus == LoadStatus::kLoaded) return end;
+  if (p.state.LoadStatus == LoadStatus::kLoaded || p.state.PlottedFromList) return end;
   before.RestoreTo(p);
   return CommandEnd::ReturnToMenu;
 }
@@ -73,7 +75,7 @@ void ChangeDirectoryCommand(Program& p) {
 }
 }  // namespace
 
-void ShowPlotCommand(Program& p) {
+PlotEnd ShowPlotCommand(Program& p, const PlotSteps& steps) {
   PlotContext context;
   context.FileKind = p.state.FileKind;
   context.CurrentFileName = PlotText(p.state.CurrentFileName);
@@ -84,13 +86,16 @@ void ShowPlotCommand(Program& p) {
     context.Solution = &p.nec.Facts;
     context.Structure = &p.nec.Header.Structure;
   }
+  if (context.PlotFigures) ReferTo(*context.PlotFigures, p.state.Z0Ohms);
   // F1 in the views explains their keys.
   const HelpTopic help = p.state.HelpContext;
   if (context.PlotType == PlotType::kPattern3d || context.PlotType == PlotType::kStructure) {
     p.state.HelpContext = HelpTopic::kViews;
   }
-  ShowPlot(p.pc, p.pattern, context, [&p](const Pc::HardCopyResult& r) { ReportHardCopy(p, r); });
+  const PlotEnd end = ShowPlot(
+      p.pc, p.pattern, context, [&p](const Pc::HardCopyResult& r) { ReportHardCopy(p, r); }, steps);
   p.state.HelpContext = help;
+  return end;
 }
 
 namespace {
@@ -127,7 +132,7 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
         p.state.PlaneLetter.reset();
         p.pattern.MaxAngle = 0;
         PrepareRead(p, FileKind::kNecOutput);
-        return SelectThen(p, true, ShowPlotCommand);
+        return SelectThen(p, true, [](Program& q) { ShowPlotCommand(q); });
       });
     case FilesItem::kPlotOverlays:
       s.HelpContext = HelpTopic::kOverlays;

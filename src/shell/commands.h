@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/menu_bar.h"
+#include "shell/show_plot.h"
 
 namespace lobemap {
 struct Program;
@@ -8,6 +9,7 @@ enum class CommandEnd { ReturnToMenu, BackToWait };
 
 // The commands of the Files menu.
 CommandEnd RunFilesCommand(Program& p, FilesItem item);
-// Draws the loaded pattern as the current plot type and waits for the user.
-void ShowPlotCommand(Program& p);
+// Draws the loaded pattern as the current plot type and waits for the user;
+// `steps` lets PgUp and PgDn leave it for a neighbouring frequency.
+PlotEnd ShowPlotCommand(Program& p, const PlotSteps& steps = {});
 }  // namespace lobemap

@@ -22,6 +22,7 @@ constexpr int kMaxComments = 15;
 enum class Step {
   Comments,
   Frequency,
+  Sweep,
   Segments,
   Driven,
   Kernel,
@@ -45,6 +46,7 @@ class Dialogue {
       // Every way to the material prompt set the plane.
       BuildNecDeck(p_.design, s_, p_.pattern.FrequencyText,
                    p_.state.PlaneLetter.value_or(Plane::kH), p_.factors, p_.deck);
+      if (s_.SweepCount >= 2) p_.deck.FrequencyCard = SweepCard(s_);
       ShowDeckPreview(p_);
       p_.state.FileKind = FileKind::kNecInput;
       AskOutputName(p_, [this] { return DeckFileText(p_.deck); });
@@ -58,6 +60,8 @@ class Dialogue {
         return Comments();
       case Step::Frequency:
         return Frequency();
+      case Step::Sweep:
+        return Sweep();
       case Step::Segments:
         return Segments();
       case Step::Driven:
@@ -137,6 +141,13 @@ class Dialogue {
     std::string a;
     if (!Ask("Frequency (MHz) ?", kNumberChars, 8, a)) return Step::Comments;
     if (!TakeFrequency(a, s_, p_.pattern)) return Refuse(Step::Frequency);
+    return Step::Sweep;
+  }
+
+  Step Sweep() {
+    std::string a;
+    if (!Ask(kSweepPrompt, std::string(kNumberChars) + ",", 16, a)) return Step::Frequency;
+    if (!TakeSweep(a, s_)) return Refuse(Step::Sweep);
     return Step::Segments;
   }
 

@@ -17,11 +17,12 @@
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"
 #include "shell/error_sound.h"
+#include "shell/frequency_list.h"
 #include "shell/key_hint.h"
 #include "shell/overlay_sequence.h"
 #include "shell/program.h"
 #include "shell/screen_frame.h"
-#include "shell/show_plot.h"
+#include "shell/working_field.h"
 
 namespace lobemap {
 
@@ -29,7 +30,9 @@ namespace {
 constexpr std::size_t kMaxListed = 100;
 constexpr int kListWidth = 14;
 
-enum class ReadResult { Failed, Loaded, ReadAnother, Declined, BackToList };
+// Shown: a frequency of a file of several was plotted from its list, which
+// was then left.
+enum class ReadResult { Failed, Loaded, Shown, ReadAnother, Declined, BackToList };
 
 std::string CutListNote(std::size_t not_listed) {
   return "... " + std::to_string(not_listed) + " more not listed";
@@ -49,110 +52,38 @@ LoadStatus NoFilesAlert(Program& p) {
   return p.state.LoadStatus;
 }
 
-// "<WORKING>" starts a column left of the key hint field.
-void ShowWorking(Program& p) {
-  ShowKeyHint(p, KeyHint::kBlank);
-  TextScreen& t = p.pc.Text();
-  t.Locate(25, 36);
-  t.SetColors(0, p.state.ScreenFore);
-  t.Print("<WORKING>");
-  t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
-}
-
-// A list waits for the user again: its hint (which clears "<WORKING>").
-void ShowListHint(Program& p) { ShowKeyHint(p, KeyHint::kUseTab); }
-
-constexpr const char* kSweepChartEntry = "Sweep chart";
-
-const char* GroundWord(GroundKind ground) {
-  switch (ground) {
-    case GroundKind::FreeSpace:
-      return "free space";
-    case GroundKind::Perfect:
-      return "perfect gnd";
-    case GroundKind::Finite:
-      break;
-  }
-  return "real ground";
-}
-
-// "14.200 MHz   18.39+j1.60 ohms" for each solution, from entry 1 on; the
-// ground too where the file's solutions differ in it.
-std::vector<std::string> FrequencyEntries(const std::vector<NecFrequency>& frequencies) {
-  const bool grounds_differ =
-      std::any_of(frequencies.begin(), frequencies.end(),
-                  [&](const NecFrequency& f) { return f.Ground != frequencies.front().Ground; });
-  std::vector<std::string> entries(1);
-  for (const NecFrequency& f : frequencies) {
-    std::string entry = FrequencyDigits(f.FrequencyMhz) + " MHz";
-    if (f.HasImpedance) entry += "  " + ImpedanceText(f.ResistanceOhms, f.ReactanceOhms) + " ohms";
-    if (grounds_differ) entry += std::string("  ") + GroundWord(f.Ground);
-    entries.push_back(entry);
-  }
-  return entries;
-}
-
-// The sweep chart of the chosen file; false when the file cannot be read
-// again.
-bool ShowChartOfFile(Program& p) {
-  const SweepFigures read = FiguresOfEverySolution(
-      [&p] { return p.pc.Disk().OpenRead(p.state.CurrentFileName); }, kDefaultZ0Ohms);
-  if (!read.Problem.empty()) return false;
-  ShowSweepChart(p.pc, read.Sweep, PlotText(p.state.CurrentFileName), p.state.GraphicsMode,
-                 [&p](const Pc::HardCopyResult& r) { ReportHardCopy(p, r); });
-  ReturnToMenuScreen(p);
-  return true;
-}
-
-// A file of several frequencies asks which one to plot, its sweep chart
-// offered first where there are graphics; Esc goes back to the file list,
-// and from the chart back to this list.
+// A NEC output file of several frequencies lists them; Esc goes back to
+// the file list.
 ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
   ProgramState& s = p.state;
-  NecFile file = ReadNecFile(source, {});
+  const NecFile file = ReadNecFile(source, {});
   if (!file.Problem.empty()) return ReadResult::Failed;
   if (file.Frequencies.size() > 1) {
-    // A chart against frequency needs more than one frequency.
-    const bool chart =
-        s.GraphicsMode != 0 &&
-        std::any_of(file.Frequencies.begin(), file.Frequencies.end(), [&](const NecFrequency& f) {
-          return f.FrequencyMhz != file.Frequencies[0].FrequencyMhz;
-        });
-    std::vector<std::string> entries = FrequencyEntries(file.Frequencies);
-    if (chart) entries.insert(entries.begin() + 1, kSweepChartEntry);
-    const int count = static_cast<int>(entries.size()) - 1;
-    int chosen = 1;
-    for (;;) {
-      ShowListHint(p);
-      // Back from the chart, the highlight stays where it was.
-      chosen = p.tk.ChooseFromList(entries, count, 0, chosen);
-      if (chosen == 0) return ReadResult::BackToList;
-      ShowWorking(p);
-      if (!chart || chosen > 1) break;
-      if (!ShowChartOfFile(p)) return ReadResult::Failed;
+    switch (RunFrequencyList(p, file)) {
+      case FrequencyListEnd::Failed:
+        return ReadResult::Failed;
+      case FrequencyListEnd::LeftPlotted:
+        return ReadResult::Shown;
+      case FrequencyListEnd::Left:
+        break;
     }
-    const int frequency = chart ? chosen - 1 : chosen;
-    if (frequency > 1) {
-      auto again = p.pc.Disk().OpenRead(s.CurrentFileName);
-      if (!again) return ReadResult::Failed;
-      file = ReadNecFile(*again, {static_cast<std::size_t>(frequency - 1), std::nullopt});
-      if (!file.Problem.empty()) return ReadResult::Failed;
-    }
+    return ReadResult::BackToList;
   }
   if (!PlotNecBlock(file, s.Polarization, std::nullopt, p.nec, p.pattern).empty())
     return ReadResult::Failed;
   // The figures of the frequency the plot shows, for the figures box.
-  s.PlotFigures = ComputeFigures(file.Block, kDefaultZ0Ohms);
+  s.PlotFigures = ComputeFigures(file.Block, s.Z0Ohms);
   return ReadResult::Loaded;
 }
 
 }  // namespace
 
-bool LoadNecOutputFile(Program& p) {
+NecLoad LoadNecOutputFile(Program& p) {
   auto source = p.pc.Disk().OpenRead(p.state.CurrentFileName);
   const ReadResult result = source ? ReadNecOutputFile(p, *source) : ReadResult::Failed;
   if (result == ReadResult::Failed) ShowErrorAlert(p, kLoadingErrorMessage);
-  return result == ReadResult::Loaded;
+  if (result == ReadResult::Shown) return NecLoad::kShown;
+  return result == ReadResult::Loaded ? NecLoad::kLoaded : NecLoad::kNotLoaded;
 }
 
 namespace {
@@ -211,8 +142,8 @@ LoadStatus SelectAndLoadFile(Program& p) {
     std::vector<std::string> list(s.FileList.begin(), s.FileList.begin() + listed + 1);
     for (std::string& entry : list) entry = ScreenText(entry);
     if (cut) list.push_back(CutListNote(names.size() - static_cast<std::size_t>(listed)));
-    const int chosen =
-        p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth, highlighted);
+    const int chosen = p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth,
+                                           ListOptions{highlighted});
     if (chosen == 0) {
       s.LoadStatus = LoadStatus::kCancelled;
       return s.LoadStatus;
@@ -243,6 +174,9 @@ LoadStatus SelectAndLoadFile(Program& p) {
         return s.LoadStatus;
       case ReadResult::ReadAnother:
         highlighted = 1;
+        continue;
+      case ReadResult::Shown:
+        s.PlottedFromList = true;
         continue;
       case ReadResult::BackToList:
         continue;

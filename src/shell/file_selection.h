@@ -10,7 +10,13 @@ struct Program;
 LoadStatus SelectAndLoadFile(Program& p);
 
 // Reads the NEC output file CurrentFileName as a file picked from the list is
-// read (a sweep asks for its frequency); true when a pattern is loaded. A file
-// that cannot be read is reported with the "Loading error" alert.
-bool LoadNecOutputFile(Program& p);
+// read (a file of several frequencies lists them, and plots those chosen
+// there). A file that cannot be read is reported with the "Loading error"
+// alert.
+enum class NecLoad {
+  kNotLoaded,
+  kLoaded,  // a pattern is loaded, to be plotted
+  kShown,   // frequencies were plotted from the list; the last one is loaded
+};
+NecLoad LoadNecOutputFile(Program& p);
 }  // namespace lobemap

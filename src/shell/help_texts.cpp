@@ -53,7 +53,7 @@ std::array<HelpScreen, 7> MakeScreens() {
           "name is shown when the menu screen comes back.|"
           "In a plot the <F> key shows or hides the figures of the frequency:|"
           "gain, F/B, F/R, beamwidths and SWR. A file of several frequencies|"
-          "offers its sweep chart first in the list (<P> prints it).|",
+          "lists sweep and Smith charts; <PgUp>/<PgDn> step between frequencies.|",
       2, 5, 24, 75};
   s[2] = {
       "Creating NEC Input Files:|"

@@ -33,6 +33,8 @@ bool IsWhole(double value) { return std::floor(value) == value; }
 }  // namespace
 
 void ResetNecInput(NecInputSettings& settings, NecDeck& deck, PatternSet& patterns) {
+  settings.SweepCount = 0;
+  settings.SweepSpanMhz = 0;
   for (int i = 1; i <= NecInputSettings::kCommentSlots; ++i) settings.CommentLines(i).clear();
   settings.GroundCard.clear();
   settings.HeightText.clear();
@@ -162,6 +164,32 @@ void TakeMaterial(std::string_view answer, NecInputSettings& settings) {
   } else {
     settings.LoadConductivity.clear();
   }
+}
+
+bool TakeSweep(std::string_view answer, NecInputSettings& settings) {
+  settings.SweepCount = 0;
+  settings.SweepSpanMhz = 0;
+  if (answer.empty()) return true;
+  const std::size_t comma = answer.find(',');
+  if (comma == std::string_view::npos) return false;
+  const std::string_view count_text = answer.substr(0, comma);
+  const double count = NumericValue(count_text);
+  const double span = NumericValue(answer.substr(comma + 1));
+  const bool whole =
+      !count_text.empty() && count_text.find_first_not_of("0123456789") == std::string_view::npos;
+  if (!whole || count < 2 || count > kMaxSweepCount || !(span > 0) ||
+      !(settings.Frequency - span / 2 > 0)) {
+    return false;
+  }
+  settings.SweepCount = static_cast<int>(count);
+  settings.SweepSpanMhz = span;
+  return true;
+}
+
+std::string SweepCard(const NecInputSettings& settings) {
+  if (settings.SweepCount < 2) return {};
+  return SweepFrequencyCard(settings.Frequency - settings.SweepSpanMhz / 2,
+                            settings.Frequency + settings.SweepSpanMhz / 2, settings.SweepCount);
 }
 
 }  // namespace lobemap

@@ -24,6 +24,15 @@ std::string CommentCard(std::string_view text);
 // the frequency and the wavelength. False (refused) when its value is not above 0.
 bool TakeFrequency(std::string_view answer, NecInputSettings& settings, PatternSet& patterns);
 
+// The sweep after the frequency: "COUNT,SPAN" (2 to 9999 frequencies over
+// SPAN MHz centred on the frequency, all above 0), or empty for the one
+// frequency. False (refused) for anything else.
+inline constexpr const char* kSweepPrompt = "Sweep: No. of Frequencies,Span (MHz), or <ENTER>";
+inline constexpr int kMaxSweepCount = 9999;
+bool TakeSweep(std::string_view answer, NecInputSettings& settings);
+// The FR card of the sweep; empty without one.
+std::string SweepCard(const NecInputSettings& settings);
+
 // INT(150 / element count); run-time error 11 for a count of 0.
 std::int16_t MaxSegmentsFor(std::int16_t element_count);
 // The largest count TakeSegments accepts: the odd number at or below the maximum.

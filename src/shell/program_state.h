@@ -52,9 +52,15 @@ struct ProgramState {
   std::array<std::string, 101> FileList{};  // entries 1..100
   // The figures of the plotted NEC output frequency (none for overlays).
   std::optional<Figures> PlotFigures;
+  // The reference of every SWR the program shows, asked for on the sweep and
+  // Smith charts.
+  double Z0Ohms = kDefaultZ0Ohms;
 
   // Command status.
   lobemap::LoadStatus LoadStatus = lobemap::LoadStatus::kCancelled;
+  // A frequency of the file chosen was plotted from its list during the
+  // command, even if the command then ended in Esc: that plot stays loaded.
+  bool PlottedFromList = false;
   // A line for the menu screen the command returns to (the file it wrote);
   // shown once.
   std::string Note;

@@ -83,12 +83,13 @@ void PlotPrintout(Program& p, const std::string& name) {
   s.FileKind = FileKind::kNecOutput;
   s.CurrentFileName = name;
   p.pattern.SlotFileName(1) = PlotText(name);
-  if (!LoadNecOutputFile(p)) {
+  const NecLoad load = LoadNecOutputFile(p);
+  if (load == NecLoad::kNotLoaded) {
     s.CurrentFileName.clear();
     return;
   }
   s.LoadStatus = LoadStatus::kLoaded;
-  ShowPlotCommand(p);
+  if (load == NecLoad::kLoaded) ShowPlotCommand(p);
 }
 }  // namespace
 

@@ -15,21 +15,23 @@ namespace lobemap {
 
 namespace {
 
-// Waits on the plot until Esc or a left press leaves it; every other key,
-// upper-cased, goes to `on_key`.
+// Waits on the plot until Esc or a left press leaves it, or PgUp or PgDn
+// where `steps` allows; every other key, upper-cased, goes to `on_key`.
 template <typename OnKey>
-void WaitOnPlot(Pc& pc, OnKey on_key) {
-  RunModal(pc, [&](const UserInput& in) -> std::optional<bool> {
-    if (in.kind == UserInput::Kind::Press) return true;
-    if (in.kind != UserInput::Kind::Key || in.key.IsExtended()) return std::nullopt;
-    if (in.key.ch == kEsc) return true;
+PlotExit WaitOnPlot(Pc& pc, OnKey on_key, const PlotSteps& steps = {}) {
+  return RunModal(pc, [&](const UserInput& in) -> std::optional<PlotExit> {
+    if (in.kind == UserInput::Kind::Press) return PlotExit::Leave;
+    if (in.kind != UserInput::Kind::Key) return std::nullopt;
+    if (in.key.IsExtended()) {
+      if (in.key.scan == scan::kPgUp && steps.previous) return PlotExit::Previous;
+      if (in.key.scan == scan::kPgDn && steps.next) return PlotExit::Next;
+      return std::nullopt;
+    }
+    if (in.key.ch == kEsc) return PlotExit::Leave;
     on_key((in.key.ch >= 'a' && in.key.ch <= 'z') ? in.key.ch - 32 : in.key.ch);
     return std::nullopt;
   });
 }
-
-// The date and time a plot prints: now, on the PC's clock.
-DateTime PlotTime(Pc& pc) { return CalendarDateTime(pc.LocalSeconds()); }
 
 // P: a hard copy of the screen, reported to `done`.
 void HardCopy(Pc& pc, const HardCopyDone& done) {
@@ -46,6 +48,61 @@ void EnterGraphics(Pc& pc, int graphics_mode) {
 
 void EnterGraphics(Pc& pc, const PlotContext& context) { EnterGraphics(pc, context.GraphicsMode); }
 
+// F shows and hides the figures box where there are figures; a plot stepped
+// to from one that showed it shows it at once.
+std::optional<FiguresBox> BoxFor(Pc& pc, const PlotContext& context, const PlotSteps& steps) {
+  if (!context.PlotFigures) return std::nullopt;
+  FiguresBox box(*context.PlotFigures, context.PlotType);
+  if (steps.box_shown) box.Show(pc.Graphics());
+  return box;
+}
+
+PlotEnd Ended(PlotExit exit, const std::optional<FiguresBox>& box) {
+  return {exit, box && box->Shown()};
+}
+
+PlotEnd ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context,
+                      const HardCopyDone& hard_copy_done, const PlotSteps& steps) {
+  if (context.GraphicsMode == 0) AdjustOverlayGround(set, context);
+  EnterGraphics(pc, context);
+  context.Now = PlotTime(pc);
+  DrawPolarPlotOnto(pc.Graphics(), set, context);
+  std::optional<FiguresBox> box = BoxFor(pc, context, steps);
+  const PlotExit exit = WaitOnPlot(
+      pc,
+      [&](int key) {
+        if (key == 'P') HardCopy(pc, hard_copy_done);
+        if (key == 'F' && box) box->Toggle(pc.Graphics());
+      },
+      steps);
+  pc.SetScreenMode(0);
+  return Ended(exit, box);
+}
+
+PlotEnd ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context,
+                            const PlotSteps& steps) {
+  EnterGraphics(pc, context);
+  context.Now = PlotTime(pc);
+  RectangularPlot plot(pc.Graphics(), set, context);
+  plot.Draw();
+  std::optional<FiguresBox> box = BoxFor(pc, context, steps);
+  const PlotExit exit = WaitOnPlot(
+      pc,
+      [&](int key) {
+        if (key == 'S') plot.SetNow(PlotTime(pc));
+        plot.HandleKey(key);
+        if (key == 'S' && box) box->Redrawn(pc.Graphics());
+        if (key == 'F' && box) box->Toggle(pc.Graphics());
+      },
+      steps);
+  pc.SetScreenMode(0);
+  return Ended(exit, box);
+}
+
+}  // namespace
+
+DateTime PlotTime(Pc& pc) { return CalendarDateTime(pc.LocalSeconds()); }
+
 void BlankTextScreen(Pc& pc) {
   pc.HideMouse();
   pc.Text().SetColors(0, 0);
@@ -53,71 +110,27 @@ void BlankTextScreen(Pc& pc) {
   pc.ShowMouse();
 }
 
-// F shows and hides the figures box where there are figures.
-std::optional<FiguresBox> BoxFor(const PlotContext& context) {
-  if (!context.PlotFigures) return std::nullopt;
-  return FiguresBox(*context.PlotFigures, context.PlotType);
-}
-
-void ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context,
-                   const HardCopyDone& hard_copy_done) {
-  if (context.GraphicsMode == 0) AdjustOverlayGround(set, context);
-  EnterGraphics(pc, context);
-  context.Now = PlotTime(pc);
-  DrawPolarPlotOnto(pc.Graphics(), set, context);
-  std::optional<FiguresBox> box = BoxFor(context);
-  WaitOnPlot(pc, [&](int key) {
-    if (key == 'P') HardCopy(pc, hard_copy_done);
-    if (key == 'F' && box) box->Toggle(pc.Graphics());
-  });
-  pc.SetScreenMode(0);
-}
-
-void ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context) {
-  EnterGraphics(pc, context);
-  context.Now = PlotTime(pc);
-  RectangularPlot plot(pc.Graphics(), set, context);
-  plot.Draw();
-  std::optional<FiguresBox> box = BoxFor(context);
-  WaitOnPlot(pc, [&](int key) {
-    if (key == 'S') plot.SetNow(PlotTime(pc));
-    plot.HandleKey(key);
-    if (key == 'S' && box) box->Redrawn(pc.Graphics());
-    if (key == 'F' && box) box->Toggle(pc.Graphics());
-  });
-  pc.SetScreenMode(0);
-}
-
-}  // namespace
-
-void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
-              const HardCopyDone& hard_copy_done) {
+PlotEnd ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
+                 const HardCopyDone& hard_copy_done, const PlotSteps& steps) {
   // The 3-D and structure views need a solution; overlays draw polar.
   const bool views = context.Solution && context.Structure;
   if (views && context.PlotType == PlotType::kStructure && !context.Structure->Empty()) {
-    return ShowStructureView(pc, context, hard_copy_done);
+    ShowStructureView(pc, context, hard_copy_done);
+    return {};
   }
   if (views && context.PlotType == PlotType::kPattern3d &&
       Why3dNotOffered(*context.Solution).empty()) {
-    return ShowPattern3dView(pc, context, hard_copy_done);
+    ShowPattern3dView(pc, context, hard_copy_done);
+    return {};
   }
   BlankTextScreen(pc);
   if (context.PlotType == PlotType::kRectangular) {
-    ShowRectangularPlot(pc, set, context);
-  } else if (context.PlotType >= PlotType::kPolar && context.PlotType <= PlotType::kStructure) {
-    ShowPolarPlot(pc, set, context, hard_copy_done);
+    return ShowRectangularPlot(pc, set, context, steps);
   }
-}
-
-void ShowSweepChart(Pc& pc, const std::vector<Figures>& sweep, const std::string& file_name,
-                    int graphics_mode, const HardCopyDone& hard_copy_done) {
-  BlankTextScreen(pc);
-  EnterGraphics(pc, graphics_mode);
-  DrawSweepChartOnto(pc.Graphics(), sweep, {file_name, PlotTime(pc)});
-  WaitOnPlot(pc, [&](int key) {
-    if (key == 'P') HardCopy(pc, hard_copy_done);
-  });
-  pc.SetScreenMode(0);
+  if (context.PlotType >= PlotType::kPolar && context.PlotType <= PlotType::kStructure) {
+    return ShowPolarPlot(pc, set, context, hard_copy_done, steps);
+  }
+  return {};
 }
 
 }  // namespace lobemap

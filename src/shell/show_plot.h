@@ -8,9 +8,21 @@
 #include "necout/pattern_set.h"
 #include "platform/pc.h"
 #include "plot/plot_setup.h"
-#include "plot/sweep_chart.h"
 
 namespace lobemap {
+
+// A plot of one frequency of several: PgUp and PgDn leave it for the
+// neighbouring frequency where there is one, and the figures box stays as
+// it was on the plot before.
+struct PlotSteps {
+  bool previous = false, next = false;
+  bool box_shown = false;
+};
+enum class PlotExit { Leave, Previous, Next };
+struct PlotEnd {
+  PlotExit exit = PlotExit::Leave;
+  bool box_shown = false;
+};
 
 // Blanks the text screen, then draws the plot of context.PlotType (1 polar,
 // 2 rectangular; anything else draws nothing) and waits for Esc or the left
@@ -20,14 +32,12 @@ namespace lobemap {
 // Every hard copy, written or not, is handed to `hard_copy_done`.
 // Without a graphics adapter (GraphicsMode 0) it fails with run-time error 5.
 using HardCopyDone = std::function<void(const Pc::HardCopyResult&)>;
-void ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
-              const HardCopyDone& hard_copy_done = {});
+PlotEnd ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
+                 const HardCopyDone& hard_copy_done = {}, const PlotSteps& steps = {});
 
-// Blanks the text screen, draws the sweep chart on graphics mode
-// `graphics_mode` and waits for Esc or the left mouse button; P makes a hard
-// copy (handed to `hard_copy_done`). Returns in text mode. Mode 0 fails with
-// run-time error 5.
-void ShowSweepChart(Pc& pc, const std::vector<Figures>& sweep, const std::string& file_name,
-                    int graphics_mode, const HardCopyDone& hard_copy_done = {});
+// The date and time a plot prints: now, on the PC's clock.
+DateTime PlotTime(Pc& pc);
+// Black on black, cleared: the text screen behind a graphics screen.
+void BlankTextScreen(Pc& pc);
 
 }  // namespace lobemap

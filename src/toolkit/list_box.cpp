@@ -11,7 +11,8 @@ namespace {
 constexpr int kFore = 0, kBack = 7, kHighlight = 15, kDimBack = 8;
 constexpr int kMinWidth = 14, kMaxWidth = 55, kMaxRows = 12;
 constexpr double kDoubleClickSeconds = 0.5;
-constexpr int kWheelLines = 3;  // lines a notch of the wheel scrolls
+constexpr int kWheelLines = 3;       // lines a notch of the wheel scrolls
+constexpr std::uint8_t kMark = 251;  // a check mark
 constexpr std::uint8_t kArrowUp = 24, kArrowDown = 25, kTrack = 177, kThumb = 219;
 const std::string kOk = "<OK>", kCancel = "<Cancel>";
 
@@ -19,7 +20,7 @@ enum Focus { kOnList = 0, kOnOk = 1, kOnCancel = 2 };
 }  // namespace
 
 int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, int width,
-                            int highlighted) {
+                            const ListOptions& options) {
   count = std::min(count, static_cast<int>(texts.size()) - 1);
   if (count <= 0) return 0;
   auto entry = [&texts](int i) -> const std::string& { return texts[static_cast<std::size_t>(i)]; };
@@ -47,7 +48,12 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
   CastShadow(screen, top - 1, left - 1, bottom + 1, right + 1);
   screen.SetCursorVisible(false);
 
-  int selected = 1, first = 1;
+  int selected = std::clamp(options.initial, 1, count);
+  int first = std::max(1, selected - rows + 1);
+  auto marked = [&options](int i) {
+    return options.marks &&
+           std::find(options.marks->begin(), options.marks->end(), i) != options.marks->end();
+  };
   Focus focus = kOnList;
   const int track = rows - 2;  // scroll bar cells between its arrows
   auto thumb = [&]() {
@@ -56,7 +62,7 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
   auto draw = [&]() {
     for (int r = 0; r < rows; ++r) {
       const int i = first + r;
-      std::string line = " " + entry(i);
+      std::string line = (marked(i) ? std::string(1, static_cast<char>(kMark)) : " ") + entry(i);
       line.resize(static_cast<std::size_t>(list_width), ' ');
       int fore = kFore, back = kBack;
       if (i == selected) {
@@ -87,7 +93,7 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
     first = std::clamp(first + lines, 1, std::max(count - rows + 1, 1));
     selected = std::clamp(selected, first, first + rows - 1);
   };
-  select(highlighted);
+  select(options.initial);
 
   int last_click = 0;
   double last_click_time = 0;
@@ -140,6 +146,16 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
         if (key.ch == kEnter) return focus == kOnCancel ? 0 : selected;
         if (key.ch == kSpace) {
           if (focus != kOnList) return focus == kOnOk ? selected : 0;
+          if (options.marks && selected >= options.first_markable) {
+            std::vector<int>& marks = *options.marks;
+            if (marked(selected)) {
+              marks.erase(std::find(marks.begin(), marks.end(), selected));
+            } else if (marks.size() < options.mark_limit) {
+              marks.push_back(selected);
+            } else {
+              pc_.Beep();
+            }
+          }
         } else if (key.ch == kTab) {
           focus = static_cast<Focus>((focus + 1) % 3);
         } else if (key.ch == 0) {

@@ -82,6 +82,17 @@ struct WindowStyle {
 // How an alert box sets out its lines (the program's style numbers).
 enum class AlertStyle : int { kLeft = 1, kCentred = 4 };
 
+// Options of a list box: the entry highlighted first, and marks.
+struct ListOptions {
+  int initial = 1;  // the entry highlighted first
+  // Where Space marks and unmarks the highlighted entry (from entry
+  // `first_markable` on, at most `mark_limit` of them: one more beeps);
+  // none: Space does nothing on the list.
+  std::vector<int>* marks = nullptr;
+  int first_markable = 1;
+  std::size_t mark_limit = 0;
+};
+
 class Toolkit {
  public:
   static constexpr int kMenus = 10, kItems = 20, kWindows = 10, kButtons = 50, kFields = 20;
@@ -210,9 +221,10 @@ class Toolkit {
   // a click on OK or two clicks on the same entry within half a second choose
   // the highlighted entry; Esc, Cancel or a click outside the box give 0.
   // Returns the index chosen (1..count) or 0; with no entries it returns 0 at once.
-  // The highlight starts on entry `highlighted` (kept within 1..count).
+  // `options` can start the highlight on another entry and let Space mark
+  // entries (a check mark in front of them) in `options.marks`.
   int ChooseFromList(const std::vector<std::string>& texts, int count, int width,
-                     int highlighted = 1);
+                     const ListOptions& options = {});
 
   // -------------------------------------------------- mouse and adapter
   void HideMouse() { pc_.HideMouse(); }

@@ -82,32 +82,41 @@ std::string DialogueKeys(int list_position, const std::vector<std::string>& comm
 }
 
 TEST_F(Deck, SameDeckAsTheDialogue) {
-  // Listed as EXAMPLE.INP, YAGI3.INP, YAGI5M.INP.
+  // Listed as EXAMPLE.INP, YAGI3.INP, YAGI5M.INP, ZSWEEP.INP (the same as
+  // YAGI5M.INP: each dialogue writes a deck of its own name).
   Copy({"designs/EXAMPLE.INP", "designs/YAGI3.INP", "designs/YAGI5M.INP"});
+  dir_.Write("ZSWEEP.INP", dir_.Read("YAGI5M.INP"));
   struct Case {
     const char* design;
     int position;
     std::vector<std::string> comments;
-    std::vector<std::string> answers;  // frequency, segments, driven, kernel, height, ...
+    std::vector<std::string> answers;  // frequency, sweep, segments, driven, kernel, height, ...
     std::vector<std::string> options;
   };
   const Case cases[] = {
       {"YAGI5M",
        3,
        {"FIVE ELEMENTS", "FINITE GROUND"},
-       {"28.4", "29", "2", "y", "1.5", "5", "13", "c"},
+       {"28.4", "", "29", "2", "y", "1.5", "5", "13", "c"},
        {"--comment", "FIVE ELEMENTS", "--comment", "FINITE GROUND", "--freq", "28.4", "--segments",
         "29", "--driven", "2", "--kernel", "--height", "1.5", "--conductivity", "5", "--dielectric",
         "13", "--material", "c"}},
+      // A sweep of 11 frequencies over 1 MHz about 28.4.
+      {"ZSWEEP",
+       4,
+       {"SWEPT"},
+       {"28.4", "11,1", "29", "2", "y", "1.5", "", "c"},
+       {"--comment", "SWEPT", "--freq", "28.4", "--sweep", "27.9,28.9,11", "--segments", "29",
+        "--driven", "2", "--kernel", "--height", "1.5", "--material", "c"}},
       {"YAGI3",
        2,
        {""},
-       {"7", "9", "3", "n", "", "h", ""},
+       {"7", "", "9", "3", "n", "", "h", ""},
        {"--freq", "7", "--segments", "9", "--driven", "3", "--plane", "H"}},
       {"EXAMPLE",
        1,
        {"PERFECT"},
-       {"14.15", "1", "1", "N", ".25", "", "a"},
+       {"14.15", "", "1", "1", "N", ".25", "", "a"},
        {"--comment", "PERFECT", "--freq", "14.15", "--segments", "1", "--driven", "1", "--height",
         ".25", "--material", "A"}},
   };

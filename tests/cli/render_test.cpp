@@ -135,6 +135,56 @@ TEST_F(Render, SweepChartAsTheFrequencyListShowsIt) {
   for (const Case& c : cases) ExpectRenderShowsTheSession(c);
 }
 
+TEST_F(Render, SmithChartAsTheFrequencyListShowsIt) {
+  // Listed as DIPSWEEP.OUT, Y5SWEEP.OUT; the Smith chart is the second entry
+  // of a file's frequency list, and Z on it asks for Z0.
+  Copy({"real/DIPSWEEP.OUT", "real/Y5SWEEP.OUT"});
+  const Case cases[] = {
+      {"Z0 of 50 ohms, colour VGA",
+       AdapterType::kVga,
+       "key F7\n" + Pick(2) + Pick(2),
+       {"--smith", "Y5SWEEP.OUT"},
+       480},
+      {"Z0 of 75 ohms, CGA",
+       AdapterType::kCga,
+       "key F7\n" + Pick(1) + Pick(2) + "key Z\ntype 75\nkey Enter\n",
+       {"--smith", "--z0", "75", "--mode", "2", "DIPSWEEP.OUT"},
+       200},
+  };
+  for (const Case& c : cases) ExpectRenderShowsTheSession(c);
+  const Refusal refused[] = {
+      {{"render", "--smith", "--sweep", "-o", "x.png", "Y5SWEEP.OUT"},
+       2,
+       "--sweep and --smith exclude each other"},
+      {{"render", "--smith", "--polar", "-o", "x.png", "Y5SWEEP.OUT"},
+       2,
+       "--polar: not with --smith"},
+      {{"render", "--smith", "--z0", "0", "-o", "x.png", "Y5SWEEP.OUT"}, 2, "--z0"},
+  };
+  for (const Refusal& r : refused) ExpectRefused(Run(r.args), r);
+  EXPECT_FALSE(dir_.Exists("x.png"));
+}
+
+TEST_F(Render, OverlayOfDifferentFrequenciesGivesEachCurvesFrequency) {
+  Copy({"nec2/Y3REAL.OUT", "real/Y5SWEEP.OUT", "nec2/Y3PERF.OUT"});
+  for (const char* name : {"Y3REAL", "Y5SWEEP", "Y3PERF"}) {
+    const std::string n(name);
+    ASSERT_EQ(Run({"pld", n + ".OUT", "-o", n + ".PLD"}).status, 0) << name;
+  }
+  ASSERT_EQ(Run({"render", "-o", "mixed.png", "Y3REAL.PLD", "Y5SWEEP.PLD"}).status, 0);
+  const Image mixed = ReadPngFile(dir_.File("mixed.png"));
+  EXPECT_TRUE(LabelAt(mixed, 12, "\x8e+ >>> Y3REAL.PLD  14.200 MHZ", 0, 8));
+  EXPECT_TRUE(LabelAt(mixed, 12, "\x8dx >>> Y5SWEEP.PLD  28.000 MHZ", 0, 16));
+  EXPECT_TRUE(LabelAt(mixed, 12, "IN LEGEND", RightAligned("IN LEGEND"), 456));
+  ASSERT_EQ(Run({"render", "--rect", "-o", "rect.png", "Y3REAL.PLD", "Y5SWEEP.PLD"}).status, 0);
+  EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("rect.png")), 12, "FREQUENCIES IN LEGEND", 412, 0));
+  // Curves of one frequency keep the one label and their plain legend.
+  ASSERT_EQ(Run({"render", "-o", "same.png", "Y3REAL.PLD", "Y3PERF.PLD"}).status, 0);
+  const Image same = ReadPngFile(dir_.File("same.png"));
+  EXPECT_TRUE(LabelAt(same, 12, "\x8e+ >>> Y3REAL.PLD", 0, 8));
+  EXPECT_TRUE(LabelAt(same, 12, "14.200 MHZ", RightAligned("14.200 MHZ"), 456));
+}
+
 TEST_F(Render, SweepChartOfEveryFrequency) {
   Copy({"real/Y5SWEEP.OUT", "real/Y3GRID.OUT"});
   for (const char* mode : {"12", "2"}) {

@@ -20,10 +20,11 @@ class NecCutsTest : public ::testing::Test {
 TEST_F(NecCutsTest, F7ListsTheFrequenciesAndPlotsTheOneChosen) {
   dir_.CopyFixture("real/Y5SWEEP.OUT");
   const auto r = RunSession(
-      // The sweep chart comes first in the list, then the frequencies.
+      // The sweep and Smith charts come first in the list, then the
+      // frequencies; Esc from a plot comes back to the list.
       "key F7\nkey Enter\nscreen text list.txt\nkey Down\nkey Down\nkey Down\nkey Down\n"
-      "key Enter\n"
-      "screen png plot.png\nkey Esc\n"
+      "key Down\nkey Enter\n"
+      "screen png plot.png\nkey Esc\nkey Esc\nkey Esc\n"
       // Esc in the frequency list goes back to the file list.
       "key F7\nkey Enter\nkey Esc\nscreen text files.txt\nkey Esc\n"
       // From the sweep chart back to the list.

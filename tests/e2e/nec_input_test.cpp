@@ -53,7 +53,7 @@ class NecInputTest : public ::testing::Test {
 // The keys of the dialogue from the file list up to the material prompt.
 const std::string kComment = "key F8\nkey Enter\ntype TEST RUN1\nkey Enter\nkey Tab\nkey Enter\n";
 const std::string kToHeight = kComment +
-                              "type 14.2\nkey Enter\ntype 11\nkey Enter\ntype 2\n"
+                              "type 14.2\nkey Enter\nkey Enter\ntype 11\nkey Enter\ntype 2\n"
                               "key Enter\ntype N\nkey Enter\n";
 
 // The worked example, written out by hand.
@@ -79,7 +79,7 @@ TEST_F(NecInputTest, WorkedExampleTypedThroughTheDialogue) {
 TEST_F(NecInputTest, FreeSpaceDeckWithPlaneEKernelAndNoLoading) {
   RunSession(
       kComment +
-          "type 14.2\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\ntype Y\n"
+          "type 14.2\nkey Enter\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\ntype Y\n"
           "key Enter\nkey Enter\nscreen text plane.txt\ntype e\nkey Enter\ntype p\nkey Enter\n"
           "key Enter\ntype FREE\nkey Enter\n",
       dir_);
@@ -106,7 +106,7 @@ TEST_F(NecInputTest, ADesignFileLeavesThePlottedFileAsItWas) {
   dir_.CopyFixture("designs/YAGI3.INP");  // listed after EXAMPLE.INP
   RunSession(
       "key F7\nkey Enter\nkey Esc\nkey F8\nkey Down\nkey Enter\nscreen text comment.txt\n"
-      "type X\nkey Enter\nkey Tab\nkey Enter\ntype 21\nkey Enter\ntype 11\nkey Enter\n"
+      "type X\nkey Enter\nkey Tab\nkey Enter\ntype 21\nkey Enter\nkey Enter\ntype 11\nkey Enter\n"
       "type 2\nkey Enter\ntype N\nkey Enter\ntype .5\nkey Enter\nkey Enter\ntype A\n"
       "key Enter\nkey Enter\nkey Enter\n"
       "key Alt+F\nscreen text files.txt\nscreen colors files.col\nkey Esc\n"
@@ -160,7 +160,8 @@ TEST_F(NecInputTest, LongDesignPagesThePreview) {
   design += "0\r\n0\r\n";
   dir_.Write("LONG.INP", design);
   RunSession(
-      "key F8\nkey Down\nkey Enter\nkey Enter\nkey Tab\nkey Enter\ntype 14.2\nkey Enter\n"
+      "key F8\nkey Down\nkey Enter\nkey Enter\nkey Tab\nkey Enter\ntype 14.2\nkey Enter\nkey "
+      "Enter\n"
       "type 5\nkey Enter\ntype 1\nkey Enter\ntype N\nkey Enter\nkey Enter\nkey Enter\n"
       "key Enter\nscreen text page1.txt\nkey Enter\nscreen text page2.txt\nkey Enter\n"
       "key Enter\n",
@@ -203,10 +204,11 @@ TEST_F(NecInputTest, EveryEscPath) {
       {"comment window", "key F8\nkey Enter\n", "Hit <ALT>"},
       {"Another?", "key F8\nkey Enter\nkey Enter\n", "Hit <ALT>"},
       {"frequency", kComment, "Enter Comment Lines:"},
-      {"segments", kComment + "type 14.2\nkey Enter\n", "Frequency (MHz) ?"},
-      {"driven", kComment + "type 14.2\nkey Enter\ntype 11\nkey Enter\n",
+      {"segments", kComment + "type 14.2\nkey Enter\nkey Enter\n", "Frequency (MHz) ?"},
+      {"driven", kComment + "type 14.2\nkey Enter\nkey Enter\ntype 11\nkey Enter\n",
        "No. of Segments/Ele. (Max = 49)"},
-      {"kernel", kComment + "type 14.2\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\n",
+      {"kernel",
+       kComment + "type 14.2\nkey Enter\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\n",
        "Element # to be Driven (1-3)"},
       {"height", kToHeight, "Element # to be Driven (1-3)"},
       {"conductivity", kToHeight + "type .5\nkey Enter\n",
@@ -229,7 +231,7 @@ TEST_F(NecInputTest, EveryEscPath) {
 
 TEST_F(NecInputTest, EvenSegmentCountShowsItsMessageOnRow12) {
   const auto r = RunSession(kComment +
-                                "type 14.2\nkey Enter\ntype 10\nkey Enter\n"
+                                "type 14.2\nkey Enter\nkey Enter\ntype 10\nkey Enter\n"
                                 "screen text again.txt\n",
                             dir_);
   EXPECT_TRUE(ShownDuringAPause(r, 12, 21, "  No. of Segments/Ele. Must be ODD integer "));

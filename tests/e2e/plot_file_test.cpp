@@ -319,14 +319,15 @@ TEST_F(PlotFileTest, SweepChartComesFirstInTheFrequencyListOfASweep) {
   const std::string pick_sweep = "key F7\nkey Y\nkey Y\nkey Y\nkey Y\nkey Enter\n";
   RunSession(pick_sweep +
                  "screen text list.txt\nkey Enter\nkey P\nkey Esc\nscreen text back.txt\n"
-                 "key Down\nkey Enter\nscreen png plot.png\n",
+                 "key Down\nkey Down\nkey Enter\nscreen png plot.png\n",
              dir_);
   const std::vector<std::string> list = ReadTextDump(dir_, "list.txt");
   const int chart_row = RowShowing(list, "Sweep chart");
   ASSERT_GE(chart_row, 0);
-  EXPECT_EQ(RowShowing(list, "28.000 MHz"), chart_row + 1);
-  EXPECT_EQ(RowShowing(list, "29.000 MHz"), chart_row + 5);
-  // P printed the chart; Esc went back to the list; its second entry is the
+  EXPECT_EQ(RowShowing(list, "Smith chart"), chart_row + 1);
+  EXPECT_EQ(RowShowing(list, "28.000 MHz"), chart_row + 2);
+  EXPECT_EQ(RowShowing(list, "29.000 MHz"), chart_row + 6);
+  // P printed the chart; Esc went back to the list; its third entry is the
   // first frequency.
   EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("LOBE0001.PNG")), 12, "SWEEP CHART", 48, 0));
   EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("LOBE0001.PNG")), 12, "FILE: Y5SWEEP.OUT", 456, 0));

@@ -299,7 +299,7 @@ namespace {
 TEST_F(ShellTest, DivisionByZeroInACommandShowsTheDataErrorMessage) {
   dir_.Write("ZERO.INP", "0\r\nE\r\nx\r\ny\r\n");
   const auto r =
-      Run("key F8\nkey Enter\nkey Enter\nkey Tab\nkey Enter\ntype 14\nkey Enter\n"
+      Run("key F8\nkey Enter\nkey Enter\nkey Tab\nkey Enter\ntype 14\nkey Enter\nkey Enter\n"
           "snap after\n");
   EXPECT_TRUE(ShownDuringAPause(r, 23, 22, "  Error in data... Check .OUT file  "));
   const Screen after = Snap("after");

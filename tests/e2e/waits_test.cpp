@@ -23,7 +23,8 @@ std::string LongDesign() {
 }
 // The dialogue for LONG.INP up to the first page of its deck preview.
 const std::string kToPreview =
-    "key F8\nkey Enter\nkey Enter\nkey Tab\nkey Enter\ntype 14.2\nkey Enter\ntype 5\nkey Enter\n"
+    "key F8\nkey Enter\nkey Enter\nkey Tab\nkey Enter\ntype 14.2\nkey Enter\nkey Enter\ntype "
+    "5\nkey Enter\n"
     "type 1\nkey Enter\ntype N\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n";
 
 class WaitsTest : public ::testing::Test {

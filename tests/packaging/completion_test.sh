@@ -36,7 +36,7 @@ check "Y3REAL.OUT sub y5.out" lobemap info ""
 check "--pol" lobemap info --p
 check "C H V" lobemap info --pol ""
 check "A.PLD B.pld OLD.NEC Y3REAL.OUT sub y5.out" lobemap render ""
-check "--3d --currents --cut --freq --mode --pol --polar --rect --structure --sweep --view --z0 -o" \
+check "--3d --currents --cut --freq --mode --pol --polar --rect --smith --structure --sweep --view --z0 -o" \
     lobemap render -
 check "front side top" lobemap render --structure --view ""
 check "--csv --freq" lobemap segments -

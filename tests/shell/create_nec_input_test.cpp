@@ -22,7 +22,7 @@ using testing::RowHas;
 // up to the kernel.
 const std::string kUpToKernel =
     "type TEST RUN1\nkey Enter\nkey Tab\nkey Enter\n"
-    "type 14.2\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\ntype N\nkey Enter\n";
+    "type 14.2\nkey Enter\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\ntype N\nkey Enter\n";
 // The answers after the kernel: height 0.5 over perfect ground, aluminium.
 const std::string kHalfWaveUpAluminium = "type 0.5\nkey Enter\nkey Enter\ntype A\nkey Enter\n";
 // A key for the preview's wait, and Enter to take the proposed file name.
@@ -64,7 +64,7 @@ TEST_F(CreateNecInputTest, RefusedAnswersSoundAndAskAgain) {
   // segments, an element the design does not have, element 0, and no kernel answer.
   const std::string deck =
       Run("type TEST RUN1\nkey Enter\nkey Tab\nkey Enter\n"
-          "type 0\nkey Enter\ntype -14.2\nkey Enter\ntype 14.2\nkey Enter\n"
+          "type 0\nkey Enter\ntype -14.2\nkey Enter\ntype 14.2\nkey Enter\nkey Enter\n"
           "type 10\nkey Enter\ntype 51\nkey Enter\ntype 11\nkey Enter\n"
           "type 4\nkey Enter\ntype 0\nkey Enter\ntype 2\nkey Enter\n"
           "key Enter\ntype N\nkey Enter\n" +
@@ -93,7 +93,8 @@ TEST_F(CreateNecInputTest, EscAtTheFrequencyStartsAgainWithoutTheComments) {
   const std::string deck =
       Run("type OLD\nkey Enter\nkey Tab\nkey Enter\nkey Esc\n"
           "type NEW\nkey Enter\nkey Tab\nkey Enter\n"
-          "type 14.2\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\ntype N\nkey Enter\n" +
+          "type 14.2\nkey Enter\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\ntype N\nkey "
+          "Enter\n" +
           kHalfWaveUpAluminium + kPreviewAndSave);
   EXPECT_EQ(deck.find("OLD"), std::string::npos);
   EXPECT_EQ(deck.substr(0, 30), "CM" + std::string(24, ' ') + "NEW\r");
@@ -162,9 +163,10 @@ TEST_F(CreateNecInputTest, FifteenCommentLinesAtMost) {
   }
   // 15 comments, the frequency line and CE fill rows 3 to 19: the preview
   // pauses once the third wire card has reached row 22.
-  const std::string deck = Run(
-      keys + "type 14.2\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey Enter\ntype N\nkey Enter\n" +
-      kHalfWaveUpAluminium + "key Space\n" + kPreviewAndSave);
+  const std::string deck = Run(keys +
+                               "type 14.2\nkey Enter\nkey Enter\ntype 11\nkey Enter\ntype 2\nkey "
+                               "Enter\ntype N\nkey Enter\n" +
+                               kHalfWaveUpAluminium + "key Space\n" + kPreviewAndSave);
   EXPECT_NE(deck.find("LINE 15\r\nCM              Frequency"), std::string::npos) << deck;
   EXPECT_EQ(rig_.program.settings.CommentLines(16), "");
   // "Writing a book?" comes with the error sound, then one per preview page.
@@ -179,7 +181,7 @@ TEST_F(CreateNecInputTest, FifteenCommentLinesAtMost) {
 
 TEST_F(CreateNecInputTest, NoElementsIsADivisionByZero) {
   rig_.program.design.ElementCount = 0;
-  rig_.Play("type A\nkey Enter\nkey Tab\nkey Enter\ntype 14.2\nkey Enter\n");
+  rig_.Play("type A\nkey Enter\nkey Tab\nkey Enter\ntype 14.2\nkey Enter\nkey Enter\n");
   try {
     CreateNecInput(rig_.program);
     ADD_FAILURE() << "no error";

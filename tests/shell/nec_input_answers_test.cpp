@@ -25,6 +25,36 @@ TEST(NecInputAnswers, CommentCardCentresAboutColumn28) {
   }
 }
 
+TEST(NecInputAnswers, SweepAfterTheFrequency) {
+  // About 28.4 MHz: a count of 2 to 9999 and a span that keeps every
+  // frequency above 0; empty keeps the one frequency.
+  const struct {
+    const char* answer;
+    bool accepted;
+    const char* card;
+  } cases[] = {
+      {"", true, ""},
+      {"11,1", true, "FR0,11,0,0,27.9,0.1,"},
+      {"2,.5", true, "FR0,2,0,0,28.15,0.5,"},
+      {"9999,56", true, "FR0,9999,0,0,0.4,0.005601120224,"},
+      {"1,1", false, ""},
+      {"10000,1", false, ""},
+      {"2.5,1", false, ""},
+      {"11", false, ""},
+      {",1", false, ""},
+      {"11,0", false, ""},
+      {"11,-1", false, ""},
+      {"11,56.8", false, ""},
+  };
+  for (const auto& c : cases) {
+    NecInputSettings settings;
+    settings.Frequency = 28.4;
+    settings.SweepCount = 7;  // an earlier answer does not stay
+    EXPECT_EQ(TakeSweep(c.answer, settings), c.accepted) << c.answer;
+    EXPECT_EQ(SweepCard(settings), c.card) << c.answer;
+  }
+}
+
 TEST(NecInputAnswers, Frequency) {
   const struct {
     const char* answer;

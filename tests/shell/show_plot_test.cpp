@@ -67,26 +67,28 @@ TEST_F(ShowPlotTest, FShowsAndHidesTheFiguresBoxWhereThereAreFigures) {
   EXPECT_FALSE(testing::ShowsText(pc_->Graphics(), "GAIN 7.75 DBI", area.Col + 3, area.Row + 3));
 }
 
-TEST_F(ShowPlotTest, SweepChartPrintsOnPAndEndsOnEsc) {
-  std::vector<Figures> sweep(2);
-  sweep[0].FrequencyMhz = 14;
-  sweep[1].FrequencyMhz = 14.5;
-  sweep[0].Swr = sweep[1].Swr = 1.5;
-  test_pc_.Play("key p s Esc\nkey q");
-  ShowSweepChart(*pc_, sweep, "SWEEP.OUT", 9);
-  EXPECT_EQ(pc_->ScreenMode(), 0);
-  EXPECT_EQ(pc_->Graphics().Mode(), 9);
-  EXPECT_TRUE(testing::ShowsText(pc_->Graphics(), "SWEEP CHART", 48, 0));
-  EXPECT_TRUE(dir_.Exists("LOBE0001.PNG"));
-  EXPECT_FALSE(dir_.Exists("LOBE0002.PNG"));
+TEST_F(ShowPlotTest, PgUpAndPgDnLeaveOnlyTowardsANeighbourAndKeepTheFiguresBox) {
+  PlotContext with = Context(2);
+  with.PlotFigures = Figures{};
+  with.PlotFigures->GainDbi = 7.75;
+  const BoxArea area =
+      FiguresBoxArea(12, PlotType::kRectangular, FiguresBoxLines(*with.PlotFigures));
+  // The first of several: PgUp does nothing, PgDn leaves for the next.
+  test_pc_.Play("key PgUp f PgDn\nkey q");
+  PlotEnd end = ShowPlot(*pc_, set_, with, {}, {.previous = false, .next = true});
+  EXPECT_EQ(end.exit, PlotExit::Next);
+  EXPECT_TRUE(end.box_shown);
   EXPECT_TRUE(test_pc_.Pending());
 
-  try {
-    ShowSweepChart(*pc_, sweep, "SWEEP.OUT", 0);
-    ADD_FAILURE() << "no error";
-  } catch (const RunTimeError& e) {
-    EXPECT_EQ(e.Code(), error::kIllegalFunctionCall);
-  }
+  // The next plot shows the box at once; PgDn on the last does nothing.
+  test_pc_.Play("key PgDn PgUp");
+  end = ShowPlot(*pc_, set_, with, {}, {.previous = true, .next = false, .box_shown = true});
+  EXPECT_EQ(end.exit, PlotExit::Previous);
+  EXPECT_TRUE(testing::ShowsText(pc_->Graphics(), "GAIN 7.75 DBI", area.Col + 3, area.Row + 3));
+
+  // A plot of one frequency alone ignores both keys.
+  test_pc_.Play("key PgUp PgDn Esc");
+  EXPECT_EQ(ShowPlot(*pc_, set_, Context(1)).exit, PlotExit::Leave);
 }
 
 TEST_F(ShowPlotTest, NoGraphicsAdapterFailsWithTheTextScreenBlanked) {

@@ -117,6 +117,27 @@ TEST_F(ListBoxTest, LooksLikeAFramedListWithTheHighlight) {
   EXPECT_EQ(s.At(18, 40).back, 0);  // shadow below
 }
 
+TEST_F(ListBoxTest, StartsOnTheEntryAskedForAndSpaceMarksUpToTheLimit) {
+  // From entry 2 on, two at most: a third beeps; Space again unmarks.
+  std::vector<int> marks;
+  const ListOptions options{.initial = 4, .marks = &marks, .first_markable = 2, .mark_limit = 2};
+  Play("key Space Up Space Up Space Up Space Down Down Space Enter");
+  EXPECT_EQ(tk.ChooseFromList(kNames, 5, 14, options), 3);
+  EXPECT_EQ(marks, (std::vector<int>{4}));
+  EXPECT_EQ(front.at_beep.size(), 1u);
+
+  // The marks show as a check mark in front of their entries.
+  Play("key Down");
+  RunUntilInputEnds([&] { tk.ChooseFromList(kNames, 5, 14, options); });
+  const TextScreen& s = pc.Text();
+  EXPECT_EQ(s.At(kFirstEntryRow + 3, kEntryCol).ch, 251);
+  EXPECT_EQ(s.At(kFirstEntryRow + 2, kEntryCol).ch, ' ');
+  EXPECT_EQ(s.At(kFirstEntryRow + 4, kEntryCol + 1), (Cell{'E', 15, 0})) << "started on 4";
+
+  // Without marks Space on the list does nothing.
+  EXPECT_EQ(Choose("key Down Space Enter"), 2);
+}
+
 TEST_F(ListBoxTest, LongListScrollsWithTheHighlight) {
   std::vector<std::string> names{""};
   for (int i = 1; i <= 30; ++i) names.push_back("FILE" + std::to_string(i) + ".PLD");
