@@ -64,12 +64,6 @@ Point3 Towards(double theta_deg, double phi_deg, double radius) {
 
 double RadiusOf(double depth) { return 1 / std::pow(1.8, std::min(depth, kDeepestDb) / 10); }
 
-std::string Fixed(double value, int decimals) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
 }  // namespace
 
 std::string Why3dNotOffered(const Solution& solution) {
@@ -158,17 +152,15 @@ void DrawPattern3dOnto(Canvas& canvas, const Pattern3dScene& scene, const ViewAn
   const int text_row = canvas.Height() - 8;
   DrawGraphText(canvas, "3-D PATTERN", 0, 0);
   if (!scene.FileName.empty()) DrawGraphText(canvas, "FILE: " + scene.FileName, 0, 8);
-  const std::string mhz = Fixed(solution.FrequencyMhz, 3) + " MHZ";
-  DrawGraphText(canvas, mhz, 614 - 8 * static_cast<int>(mhz.size()), 0);
-  const std::string norm = "NORMALIZED AT " + Fixed(max_gain, 2) + " DBI";
-  DrawGraphText(canvas, norm, 614 - 8 * static_cast<int>(norm.size()), 8);
-  const char* ground = !over_ground                                         ? "FREE SPACE"
-                       : solution.Environment.Ground == GroundKind::Perfect ? "PERFECT GROUND"
-                                                                            : "REAL GROUND";
-  DrawGraphText(canvas, ground, 614 - 8 * static_cast<int>(std::string(ground).size()), 16);
+  const std::string mhz = FixedText(solution.FrequencyMhz, 3) + " MHZ";
+  DrawRightText(canvas, mhz, 0);
+  const std::string norm = "NORMALIZED AT " + FixedText(max_gain, 2) + " DBI";
+  DrawRightText(canvas, norm, 8);
+  DrawRightText(canvas, GroundText(solution.Environment.Ground), 16);
   if (max_point) {
     const lobemap::Direction d = Folded(max_point->Theta, max_point->Phi);
-    DrawGraphText(canvas, "MAX AT EL " + Fixed(90 - d.ThetaDeg, 1) + " AZ " + Fixed(d.PhiDeg, 1), 0,
+    DrawGraphText(canvas,
+                  "MAX AT EL " + FixedText(90 - d.ThetaDeg, 1) + " AZ " + FixedText(d.PhiDeg, 1), 0,
                   text_row - 8);
   }
   DrawGraphText(canvas, ViewText(view), 0, text_row);

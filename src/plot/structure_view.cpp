@@ -21,12 +21,6 @@ Point3 Mid(const Segment& s) {
 
 Point3 Plus(Point3 a, Point3 b, double k) { return {a.X + k * b.X, a.Y + k * b.Y, a.Z + k * b.Z}; }
 
-std::string Fixed(double value, int decimals) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
 // A small square about a point, filled or open.
 void Mark(Canvas& canvas, ScreenPoint p, int half, int color, bool filled) {
   const int x = RoundPixel(std::clamp(p.X, -100.0, 740.0)),
@@ -182,15 +176,13 @@ void DrawStructureOnto(Canvas& canvas, const StructureScene& scene, const ViewAn
   std::string size =
       "WIRES " + std::to_string(facts.Wires) + "  SEGMENTS " + std::to_string(facts.Segments);
   if (facts.Patches > 0) size += "  PATCHES " + std::to_string(facts.Patches);
-  size += "  EXTENT " + Fixed(facts.ExtentM, 2) + " M";
+  size += "  EXTENT " + FixedText(facts.ExtentM, 2) + " M";
   if (solution && solution->FrequencyMhz > 0) {
-    size += " (" + Fixed(facts.ExtentM * solution->FrequencyMhz / kSpeedOfLightMMhz, 2) + " WL)";
-    const std::string mhz = Fixed(solution->FrequencyMhz, 3) + " MHZ";
-    DrawGraphText(canvas, mhz, 614 - 8 * static_cast<int>(mhz.size()), 0);
-    const char* ground = !over_ground                                          ? "FREE SPACE"
-                         : solution->Environment.Ground == GroundKind::Perfect ? "PERFECT GROUND"
-                                                                               : "REAL GROUND";
-    DrawGraphText(canvas, ground, 614 - 8 * static_cast<int>(std::string(ground).size()), 8);
+    size +=
+        " (" + FixedText(facts.ExtentM * solution->FrequencyMhz / kSpeedOfLightMMhz, 2) + " WL)";
+    const std::string mhz = FixedText(solution->FrequencyMhz, 3) + " MHZ";
+    DrawRightText(canvas, mhz, 0);
+    DrawRightText(canvas, GroundText(solution->Environment.Ground), 8);
   }
   DrawGraphText(canvas, size, 0, text_row - 8);
   DrawGraphText(canvas, ViewText(view), 0, text_row);
@@ -207,10 +199,10 @@ void DrawStructureOnto(Canvas& canvas, const StructureScene& scene, const ViewAn
     for (const Segment& s : structure.Segments) {
       if (s.Number == largest->Segment) where = &s;
     }
-    std::string max = "MAX " + Fixed(largest->MagnitudeA * 1000, 2) + " MA";
+    std::string max = "MAX " + FixedText(largest->MagnitudeA * 1000, 2) + " MA";
     if (where)
       max += " TAG " + std::to_string(where->Tag) + " SEG " + std::to_string(where->Number);
-    DrawGraphText(canvas, max, 614 - 8 * static_cast<int>(max.size()), 24);
+    DrawRightText(canvas, max, 24);
     const char* bands[] = {"  0-20%", " 20-40%", " 40-60%", " 60-80%", "80-100%"};
     for (int i = 4; i >= 0; --i) {
       const int row = 32 + 8 * (4 - i);

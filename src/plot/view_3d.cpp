@@ -139,6 +139,28 @@ void DrawGroundGrid(Canvas& canvas, const Projection& projection, double x, doub
   }
 }
 
+std::string FixedText(double value, int decimals) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+void DrawRightText(Canvas& canvas, const std::string& text, int row) {
+  DrawGraphText(canvas, text, 614 - 8 * static_cast<int>(text.size()), row);
+}
+
+const char* GroundText(GroundKind ground) {
+  switch (ground) {
+    case GroundKind::FreeSpace:
+      return "FREE SPACE";
+    case GroundKind::Perfect:
+      return "PERFECT GROUND";
+    case GroundKind::Finite:
+      break;
+  }
+  return "REAL GROUND";
+}
+
 std::string ViewText(const ViewAngles& view) {
   char text[64];
   std::snprintf(text, sizeof text, "VIEW AZ %.0f EL %.0f", view.AzimuthDeg, view.ElevationDeg);

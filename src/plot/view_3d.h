@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "necout/nec_output.h"
 #include "necout/nec_structure.h"
 #include "platform/canvas.h"
 
@@ -68,6 +69,13 @@ void DrawAxes(Canvas& canvas, const Projection& projection);
 // `half` about (x, y) on the plane z = 0.
 void DrawGroundGrid(Canvas& canvas, const Projection& projection, double x, double y, double half,
                     int lines);
+
+// A number with `decimals` decimals ("14.200").
+std::string FixedText(double value, int decimals);
+// A label ending at column 613, as the plots' right-hand labels do.
+void DrawRightText(Canvas& canvas, const std::string& text, int row);
+// "FREE SPACE", "PERFECT GROUND" or "REAL GROUND".
+const char* GroundText(GroundKind ground);
 
 // "VIEW AZ 300 EL 25" (and the zoom when not 1).
 std::string ViewText(const ViewAngles& view);

@@ -147,17 +147,7 @@ TEST_F(PlotFileTest, ASingleCutKeepsItsPlane) {
       "key F7\nkey Y\nkey Enter\nkey Esc\nkey Alt+A\nscreen text plane.txt\n"
       "screen colors plane.col\nkey H\nkey Esc\nkey Alt+L\nkey P\nscreen png plot.png\n",
       dir_);
-  const auto text = ReadTextDump(dir_, "plane.txt");
-  const int row = RowShowing(text, "H-Plane");
-  ASSERT_GE(row, 0);
-  const std::size_t col = text[static_cast<std::size_t>(row)].find("H-Plane");
-  // Box characters before it take three bytes each in the dump.
-  std::size_t cell = 0;
-  for (std::size_t i = 0; i < col; ++i) {
-    cell += (static_cast<unsigned char>(text[static_cast<std::size_t>(row)][i]) & 0xC0) != 0x80;
-  }
-  EXPECT_EQ(ReadTextDump(dir_, "plane.col")[static_cast<std::size_t>(row)].substr(2 * cell, 2),
-            "78");
+  EXPECT_EQ(ColoursAt(dir_, "plane", "H-Plane"), "78") << "grey";
   const Image plot = ReadPngFile(dir_.File("plot.png"));
   EXPECT_TRUE(LabelAt(plot, 12, "270", 308, 443)) << "still the azimuth circle";
 }

@@ -15,23 +15,6 @@
 namespace lobemap::testing {
 namespace {
 
-// The colours of the cell where `item` starts in a menu, from the text and
-// colour dumps of one screen.
-std::string ItemColours(const TempDirectory& dir, const std::string& name,
-                        const std::string& item) {
-  const auto text = ReadTextDump(dir, name + ".txt");
-  const auto colours = ReadTextDump(dir, name + ".col");
-  const int row = RowShowing(text, item);
-  if (row < 0) return "missing";
-  // Rows hold UTF-8 box characters; count the cells up to the item.
-  const std::string& line = text[static_cast<std::size_t>(row)];
-  std::size_t cell = 0;
-  for (std::size_t i = 0; i < line.find(item); ++i) {
-    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++cell;
-  }
-  return colours[static_cast<std::size_t>(row)].substr(2 * cell, 2);
-}
-
 class ViewsTest : public ::testing::Test {
  protected:
   std::string Cli(const std::vector<std::string>& args) {
@@ -59,11 +42,11 @@ TEST_F(ViewsTest, GreyUntilAFileHasThemThenTheSamePicturesAsTheCommandLine) {
       dir_);
   EXPECT_EQ(r.status, 0);
   for (const char* item : {"3-D Pattern", "Structure"}) {
-    EXPECT_EQ(ItemColours(dir_, "start", item), "78") << item << " grey at start";
-    EXPECT_NE(ItemColours(dir_, "grid", item), "78") << item << " offered by a grid";
+    EXPECT_EQ(ColoursAt(dir_, "start", item), "78") << item << " grey at start";
+    EXPECT_NE(ColoursAt(dir_, "grid", item), "78") << item << " offered by a grid";
   }
-  EXPECT_EQ(ItemColours(dir_, "real", "3-D Pattern"), "78") << "one cut has no 3-D view";
-  EXPECT_NE(ItemColours(dir_, "real", "Structure"), "78");
+  EXPECT_EQ(ColoursAt(dir_, "real", "3-D Pattern"), "78") << "one cut has no 3-D view";
+  EXPECT_NE(ColoursAt(dir_, "real", "Structure"), "78");
 
   Cli({"render", "--3d", "-o", "cli3d.png", "Y3GRID.OUT"});
   Cli({"render", "--3d", "--view", "315,40", "-o", "cliturned.png", "Y3GRID.OUT"});

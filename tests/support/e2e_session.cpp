@@ -99,6 +99,20 @@ std::vector<std::string> ReadTextDump(const TempDirectory& dir, const std::strin
   return lines;
 }
 
+std::string ColoursAt(const TempDirectory& dir, const std::string& name, const std::string& text) {
+  const auto lines = ReadTextDump(dir, name + ".txt");
+  const auto colours = ReadTextDump(dir, name + ".col");
+  const int row = RowShowing(lines, text);
+  if (row < 0 || static_cast<std::size_t>(row) >= colours.size()) return "missing";
+  // The text dump holds UTF-8: count cells, not bytes, up to the text.
+  const std::string& line = lines[static_cast<std::size_t>(row)];
+  std::size_t cell = 0;
+  for (std::size_t i = 0; i < line.find(text); ++i) {
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++cell;
+  }
+  return colours[static_cast<std::size_t>(row)].substr(2 * cell, 2);
+}
+
 std::string ReadFixtureFile(const std::string& relative) {
   std::ifstream in(fs::path(LOBEMAP_SOURCE_DIR) / "tests" / "fixtures" / relative,
                    std::ios::binary);

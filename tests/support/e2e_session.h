@@ -69,6 +69,10 @@ std::string ReadFixtureFile(const std::string& relative);
 std::string PickKeys(int n);
 // The first row (from 0) of a text dump showing `text`; -1 when none does.
 int RowShowing(const std::vector<std::string>& lines, const std::string& text);
+// The two colour digits of the cell where `text` starts, from the text dump
+// NAME.txt and the colour dump NAME.col of one screen; "missing" when no row
+// shows it.
+std::string ColoursAt(const TempDirectory& dir, const std::string& name, const std::string& text);
 // Whether any line shows `text`.
 bool Shows(const std::vector<std::string>& lines, const std::string& text);
 // The lines of a text dump held in memory (a pause screen).
