@@ -56,8 +56,8 @@ info=$("$lobemap" info "$examples/Y3REAL.OUT") || fail "lobemap info exit status
     fail "lobemap info printed: $info"
 png_header() { od -An -tu1 -j12 -N14 "$1" | tr -s ' \n' ' '; }
 "$lobemap" render -o "$scratch/plot.png" "$examples/Y3REAL.OUT" || fail "lobemap render of a .OUT"
-# IHDR: width 640, height 480, 8 bits, RGB.
-[[ $(png_header "$scratch/plot.png") == " 73 72 68 82 0 0 2 128 0 0 1 224 8 2 " ]] ||
+# IHDR: width 640, height 480, 4-bit palette (the screen's colours).
+[[ $(png_header "$scratch/plot.png") == " 73 72 68 82 0 0 2 128 0 0 1 224 4 3 " ]] ||
     fail "render wrote no 640 x 480 picture"
 "$lobemap" render --rect --mode 9 -o "$scratch/overlay.png" "$examples/Y3FREEE.PLD" \
     "$examples/Y5AZ15.PLD" || fail "lobemap render of an overlay"

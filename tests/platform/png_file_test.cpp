@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/printers.h"
 
@@ -29,6 +30,44 @@ class PngFile : public ::testing::Test {
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The decoded pixels of PNG bytes as 0xRRGGBB.
+std::vector<std::uint32_t> Decoded(const std::string& bytes) {
+  png_image read{};
+  read.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&read, bytes.data(), bytes.size())) return {};
+  read.format = PNG_FORMAT_RGB;
+  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(read));
+  if (!png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr)) return {};
+  std::vector<std::uint32_t> rgb;
+  for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
+    rgb.push_back(static_cast<std::uint32_t>(pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]));
+  }
+  return rgb;
+}
+
+TEST(PngEncoding, SixteenColoursOrFewerArePackedAsAPaletteWithTheSamePixels) {
+  // Odd widths leave half a byte at the end of each row.
+  for (const int colours : {1, 2, 15, 16, 17}) {
+    Image image{7, 5, {}};
+    for (int i = 0; i < 35; ++i) {
+      image.rgb.push_back(static_cast<std::uint32_t>((i % colours) * 0x0F0F0F));
+    }
+    const std::string bytes = EncodePng(image);
+    ASSERT_GE(bytes.size(), 26u) << colours;
+    // IHDR: bit depth and colour type follow the 8-byte signature and the
+    // chunk's length, name, width and height.
+    const int depth = static_cast<unsigned char>(bytes[24]);
+    const int type = static_cast<unsigned char>(bytes[25]);
+    if (colours <= 16) {
+      EXPECT_EQ(depth, 4) << colours;
+      EXPECT_EQ(type, PNG_COLOR_TYPE_PALETTE) << colours;
+    } else {
+      EXPECT_EQ(type, PNG_COLOR_TYPE_RGB) << colours;
+    }
+    EXPECT_EQ(Decoded(bytes), image.rgb) << colours;
+  }
 }
 
 TEST_F(PngFile, RoundTripKeepsSizeAndPixels) {
