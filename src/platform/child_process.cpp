@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,12 +109,14 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>
   }
   ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
   *status = StartStatus::Started;
-  return std::unique_ptr<ChildProcess>(new ChildProcess(pid, fds[0]));
+  const int pid_fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  return std::unique_ptr<ChildProcess>(new ChildProcess(pid, fds[0], pid_fd));
 }
 
 ChildProcess::~ChildProcess() {
   Terminate();
   if (output_fd_ >= 0) ::close(output_fd_);
+  if (pid_fd_ >= 0) ::close(pid_fd_);
 }
 
 void ChildProcess::Drain() {
@@ -177,9 +180,10 @@ bool ChildProcess::WaitEnd(double seconds, int interrupt_fd) {
     if (Ended()) return true;
     const double left = end - Now();
     if (left <= 0) return false;
-    pollfd fds[2];
+    pollfd fds[3];
     nfds_t count = 0;
     if (output_fd_ >= 0) fds[count++] = {output_fd_, POLLIN, 0};
+    if (pid_fd_ >= 0) fds[count++] = {pid_fd_, POLLIN, 0};
     if (interrupt_fd >= 0) fds[count++] = {interrupt_fd, POLLIN, 0};
     const int ms = static_cast<int>(std::ceil(std::min(left, kReapInterval) * 1000.0));
     const int ready = ::poll(fds, count, ms);

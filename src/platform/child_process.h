@@ -38,12 +38,16 @@ class ChildProcess final : public OutsideWork {
   const std::string& Output() const { return output_; }
 
  private:
-  ChildProcess(int pid, int output_fd) : pid_(pid), output_fd_(output_fd) {}
+  ChildProcess(int pid, int output_fd, int pid_fd)
+      : pid_(pid), output_fd_(output_fd), pid_fd_(pid_fd) {}
   void Drain();
   bool Reap(bool block);
 
   int pid_;
   int output_fd_;
+  // Readable when the process ends, so a wait ends at once rather than at
+  // the next look; -1 where the kernel cannot give one.
+  int pid_fd_;
   bool ended_ = false;
   int status_ = 0;
   std::string output_;
