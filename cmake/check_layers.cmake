@@ -2,6 +2,9 @@
 #  - A source of each layer can include the headers of its own layer and of
 #    every layer below it, and cannot include a header of any layer above it
 #    (preprocessed with the include directories its library really gets).
+#  - Siblings stand side by side: cli and shell, necin and necout include
+#    nothing of each other (the libraries are linked in a line, so this is
+#    checked on the sources' own include lines).
 #  - No include climbs out of its folder with "..", which would get round that.
 #  - The data folders hold no code that waits for the user.
 #  - Only the configuration reads the environment.
@@ -50,6 +53,18 @@ foreach(layer ${layers})
   math(EXPR index "${index} + 1")
 endforeach()
 file(REMOVE_RECURSE ${WORK_DIR})
+
+foreach(pair "cli;shell" "shell;cli" "necin;necout" "necout;necin")
+  list(GET pair 0 layer)
+  list(GET pair 1 sibling)
+  file(GLOB_RECURSE own ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)
+  foreach(source ${own})
+    file(STRINGS ${source} sideways REGEX "^[ \t]*#[ \t]*include[ \t]*\"${sibling}/")
+    if(sideways)
+      list(APPEND failures "${source} includes its sibling ${sibling}: ${sideways}")
+    endif()
+  endforeach()
+endforeach()
 
 file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 foreach(source ${sources})

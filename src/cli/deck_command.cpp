@@ -17,10 +17,9 @@
 #include "core/run_time_error.h"
 #include "necin/design_file_reader.h"
 #include "necin/nec_deck.h"
+#include "necin/nec_input_answers.h"
 #include "necin/nec_input_settings.h"
 #include "necout/pattern_set.h"
-#include "shell/nec_input_answers.h"
-#include "shell/program_state.h"
 
 namespace lobemap {
 

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "necin/nec_deck.h"
+#include "necin/nec_input_answers.h"
+#include "necout/pattern_set.h"
 #include "shell/ask_text.h"
 #include "shell/deck_preview.h"
 #include "shell/error_sound.h"
 #include "shell/key_hint.h"
-#include "shell/nec_input_answers.h"
 #include "shell/output_file.h"
 #include "shell/program.h"
 #include "shell/screen_frame.h"

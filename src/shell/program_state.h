@@ -72,7 +72,6 @@ struct ProgramState {
 // Character sets of the prompts.
 inline constexpr char kQuoteChar = '"';
 inline constexpr char kEscapeChar = 27;
-inline constexpr const char* kNumberChars = "0123456789.-";
 inline constexpr const char* kFileNameChars =
     "0123456789-(){}@#$%^&!_~abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 

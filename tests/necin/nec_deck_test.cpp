@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "necin/nec_input_answers.h"
 #include "necout/pattern_set.h"
-#include "shell/nec_input_answers.h"
 #include "support/e2e_session.h"
 
 namespace lobemap {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/plane.h"
+#include "necin/nec_input_answers.h"
 #include "necout/nec_output.h"
 #include "necout/polarization.h"
 #include "platform/child_process.h"
@@ -14,7 +15,6 @@
 #include "platform/nec_engine.h"
 #include "platform/text_screen.h"
 #include "plot/file_kind.h"
-#include "shell/nec_input_answers.h"
 #include "toolkit/toolkit.h"
 
 namespace lobemap {

@@ -6,23 +6,52 @@
 #include <string>
 #include <string_view>
 
+#include "core/number_text.h"
 #include "core/plane.h"
 #include "necin/nec_deck.h"
 #include "necin/nec_input_settings.h"
-#include "necout/pattern_set.h"
 
 namespace lobemap {
 
+// The characters a numeric answer may hold.
+inline constexpr const char* kNumberChars = "0123456789.-";
+
+// The plot record the dialogue also fills, for later plots and Save Plot
+// Data: the pattern set, or anything with its frequency text, wavelength and
+// antenna height.
+template <typename Record>
+concept DialoguePlotRecord = requires(Record r) {
+  r.FrequencyText = std::string();
+  r.Wavelength = 0.0;
+  r.AntennaHeight = 0.0;
+};
+
 // Starts a dialogue afresh: no comments, no wire cards, no ground, height,
 // conductivity or dielectric, no cards of an earlier deck.
-void ResetNecInput(NecInputSettings& settings, NecDeck& deck, PatternSet& patterns);
+void ResetNecInputSettings(NecInputSettings& settings, NecDeck& deck);
+template <DialoguePlotRecord Record>
+void ResetNecInput(NecInputSettings& settings, NecDeck& deck, Record& patterns) {
+  ResetNecInputSettings(settings, deck);
+  patterns.AntennaHeight = 0;
+  patterns.Wavelength = 0;
+}
 
 // A comment card: "CM", then blanks so that the text centres about column 28.
 std::string CommentCard(std::string_view text);
 
 // Frequency in MHz: sets the frequency text (".0" added when it has no point),
 // the frequency and the wavelength. False (refused) when its value is not above 0.
-bool TakeFrequency(std::string_view answer, NecInputSettings& settings, PatternSet& patterns);
+std::string FrequencyAnswerText(std::string_view answer);
+double WavelengthOf(double mhz);
+template <DialoguePlotRecord Record>
+bool TakeFrequency(std::string_view answer, NecInputSettings& settings, Record& patterns) {
+  patterns.FrequencyText = FrequencyAnswerText(answer);
+  settings.Frequency = NumericValue(patterns.FrequencyText);
+  // NEC never finishes a sweep that starts at 0 or below.
+  if (!(settings.Frequency > 0)) return false;
+  patterns.Wavelength = WavelengthOf(settings.Frequency);
+  return true;
+}
 
 // The sweep after the frequency: "COUNT,SPAN" (2 to 9999 frequencies over
 // SPAN MHz centred on the frequency, all above 0), or empty for the one
@@ -57,7 +86,20 @@ bool TakeKernel(std::string_view answer, NecInputSettings& settings);
 // ground setting of an earlier pass so a free-space deck has no GN card. A
 // height below 0 (wires under the ground) is refused and changes nothing.
 enum class HeightAnswer { FreeSpace, OverGround, Refused };
-HeightAnswer TakeHeight(std::string_view answer, NecInputSettings& settings, PatternSet& patterns);
+void TakeFreeSpace(NecInputSettings& settings);
+void TakeHeightOverGround(double height, double wavelength, NecInputSettings& settings);
+template <DialoguePlotRecord Record>
+HeightAnswer TakeHeight(std::string_view answer, NecInputSettings& settings, Record& patterns) {
+  const double height = NumericValue(answer);
+  if (height < 0) return HeightAnswer::Refused;
+  patterns.AntennaHeight = height;
+  if (height == 0) {
+    TakeFreeSpace(settings);
+    return HeightAnswer::FreeSpace;
+  }
+  TakeHeightOverGround(height, patterns.Wavelength, settings);
+  return HeightAnswer::OverGround;
+}
 
 // Ground conductivity in millimhos per metre; empty means perfect ground. A
 // value below 0 is refused and changes nothing.

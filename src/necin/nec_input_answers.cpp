@@ -1,4 +1,4 @@
-#include "shell/nec_input_answers.h"
+#include "necin/nec_input_answers.h"
 
 #include <cmath>
 
@@ -32,7 +32,7 @@ bool IsWhole(double value) { return std::floor(value) == value; }
 
 }  // namespace
 
-void ResetNecInput(NecInputSettings& settings, NecDeck& deck, PatternSet& patterns) {
+void ResetNecInputSettings(NecInputSettings& settings, NecDeck& deck) {
   settings.SweepCount = 0;
   settings.SweepSpanMhz = 0;
   for (int i = 1; i <= NecInputSettings::kCommentSlots; ++i) settings.CommentLines(i).clear();
@@ -41,8 +41,6 @@ void ResetNecInput(NecInputSettings& settings, NecDeck& deck, PatternSet& patter
   settings.ConductivityText.clear();
   settings.DielectricText.clear();
   deck.Reset();
-  patterns.AntennaHeight = 0;
-  patterns.Wavelength = 0;
 }
 
 std::string CommentCard(std::string_view text) {
@@ -51,14 +49,9 @@ std::string CommentCard(std::string_view text) {
   return "CM" + std::string(blanks, ' ') + std::string(text);
 }
 
-bool TakeFrequency(std::string_view answer, NecInputSettings& settings, PatternSet& patterns) {
-  patterns.FrequencyText = WithPoint(answer);
-  settings.Frequency = NumericValue(patterns.FrequencyText);
-  // NEC never finishes a sweep that starts at 0 or below.
-  if (!(settings.Frequency > 0)) return false;
-  patterns.Wavelength = kSpeedOfLight / settings.Frequency;
-  return true;
-}
+std::string FrequencyAnswerText(std::string_view answer) { return WithPoint(answer); }
+
+double WavelengthOf(double mhz) { return kSpeedOfLight / mhz; }
 
 std::int16_t MaxSegmentsFor(std::int16_t element_count) {
   return static_cast<std::int16_t>(std::floor(Divide(kSegmentBudget, element_count)));
@@ -109,21 +102,16 @@ bool TakeKernel(std::string_view answer, NecInputSettings& settings) {
   return true;
 }
 
-HeightAnswer TakeHeight(std::string_view answer, NecInputSettings& settings, PatternSet& patterns) {
-  const double height = NumericValue(answer);
-  if (height < 0) return HeightAnswer::Refused;
-  if (height == 0) {
-    settings.HeightText = "0.0";
-    settings.GroundCard.clear();
-    settings.ConductivityText.clear();
-    settings.DielectricText.clear();
-    patterns.AntennaHeight = 0;
-    return HeightAnswer::FreeSpace;
-  }
-  patterns.AntennaHeight = height;
+void TakeFreeSpace(NecInputSettings& settings) {
+  settings.HeightText = "0.0";
+  settings.GroundCard.clear();
+  settings.ConductivityText.clear();
+  settings.DielectricText.clear();
+}
+
+void TakeHeightOverGround(double height, double wavelength, NecInputSettings& settings) {
   settings.HeightText =
-      Trim(NumberText(static_cast<float>(height * patterns.Wavelength), NumberForm::Single));
-  return HeightAnswer::OverGround;
+      Trim(NumberText(static_cast<float>(height * wavelength), NumberForm::Single));
 }
 
 ConductivityAnswer TakeConductivity(std::string_view answer, NecInputSettings& settings,

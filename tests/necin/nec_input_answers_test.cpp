@@ -1,10 +1,11 @@
-#include "shell/nec_input_answers.h"
+#include "necin/nec_input_answers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/run_time_error.h"
+#include "necout/pattern_set.h"
 #include "support/printers.h"
 
 namespace lobemap {
