@@ -43,13 +43,27 @@ NecChoice NecChoiceOptions(const Arguments& a) {
   return choice;
 }
 
-void LoadNecOutput(const Files& files, const std::string& path, Polarization polarization,
-                   const NecChoice& choice, PatternSet& set, PlotContext& context) {
+int ModeOption(const std::string& value) {
+  for (int mode : {12, 11, 9, 10, 2}) {
+    if (value == std::to_string(mode)) return mode;
+  }
+  throw UsageError("--mode: '" + value + "' is not 12, 11, 9, 10 or 2");
+}
+
+NecFile ReadNecChoice(const Files& files, const std::string& path, const NecChoice& choice) {
   auto source = OpenInput(files, path);
   NecFile file = ReadNecFile(*source, {0, choice.mhz});
   if (!file.Problem.empty()) {
     throw FileError(path, "cannot be read as NEC output (" + file.Problem + ")");
   }
+  if (!file.ChoiceProblem.empty())
+    throw FileError(path, "cannot be plotted: " + file.ChoiceProblem);
+  return file;
+}
+
+void LoadNecOutput(const Files& files, const std::string& path, Polarization polarization,
+                   const NecChoice& choice, PatternSet& set, PlotContext& context) {
+  const NecFile file = ReadNecChoice(files, path, choice);
   NecPattern pattern;
   std::string problem;
   try {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "necout/nec_file.h"
 #include "necout/pattern_cut.h"
 #include "necout/pattern_set.h"
 #include "platform/files.h"
@@ -26,6 +27,13 @@ struct NecChoice {
 inline constexpr OptionRule kFreqOption{"--freq", true};
 inline constexpr OptionRule kCutOption{"--cut", true};
 NecChoice NecChoiceOptions(const Arguments& a);
+
+// 12, 11, 9, 10 or 2 for a --mode value; a usage error otherwise.
+int ModeOption(const std::string& value);
+
+// The solution of a NEC output file that `choice` picks; a FileError when
+// the file cannot be read or has no such frequency.
+NecFile ReadNecChoice(const Files& files, const std::string& path, const NecChoice& choice);
 
 // Reads `path` into a fresh pattern set and sets the FileKind and
 // CurrentFileName of `context` as after the interactive read.

@@ -23,13 +23,6 @@ namespace lobemap {
 
 namespace {
 
-int ModeOption(const std::string& value) {
-  for (int mode : {12, 11, 9, 10, 2}) {
-    if (value == std::to_string(mode)) return mode;
-  }
-  throw UsageError("--mode: '" + value + "' is not 12, 11, 9, 10 or 2");
-}
-
 // Written in the shape the screen is seen in.
 void WriteCanvas(Files& files, const std::string& output, const Canvas& canvas) {
   WriteOutput(files, output, EncodePng(AsViewed(RenderGraphics(canvas))));

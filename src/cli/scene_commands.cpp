@@ -23,14 +23,6 @@ namespace lobemap {
 
 namespace {
 
-int SceneMode(const Arguments& a) {
-  const std::string value = a.Value("--mode").value_or("12");
-  for (int mode : {12, 11, 9, 10, 2}) {
-    if (value == std::to_string(mode)) return mode;
-  }
-  throw UsageError("--mode: '" + value + "' is not 12, 11, 9, 10 or 2");
-}
-
 ViewAngles ViewOption(const Arguments& a, bool named) {
   const auto value = a.Value("--view");
   if (!value) return kObliqueView;
@@ -40,17 +32,6 @@ ViewAngles ViewOption(const Arguments& a, bool named) {
                      "AZ,EL in degrees");
   }
   return *view;
-}
-
-NecFile ReadChosen(const Files& files, const std::string& path, const Arguments& a) {
-  auto source = OpenInput(files, path);
-  NecFile file = ReadNecFile(*source, {0, NecChoiceOptions(a).mhz});
-  if (!file.Problem.empty()) {
-    throw FileError(path, "cannot be read as NEC output (" + file.Problem + ")");
-  }
-  if (!file.ChoiceProblem.empty())
-    throw FileError(path, "cannot be plotted: " + file.ChoiceProblem);
-  return file;
 }
 
 void WriteScene(Files& files, const std::string& output, const Canvas& canvas) {
@@ -96,7 +77,7 @@ void RenderStructure(const Arguments& a, Files& files, const std::string& nec_en
   const std::string& input = a.Names()[0];
   const ViewAngles view = ViewOption(a, true);
   const std::string output = a.Required("-o", "OUT.png");
-  Canvas canvas(SceneMode(a));
+  Canvas canvas(ModeOption(a.Value("--mode").value_or("12")));
   StructureScene scene;
   scene.FileName = BaseName(input);
   NecFile file;
@@ -108,7 +89,7 @@ void RenderStructure(const Arguments& a, Files& files, const std::string& nec_en
     deck_structure = StructureOfDeck(files, input, nec_engine);
     scene.Structure = &deck_structure;
   } else {
-    file = ReadChosen(files, input, a);
+    file = ReadNecChoice(files, input, NecChoiceOptions(a));
     if (file.Header.Structure.Empty()) throw FileError(input, "prints no segmentation table");
     scene.Structure = &file.Header.Structure;
     scene.Solution = &file.Block;
@@ -127,10 +108,10 @@ void RenderPattern3d(const Arguments& a, Files& files) {
   const std::string& input = a.Names()[0];
   const ViewAngles view = ViewOption(a, false);
   const std::string output = a.Required("-o", "OUT.png");
-  const NecFile file = ReadChosen(files, input, a);
+  const NecFile file = ReadNecChoice(files, input, NecChoiceOptions(a));
   const std::string why = Why3dNotOffered(file.Block);
   if (!why.empty()) throw FileError(input, "has no 3-D pattern: " + why);
-  Canvas canvas(SceneMode(a));
+  Canvas canvas(ModeOption(a.Value("--mode").value_or("12")));
   DrawPattern3dOnto(canvas, {&file.Block, &file.Header.Structure, BaseName(input)}, view);
   WriteScene(files, output, canvas);
 }
@@ -140,7 +121,7 @@ void RunSegmentsCommand(const std::vector<std::string>& args, const Files& files
   const Arguments a(args, {kFreqOption, {"--csv"}});
   if (a.Names().size() != 1) throw UsageError("segments takes one NEC output file");
   const std::string& input = a.Names()[0];
-  const NecFile file = ReadChosen(files, input, a);
+  const NecFile file = ReadNecChoice(files, input, NecChoiceOptions(a));
   const Structure& structure = file.Header.Structure;
   if (structure.Segments.empty()) throw FileError(input, "prints no segmentation table");
   std::map<int, const SegmentCurrent*> currents;

@@ -19,8 +19,6 @@ constexpr double kAngleEps = 1e-6;
 // count as "more than 3 dB below" through rounding of the subtraction.
 constexpr double kGainEps = 1e-9;
 constexpr double kBeamwidthDrop = 3;
-// What the engine prints for no field at all.
-constexpr double kNoGainDb = -999.99;
 
 struct GainDirection {
   double Theta = 0;  // [0, 180]

@@ -15,6 +15,9 @@
 
 namespace lobemap {
 
+// What the engine prints for a gain where there is no field at all.
+inline constexpr double kNoGainDb = -999.99;
+
 // One row of a radiation-pattern table: a direction and its gains in dB.
 // Theta and phi are in degrees as printed (theta may be negative or beyond
 // 180: see direction.h for the one way they are folded).

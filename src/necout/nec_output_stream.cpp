@@ -98,13 +98,12 @@ bool IsHeading(std::string_view text) {
 // A gain from the field strengths of its polarization components: the share
 // of |E|^2 that one component carries, in dB of the total gain.
 double ComponentGain(double total_db, double component, double other) {
-  constexpr double kNoGain = -999.99;
   const double sum = component * component + other * other;
-  if (component == 0 || !(sum > 0) || total_db <= kNoGain) return kNoGain;
+  if (component == 0 || !(sum > 0) || total_db <= kNoGainDb) return kNoGainDb;
   const double db = total_db + 10 * std::log10(component * component / sum);
   // The engine prints no gain for a power ratio below 1e-20.
   constexpr double kLeastGain = -200;
-  return db < kLeastGain ? kNoGain : std::round(db * 100) / 100;
+  return db < kLeastGain ? kNoGainDb : std::round(db * 100) / 100;
 }
 
 // Where the field strengths stand in a classic row (nec2c's are its last

@@ -1,7 +1,5 @@
 #include "necout/nec_pattern.h"
 
-#include <algorithm>
-
 #include "necout/cut_pattern_set.h"
 
 namespace lobemap {
@@ -10,12 +8,7 @@ namespace {
 
 // A gain column the engine filled with nothing but its "no gain".
 std::string NoGainIn(const Solution& solution, Polarization polarization) {
-  constexpr double kNoGainDb = -999.99;
-  const auto& points = solution.Points;
-  const bool any = std::any_of(points.begin(), points.end(), [&](const PatternPoint& p) {
-    return GainOf(p, polarization) > kNoGainDb;
-  });
-  if (any) return {};
+  if (HasGain(solution, polarization)) return {};
   return polarization == Polarization::kHorizontal ? "the pattern has no horizontal gain"
          : polarization == Polarization::kVertical ? "the pattern has no vertical gain"
                                                    : "no radiation in the pattern";

@@ -12,7 +12,6 @@ namespace lobemap {
 namespace {
 
 constexpr std::size_t kMinCutPoints = 3;
-constexpr double kNoGainDb = -999.99;
 
 // Directions of the pattern in the one folded form.
 Direction FoldedPoint(const PatternPoint& p) { return Folded(p.Theta, p.Phi); }
@@ -209,9 +208,12 @@ std::string WhyNoPattern(const Solution& block) {
     return block.HasSurfaceWaveTable ? "a surface-wave table is not a radiation pattern"
                                      : "no radiation pattern";
   }
-  const bool radiates = std::any_of(block.Points.begin(), block.Points.end(),
-                                    [](const PatternPoint& p) { return p.TotalGain > kNoGainDb; });
-  return radiates ? std::string() : "no radiation in the pattern";
+  return HasGain(block, Polarization::kTotal) ? std::string() : "no radiation in the pattern";
+}
+
+bool HasGain(const Solution& block, Polarization polarization) {
+  return std::any_of(block.Points.begin(), block.Points.end(),
+                     [&](const PatternPoint& p) { return GainOf(p, polarization) > kNoGainDb; });
 }
 
 }  // namespace lobemap

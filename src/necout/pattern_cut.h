@@ -41,6 +41,9 @@ struct PatternCuts {
 // The gain column of a polarization.
 double GainOf(const PatternPoint& point, Polarization polarization);
 
+// Whether any direction has a gain in that column.
+bool HasGain(const Solution& block, Polarization polarization);
+
 // Why a solution has no antenna pattern to draw or measure, or an empty text.
 std::string WhyNoPattern(const Solution& block);
 

@@ -33,19 +33,6 @@ PlotExit WaitOnPlot(Pc& pc, OnKey on_key, const PlotSteps& steps = {}) {
   });
 }
 
-// P: a hard copy of the screen, reported to `done`.
-void HardCopy(Pc& pc, const HardCopyDone& done) {
-  const Pc::HardCopyResult result = pc.HardCopy();
-  if (done) done(result);
-}
-
-void EnterGraphics(Pc& pc, int graphics_mode) {
-  // With no graphics adapter the screen stays in text mode and the first
-  // drawing operation fails.
-  if (graphics_mode == 0) throw RunTimeError(error::kIllegalFunctionCall);
-  pc.SetScreenMode(graphics_mode);
-}
-
 void EnterGraphics(Pc& pc, const PlotContext& context) { EnterGraphics(pc, context.GraphicsMode); }
 
 // F shows and hides the figures box where there are figures; a plot stepped
@@ -100,6 +87,19 @@ PlotEnd ShowRectangularPlot(Pc& pc, const PatternSet& set, PlotContext context,
 }
 
 }  // namespace
+
+// P: a hard copy of the screen, reported to `done`.
+void HardCopy(Pc& pc, const HardCopyDone& done) {
+  const Pc::HardCopyResult result = pc.HardCopy();
+  if (done) done(result);
+}
+
+void EnterGraphics(Pc& pc, int graphics_mode) {
+  // With no graphics adapter the screen stays in text mode and the first
+  // drawing operation fails.
+  if (graphics_mode == 0) throw RunTimeError(error::kIllegalFunctionCall);
+  pc.SetScreenMode(graphics_mode);
+}
 
 DateTime PlotTime(Pc& pc) { return CalendarDateTime(pc.LocalSeconds()); }
 

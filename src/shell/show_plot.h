@@ -39,5 +39,11 @@ PlotEnd ShowPlot(Pc& pc, PatternSet& set, const PlotContext& context,
 DateTime PlotTime(Pc& pc);
 // Black on black, cleared: the text screen behind a graphics screen.
 void BlankTextScreen(Pc& pc);
+// Switches to graphics mode `graphics_mode`; with no graphics adapter (0) the
+// screen stays in text mode and this fails as the first drawing would
+// (run-time error 5).
+void EnterGraphics(Pc& pc, int graphics_mode);
+// P: a hard copy of the screen, reported to `done`.
+void HardCopy(Pc& pc, const HardCopyDone& done);
 
 }  // namespace lobemap

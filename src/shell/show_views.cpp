@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "core/run_time_error.h"
 #include "plot/figures_box.h"
 #include "plot/pattern_3d_view.h"
 #include "plot/structure_view.h"
@@ -44,12 +43,8 @@ bool DragView(ViewAngles& view, Drag& drag, int row, int col) {
 // keys (upper-cased) and says whether to draw again.
 template <typename Draw, typename OnKey>
 void RunView(Pc& pc, int graphics_mode, Draw draw, OnKey on_key) {
-  if (graphics_mode == 0) throw RunTimeError(error::kIllegalFunctionCall);
-  pc.HideMouse();
-  pc.Text().SetColors(0, 0);
-  pc.Text().Clear();
-  pc.ShowMouse();
-  pc.SetScreenMode(graphics_mode);
+  BlankTextScreen(pc);
+  EnterGraphics(pc, graphics_mode);
   ViewAngles view = kObliqueView;
   const auto redraw = [&] {
     pc.Graphics().Clear();
@@ -82,11 +77,6 @@ void RunView(Pc& pc, int graphics_mode, Draw draw, OnKey on_key) {
     return std::nullopt;
   });
   pc.SetScreenMode(0);
-}
-
-void HardCopy(Pc& pc, const HardCopyDone& done) {
-  const Pc::HardCopyResult result = pc.HardCopy();
-  if (done) done(result);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ std::optional<std::size_t> ShowSweepView(Program& p, std::vector<Figures>& sweep
   if (p.state.GraphicsMode == 0) throw RunTimeError(error::kIllegalFunctionCall);
   ReferTo(sweep, p.state.Z0Ohms);
   BlankTextScreen(p.pc);
-  p.pc.SetScreenMode(p.state.GraphicsMode);
+  EnterGraphics(p.pc, p.state.GraphicsMode);
   View chart(p, sweep, file_name, view);
   chart.Draw();
   const Outcome end = RunModal(p.pc, [&](const UserInput& in) -> std::optional<Outcome> {
