@@ -13,31 +13,22 @@ namespace lobemap {
 namespace {
 constexpr double kFrequencyTolerance = 0.0005;
 constexpr std::size_t kMostListed = 10;
-constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
 }  // namespace
 
 NecFile ReadNecFile(ByteSource& source, const BlockChoice& choice) {
   NecFile file;
-  SolutionIndex solutions;
-  std::vector<std::size_t> listed;  // per solution: its place in the list, or kNotListed
-  std::string scattering;
+  AntennaSolutions solutions;
   bool kept = false;
   double kept_distance = 0;
   const NecReadResult result =
       ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& run) {
-        const SolutionIndex::Place place = solutions.Find(run);
+        const AntennaSolutions::Place place = solutions.Find(run);
+        if (!place.Listed) return true;
         if (place.Added) {
-          listed.push_back(kNotListed);
-          if (run.IsScattering()) {
-            scattering = WhyNoPattern(run);
-            return true;
-          }
-          listed.back() = file.Frequencies.size();
           file.Frequencies.push_back({run.FrequencyMhz, run.HasImpedance, run.ResistanceOhms,
                                       run.ReactanceOhms, run.Environment.Ground});
         }
-        const std::size_t index = listed[place.Index];
-        if (index == kNotListed) return true;
+        const std::size_t index = *place.Listed;
         if (kept && index == file.BlockIndex) {
           if (!place.Added) JoinSolution(file.Block, run);
           return true;
@@ -60,8 +51,8 @@ NecFile ReadNecFile(ByteSource& source, const BlockChoice& choice) {
       });
   file.Header = result.Header;
   file.Problem = result.Problem;
-  if (file.Problem.empty() && file.Frequencies.empty() && !scattering.empty()) {
-    file.Problem = scattering;
+  if (file.Problem.empty() && file.Frequencies.empty() && !solutions.Scattering().empty()) {
+    file.Problem = solutions.Scattering();
   }
   if (file.Problem.empty() && !kept) {
     file.ChoiceProblem = choice.mhz ? "no frequency " + FrequencyDigits(*choice.mhz) +

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "necout/direction.h"
+#include "necout/pattern_cut.h"
 
 namespace lobemap {
 
@@ -34,6 +35,19 @@ SolutionIndex::Place SolutionIndex::Find(const Solution& run) {
   }
   runs.emplace_back(run.FrequencyMhz, count_);
   return {count_++, true};
+}
+
+AntennaSolutions::Place AntennaSolutions::Find(const Solution& run) {
+  const SolutionIndex::Place place = index_.Find(run);
+  if (place.Added) {
+    if (run.IsScattering()) {
+      scattering_ = WhyNoPattern(run);
+      listed_.emplace_back();
+    } else {
+      listed_.emplace_back(shown_++);
+    }
+  }
+  return {place.Index, listed_[place.Index], place.Added};
 }
 
 void JoinSolution(Solution& into, const Solution& more) {
