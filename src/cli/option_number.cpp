@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "core/floating_chars.h"
+
 namespace lobemap {
 
 namespace {
@@ -35,7 +37,7 @@ std::optional<double> DecimalNumber(std::string_view text) {
   // from_chars takes no '+'.
   const std::string_view digits = text[0] == '+' ? text.substr(1) : text;
   double value = 0;
-  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  const auto result = ParseDouble(digits.data(), digits.data() + digits.size(), value);
   if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
   return value;
 }

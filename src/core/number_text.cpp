@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/floating_chars.h"
 #include "core/run_time_error.h"
 
 namespace lobemap {
@@ -51,8 +52,8 @@ struct Decimal {
 void Scientific(double value, int precision, std::string& mantissa, int& exponent) {
   // The exact expansion of a double has at most 767 significant digits.
   std::array<char, 900> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                    std::chars_format::scientific, precision);
+  const auto result = FormatDouble(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                   std::chars_format::scientific, precision);
   const std::string_view text(buffer.data(), result.ptr - buffer.data());
   const std::size_t e = text.find('e');
   mantissa.clear();
@@ -180,8 +181,8 @@ double NumericValue(std::string_view text) {
   if (magnitude < -400) return negative ? -0.0 : 0.0;
   std::string normal = digits + 'e' + std::to_string(exponent);
   double value = 0;
-  const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value,
-                                      std::chars_format::scientific);
+  const auto result = ParseDouble(normal.data(), normal.data() + normal.size(), value,
+                                  std::chars_format::scientific);
   if (result.ec == std::errc::result_out_of_range) {
     if (magnitude > 0) throw RunTimeError(error::kOverflow);
     value = 0;
@@ -196,8 +197,8 @@ std::string NumberText(double value, NumberForm form) {
     case NumberForm::Integer: {
       const double whole = std::nearbyint(value);
       std::array<char, 400> buffer;
-      const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                        std::fabs(whole), std::chars_format::fixed, 0);
+      const auto result = FormatDouble(buffer.data(), buffer.data() + buffer.size(),
+                                       std::fabs(whole), std::chars_format::fixed, 0);
       std::string text(1, whole < 0 ? '-' : ' ');
       text.append(buffer.data(), result.ptr);
       return text;
@@ -227,8 +228,8 @@ std::string NumberPicture(double value, std::string_view picture) {
   const int decimals =
       point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
   std::array<char, 400> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, decimals);
+  const auto result = FormatDouble(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed, decimals);
   std::string text(buffer.data(), result.ptr);
   if (text.size() > picture.size()) return "%" + text;
   return std::string(picture.size() - text.size(), ' ') + text;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/floating_chars.h"
 #include "core/number_text.h"
 #include "core/run_time_error.h"
 
@@ -70,7 +71,7 @@ std::string SweepFrequencyCard(double from, double to, int steps) {
   const auto text = [](double value) {
     char buffer[64];
     const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::general, 10);
+        FormatDouble(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::general, 10);
     return std::string(buffer, end.ptr);
   };
   return "FR0," + std::to_string(steps) + ",0,0," + text(from) + "," +

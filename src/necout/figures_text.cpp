@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/floating_chars.h"
+
 namespace lobemap {
 
 namespace {
@@ -43,8 +45,8 @@ std::string Field(const std::optional<double>& value) {
 
 std::string ShortNumber(double value) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0,
-                                    std::chars_format::general, kSignificantDigits);
+  const auto result = FormatDouble(buffer, buffer + sizeof buffer, value + 0.0,
+                                   std::chars_format::general, kSignificantDigits);
   return std::string(buffer, result.ptr);
 }
 

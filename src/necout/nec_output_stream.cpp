@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/floating_chars.h"
 #include "necout/text_lines.h"
 
 namespace lobemap {
@@ -47,7 +48,7 @@ std::optional<double> Number(std::string_view text) {
   if (text.empty()) return std::nullopt;
   if (text.front() == '+') text.remove_prefix(1);
   double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, ec] = ParseDouble(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
