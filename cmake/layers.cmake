@@ -11,8 +11,14 @@ foreach(layer ${LOBEMAP_LAYERS})
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${layer} ${root}/${layer} SYMBOLIC)
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${layer}/*.cpp)
-  # The window front end is a library of its own (it alone needs SDL).
-  list(FILTER sources EXCLUDE REGEX "/src/platform/sdl/")
+  # The window and web front ends are libraries of their own (they alone
+  # need SDL or a browser). In the web page the engine runs in a Web Worker
+  # rather than a process, and no window module is loaded.
+  list(FILTER sources EXCLUDE REGEX "/src/platform/(sdl|web)/")
+  if(EMSCRIPTEN AND layer STREQUAL "platform")
+    list(FILTER sources EXCLUDE REGEX "/src/platform/(child_process|window)\\.cpp$")
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/src/platform/web/worker_process.cpp)
+  endif()
   add_library(lobemap_${layer} STATIC ${sources})
   target_include_directories(lobemap_${layer} PUBLIC ${root})
   if(below)

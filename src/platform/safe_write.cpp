@@ -40,7 +40,13 @@ std::optional<std::string> LinkText(int directory, const std::string& name) {
 std::string TempName(unsigned attempt) {
   static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   unsigned char random[6];
-  if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+#ifdef __EMSCRIPTEN__
+  const bool got = ::getentropy(random, sizeof random) == 0;  // the browser's generator
+#else
+  const bool got =
+      ::getrandom(random, sizeof random, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof random);
+#endif
+  if (!got) {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     unsigned long long mix = static_cast<unsigned long long>(now.tv_nsec) * 2654435761u ^
@@ -74,6 +80,15 @@ FileStatus Install(int directory, const std::string& temp, const std::string& na
     if (::renameat(directory, temp.c_str(), directory, name.c_str()) == 0) return FileStatus::Ok;
     return StatusOfError(errno);
   }
+#ifdef __EMSCRIPTEN__
+  // The web page's file system has neither the no-replace rename nor hard
+  // links, and no other process that could take the name meanwhile.
+  struct stat taken;
+  if (::fstatat(directory, name.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+    return FileStatus::Exists;
+  if (::renameat(directory, temp.c_str(), directory, name.c_str()) == 0) return FileStatus::Ok;
+  return StatusOfError(errno);
+#else
   if (::renameat2(directory, temp.c_str(), directory, name.c_str(), RENAME_NOREPLACE) == 0)
     return FileStatus::Ok;
   if (errno == EEXIST) return FileStatus::Exists;
@@ -83,6 +98,7 @@ FileStatus Install(int directory, const std::string& temp, const std::string& na
     return errno == EEXIST ? FileStatus::Exists : StatusOfError(errno);
   ::unlinkat(directory, temp.c_str(), 0);
   return FileStatus::Ok;
+#endif
 }
 
 }  // namespace
