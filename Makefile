@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all setup build run examples install deb test test-format test-normal test-asan test-fuzz bench clean
+.PHONY: all setup build run examples install deb test test-format test-normal test-asan test-fuzz test-web web serve-web bench bench-web clean
 
 all: build
 
@@ -38,7 +38,7 @@ deb: setup
 examples: build
 	tools/make-examples.sh build/lobemap
 
-test: setup test-format test-normal test-asan test-fuzz
+test: setup test-format test-normal test-asan test-fuzz test-web
 
 test-format:
 	tools/check-format.sh
@@ -58,8 +58,22 @@ test-fuzz:
 	cmake --build build-fuzz -j $(JOBS)
 	tools/run-fuzzers.sh build-fuzz 30
 
+# The web page: build-web/site, static files for any web server.
+web: setup
+	tools/build-web.sh
+
+# Serves the page on this machine only, at http://127.0.0.1:8080/ (Ctrl+C ends it).
+serve-web: web
+	@echo "LOBEMAP in the browser: http://127.0.0.1:8080/"
+	python3 -m http.server --bind 127.0.0.1 --directory build-web/site 8080
+
+# The page in Debian's Chromium, against the native program (built by test-normal).
+test-web: web
+	cmake --build build --target lobemap -j $(JOBS)
+	tools/test-web.sh
+
 bench: build
 	for b in build/bench_*; do $$b; done
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-web

@@ -34,5 +34,8 @@ target_link_options(lobemap_page PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency -sEXIT_RUNTIME=1
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ENV,addRunDependency,removeRunDependency -sEXIT_RUNTIME=1
   --preload-file ${CMAKE_SOURCE_DIR}/examples@/examples)
+# The examples are packed at link time.
+file(GLOB EXAMPLE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*)
+set_property(TARGET lobemap_page APPEND PROPERTY LINK_DEPENDS ${EXAMPLE_FILES})

@@ -4,6 +4,7 @@
 #   examples/*.OUT  NEC-2 output files, copied from tests/fixtures/nec2/
 #   examples/*.INP  design files, copied from tests/fixtures/designs/
 #   examples/*.PLD  plot data files written by `lobemap pld` from the .OUT files
+#   examples/*.NEC  decks written by `lobemap deck` from the design files, for F9
 #   docs/*.png      plots drawn by `lobemap render`, a menu screen by `lobemap --play`,
 #                   the sweep and Smith charts of the README's worked example, its
 #                   marked frequencies overlaid, and the charts of two 70 cm
@@ -21,7 +22,7 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-1700000000}
 export SOURCE_DATE_EPOCH
 
 mkdir -p "$examples" "$docs"
-rm -f "$examples"/*.OUT "$examples"/*.PLD "$examples"/*.INP
+rm -f "$examples"/*.OUT "$examples"/*.PLD "$examples"/*.INP "$examples"/*.NEC
 
 # Y3REALLF.OUT is Y3REAL.OUT with bare line feeds; one of the two is enough.
 for f in "$root"/tests/fixtures/nec2/*.OUT; do
@@ -37,6 +38,11 @@ for f in "$examples"/*.OUT; do
 done
 
 cd "$examples"
+# Two decks to run: a 20 m Yagi in free space, and a 10 m Yagi swept across the band.
+"$lobemap" deck YAGI3.INP --freq 14.2 --segments 21 --driven 2 --material A \
+  --comment "3-element Yagi for 20 m in free space" -o YAGI3.NEC
+"$lobemap" deck YAGI5M.INP --freq 28.5 --segments 11 --driven 2 --material A \
+  --comment "5-element Yagi for 10 m in free space" --sweep 28.0,29.0,11 -o YAGI5M.NEC
 "$lobemap" render -o "$docs/polar-elevation.png" Y3REAL.OUT
 "$lobemap" render -o "$docs/polar-azimuth.png" Y5AZ15.OUT
 "$lobemap" render --rect -o "$docs/rectangular.png" Y5REAL.OUT

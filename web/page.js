@@ -390,6 +390,10 @@ var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   preRun: [() => {
+    // ?epoch=SECONDS fixes the date and time the program tells, as
+    // SOURCE_DATE_EPOCH does for the native one (reproducible pictures).
+    const epoch = new URLSearchParams(location.search).get('epoch');
+    if (epoch && /^[0-9]+$/.test(epoch)) ENV.SOURCE_DATE_EPOCH = epoch;
     FS.mount(IDBFS, {}, '/home/web_user');
     Module.addRunDependency('folder');
     FS.syncfs(true, (error) => {
