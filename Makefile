@@ -72,6 +72,11 @@ test-web: web
 	cmake --build build --target lobemap -j $(JOBS)
 	tools/test-web.sh
 
+# The page's budgets: first frame, an F7 plot against the native program, transfer size.
+bench-web: web
+	cmake --build build --target lobemap -j $(JOBS)
+	tools/test-web.sh --bench
+
 bench: build
 	for b in build/bench_*; do $$b; done
 

@@ -4,11 +4,14 @@
 # program. puppeteer-core (pinned in tests/web/package-lock.json) comes from
 # the npm registry into build-web/test-tools; it downloads no browser.
 # Usage: tools/test-web.sh [--picture FILE.png]   (keeps a picture of the page)
+#        tools/test-web.sh --bench               (measures the page's budgets instead)
 set -eu
 cd "$(dirname "$0")/.."
 top=$(pwd)
 picture=""
+run="--test-reporter=spec --test tests/web/page_test.js"
 if [ "${1:-}" = "--picture" ]; then picture=$(realpath -m "$2"); fi
+if [ "${1:-}" = "--bench" ]; then run="bench/web_page.js"; fi
 
 tools="$top/build-web/test-tools"
 if ! cmp -s tests/web/package-lock.json "$tools/package-lock.json" 2>/dev/null ||
@@ -41,4 +44,4 @@ port=$(cat "$work/port")
 
 LOBEMAP_URL="http://127.0.0.1:$port/" LOBEMAP_BINARY="$top/build/lobemap" \
   LOBEMAP_SOURCE="$top" LOBEMAP_WORK="$work" LOBEMAP_PICTURE="$picture" \
-  NODE_PATH="$tools/node_modules" node --test-reporter=spec --test tests/web/page_test.js
+  NODE_PATH="$tools/node_modules" node $run

@@ -57,15 +57,34 @@ async function keys(...names) {
   await settle();
 }
 
-// The native program's picture of a file and the canvas, as RGBA pixels
-// compared in the page: the number of pixels that differ.
-async function differingPixels(file, ...options) {
+// The native program's picture of a file (`lobemap render`).
+function rendered(file, ...options) {
   const png = path.join(work, 'native.png');
   execFileSync(lobemap, ['render', ...options, '-o', png, file], {
     env: { ...process.env, SOURCE_DATE_EPOCH: EPOCH },
   });
+  return png;
+}
+
+// The native program's screen at the end of a key script run in a copy of the examples.
+function played(script) {
+  const dir = fs.mkdtempSync(path.join(work, 'play-'));
+  for (const name of fs.readdirSync(path.join(source, 'examples'))) {
+    fs.copyFileSync(path.join(source, 'examples', name), path.join(dir, name));
+  }
+  fs.writeFileSync(path.join(dir, 'script'), script + '\nscreen png screen.png\n');
+  execFileSync(lobemap, ['--play', 'script'], {
+    cwd: dir,
+    env: { ...process.env, SOURCE_DATE_EPOCH: EPOCH },
+  });
+  return path.join(dir, 'screen.png');
+}
+
+// The number of pixels of the canvas that differ from a PNG file, in its
+// first `rows` rows (all when not given), compared in the page.
+async function differingPixels(png, rows = 0) {
   const data = 'data:image/png;base64,' + fs.readFileSync(png).toString('base64');
-  return page.evaluate(async (uri) => {
+  return page.evaluate(async (uri, rows) => {
     const screen = document.getElementById('screen');
     const image = new Image();
     image.src = uri;
@@ -73,19 +92,33 @@ async function differingPixels(file, ...options) {
     if (image.width !== screen.width || image.height !== screen.height) {
       return `sizes differ: ${image.width}x${image.height} and ${screen.width}x${screen.height}`;
     }
+    const height = rows || image.height;
     const scratch = document.createElement('canvas');
     scratch.width = image.width;
     scratch.height = image.height;
     const context = scratch.getContext('2d');
     context.drawImage(image, 0, 0);
-    const want = context.getImageData(0, 0, image.width, image.height).data;
-    const got = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
+    const want = context.getImageData(0, 0, image.width, height).data;
+    const got = screen.getContext('2d').getImageData(0, 0, screen.width, height).data;
     let differ = 0;
     for (let i = 0; i < want.length; i += 4) {
       if (want[i] !== got[i] || want[i + 1] !== got[i + 1] || want[i + 2] !== got[i + 2]) differ++;
     }
     return differ;
-  }, data);
+  }, data, rows);
+}
+
+// A click on a text cell, the button held as a hand holds it.
+async function clickCell(row, col) {
+  const box = await page.$eval('#screen', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.left + c.clientLeft, y: r.top + c.clientTop, w: c.clientWidth, h: c.clientHeight };
+  });
+  await page.mouse.move(box.x + ((col - 0.5) * 8 * box.w) / 640, box.y + ((row - 0.5) * 16 * box.h) / 400);
+  await page.mouse.down();
+  await pause(100);
+  await page.mouse.up();
+  await settle();
 }
 
 const folderFile = (name) =>
@@ -118,10 +151,23 @@ after(async () => {
 describe('the web page', () => {
   it('plots an example with F7 exactly as the native program draws it', async () => {
     await keys('F7', 'Enter');
-    assert.equal(await differingPixels(path.join(source, 'examples/EXAMPLE.OUT')), 0);
+    assert.equal(await differingPixels(rendered(path.join(source, 'examples/EXAMPLE.OUT'))), 0);
     if (process.env.LOBEMAP_PICTURE) {
       await page.screenshot({ path: process.env.LOBEMAP_PICTURE });
     }
+    await keys('Escape');
+  });
+
+  it('opens menus and lists with the mouse as the window does', async () => {
+    await clickCell(1, 3);
+    await clickCell(3, 5);
+    const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+    await page.mouse.move(box.x + box.width / 2, box.y + (9.5 * box.height) / 25);
+    await page.mouse.wheel({ deltaY: 100 });
+    await settle();
+    // All but the status line, which names the folder.
+    const native = played('click 1 3\nclick 3 5\nwheel 10 41 down');
+    assert.equal(await differingPixels(native, 24 * 16), 0);
     await keys('Escape');
   });
 
@@ -140,7 +186,7 @@ describe('the web page', () => {
 
     // AAA.OUT comes first in the list.
     await keys('F7', 'Enter');
-    assert.equal(await differingPixels(path.join(incoming, 'AAA.OUT')), 0);
+    assert.equal(await differingPixels(rendered(path.join(incoming, 'AAA.OUT'))), 0);
     await keys('Escape');
   });
 
@@ -173,7 +219,7 @@ describe('the web page', () => {
     execFileSync('nec2c', ['-i', path.join(source, 'examples/YAGI3.NEC'), '-o', native]);
     assert.equal(withoutTimes(printout), withoutTimes(fs.readFileSync(native, 'latin1')));
     // The figures of the plot are those of the native run.
-    assert.equal(await differingPixels(native), 0);
+    assert.equal(await differingPixels(rendered(native)), 0);
     await keys('Escape');
   });
 
