@@ -1,6 +1,8 @@
 // The program in a web page: the page (page.js) has put the examples and
 // the files kept from earlier visits in the program's folder and runs this
 // on its canvas.
+#include <emscripten.h>
+
 #include <cstdio>
 #include <exception>
 
@@ -10,13 +12,15 @@
 #include "platform/web/web_front_end.h"
 #include "shell/main_loop.h"
 
+// Tells the page the program has ended (it offers to start it again).
+EM_JS(void, lobemap_ended, (int status), { Module.lobemap.ended(status); });
+
 namespace {
 // The page's folder, kept in the browser's storage.
 constexpr const char* kFolder = "/home/web_user/lobemap";
 constexpr int kFaultStatus = 70;
-}  // namespace
 
-int main() {
+int Run() {
   lobemap::Configuration config = lobemap::ReadConfiguration();
   config.Home = kFolder;
   lobemap::WebFrontEnd front_end;
@@ -33,4 +37,11 @@ int main() {
     std::fprintf(stderr, "lobemap: internal fault\n");
   }
   return kFaultStatus;
+}
+}  // namespace
+
+int main() {
+  const int status = Run();
+  lobemap_ended(status);
+  return status;
 }

@@ -91,6 +91,11 @@ const page = {
     oscillator.stop(audio.currentTime + seconds);
   },
 
+  ended() {
+    document.getElementById('ended').hidden = false;
+    document.getElementById('ended').querySelector('a').focus();
+  },
+
   folder(path) {
     page.folderNow = path;
     folderLine.textContent = path;
@@ -413,8 +418,5 @@ var Module = {
       Module.removeRunDependency('folder');
     });
   }],
-  onExit: () => {
-    document.getElementById('ended').hidden = false;
-  },
 };
 canvas.focus();

@@ -254,4 +254,12 @@ describe('the web page', () => {
     assert.equal(await folderFile('AAA.PLD'), null);
     assert.notEqual(await folderFile('EXAMPLE.OUT'), null);
   });
+
+  it('ends at Ctrl+C after the farewell screen and offers to start again', async () => {
+    assert.equal(await page.$eval('#ended', (e) => e.hidden), true);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('c');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 10000 });
+  });
 });

@@ -41,8 +41,15 @@ namespace lobemap {
 
 namespace {
 
-enum InputKind { kNone = 0, kKeyDown = 1, kKeyUp = 2, kMouseMove = 3, kMouseDown = 4,
-                 kMouseUp = 5, kWheel = 6 };
+enum InputKind {
+  kNone = 0,
+  kKeyDown = 1,
+  kKeyUp = 2,
+  kMouseMove = 3,
+  kMouseDown = 4,
+  kMouseUp = 5,
+  kWheel = 6
+};
 // Fields of a key: Shift, Ctrl, Alt, AltGraph, repeat, the letter of its key
 // (A..Z, whatever the layout types there) or 0. Of the mouse: x and y as
 // parts of 65536 of the screen shown, the right button, the wheel's notches.
@@ -61,9 +68,9 @@ int NavigationScan(const std::string& key) {
   static constexpr struct {
     const char* name;
     int scan;
-  } kKeys[] = {{"ArrowUp", scan::kUp},     {"ArrowDown", scan::kDown}, {"ArrowLeft", scan::kLeft},
-               {"ArrowRight", scan::kRight}, {"Home", scan::kHome},    {"End", scan::kEnd},
-               {"PageUp", scan::kPgUp},    {"PageDown", scan::kPgDn},  {"Insert", scan::kIns},
+  } kKeys[] = {{"ArrowUp", scan::kUp},       {"ArrowDown", scan::kDown}, {"ArrowLeft", scan::kLeft},
+               {"ArrowRight", scan::kRight}, {"Home", scan::kHome},      {"End", scan::kEnd},
+               {"PageUp", scan::kPgUp},      {"PageDown", scan::kPgDn},  {"Insert", scan::kIns},
                {"Delete", scan::kDel}};
   for (const auto& k : kKeys)
     if (key == k.name) return k.scan;
@@ -188,8 +195,10 @@ void WebFrontEnd::HandleMouse(Pc& pc, int kind, const int* fields) {
   if (kind != kMouseMove) alt_alone_ = false;
   const int screen_w = 640;
   const int screen_h = pc.ScreenMode() == 0 ? 400 : pc.Graphics().Height();
-  out.x = std::clamp(static_cast<int>(std::floor(fields[kX] / 65536.0 * screen_w)), 0, screen_w - 1);
-  out.y = std::clamp(static_cast<int>(std::floor(fields[kY] / 65536.0 * screen_h)), 0, screen_h - 1);
+  out.x =
+      std::clamp(static_cast<int>(std::floor(fields[kX] / 65536.0 * screen_w)), 0, screen_w - 1);
+  out.y =
+      std::clamp(static_cast<int>(std::floor(fields[kY] / 65536.0 * screen_h)), 0, screen_h - 1);
   pc.Deliver(out);
 }
 

@@ -30,8 +30,8 @@ class WebFrontEnd final : public FrontEnd {
   void HandleMouse(Pc& pc, int kind, const int* fields);
   ShownScreen shown_;
   std::vector<std::uint8_t> rgba_;
-  std::string folder_;       // the current folder as last told to the page
-  bool alt_alone_ = false;   // Alt is down and nothing else was pressed since
+  std::string folder_;      // the current folder as last told to the page
+  bool alt_alone_ = false;  // Alt is down and nothing else was pressed since
 };
 
 }  // namespace lobemap

@@ -16,12 +16,10 @@ EM_JS(int, lobemap_job_start, (const char* argv, const char* directory), {
 // -1 while the job runs, else its exit status (minus the signal that ended it).
 EM_JS(int, lobemap_job_status, (int id), { return Module.lobemap.engine.status(id); });
 // What the job printed (its last 64 KB), copied into `text` of `size` bytes.
-EM_JS(void, lobemap_job_printed, (int id, char* text, int size), {
-  stringToUTF8(Module.lobemap.engine.printed(id), text, size);
-});
-EM_JS(int, lobemap_job_printed_size, (int id), {
-  return lengthBytesUTF8(Module.lobemap.engine.printed(id)) + 1;
-});
+EM_JS(void, lobemap_job_printed, (int id, char* text, int size),
+      { stringToUTF8(Module.lobemap.engine.printed(id), text, size); });
+EM_JS(int, lobemap_job_printed_size, (int id),
+      { return lengthBytesUTF8(Module.lobemap.engine.printed(id)) + 1; });
 // Ends the job (the worker is terminated: nothing it wrote comes back) and forgets it.
 EM_JS(void, lobemap_job_stop, (int id), { Module.lobemap.engine.stop(id); });
 EM_JS(void, lobemap_job_forget, (int id), { Module.lobemap.engine.forget(id); });
