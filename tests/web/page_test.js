@@ -184,6 +184,16 @@ describe('the web page', () => {
     assert.match(message, /notes\.txt: LOBEMAP reads only \.OUT, \.PLD, \.NEC and \.INP files/);
     assert.equal(await folderFile('notes.txt'), null);
 
+    // Dropped on the page: the same way in.
+    const plotData = fs.readFileSync(path.join(source, 'examples/Y3REAL.PLD'), 'latin1');
+    await page.evaluate((text) => {
+      const files = new DataTransfer();
+      files.items.add(new File([text], 'DROPPED.PLD'));
+      window.dispatchEvent(new DragEvent('drop', { dataTransfer: files, cancelable: true }));
+    }, plotData);
+    await page.waitForFunction(() => /DROPPED\.PLD/.test(document.getElementById('message').textContent));
+    assert.equal(Buffer.from(await folderFile('DROPPED.PLD')).toString('latin1'), plotData);
+
     // AAA.OUT comes first in the list.
     await keys('F7', 'Enter');
     assert.equal(await differingPixels(rendered(path.join(incoming, 'AAA.OUT'))), 0);
