@@ -50,7 +50,7 @@ if [ ! -f "$prefix/lib/libpng.a" ]; then
     emmake make -j"$jobs" libz.a >/dev/null &&
     cp libz.a "$prefix/lib/" && cp zlib.h zconf.h "$prefix/include/")
   emcmake cmake -S "$src/libpng" -B "$out/deps/libpng" -DCMAKE_BUILD_TYPE=Release \
-    -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_TOOLS=OFF \
+    -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
     -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" \
     -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
   cmake --build "$out/deps/libpng" -j "$jobs" >/dev/null
