@@ -236,8 +236,8 @@ describe('the web page', () => {
   it('ends a run at Esc, writing nothing, and stays live while the engine works', async () => {
     // A deck that keeps the engine busy for seconds: a long wire of many segments.
     const deck = path.join(work, 'incoming', 'BUSY.NEC');
-    fs.writeFileSync(deck, ['CM busy', 'CE', 'GW1,1200,0,0,0,0,0,60,.001,', 'GE0',
-      'FR0,1,0,0,7.0,', 'EX0,1,600,00,1.0,0.0,', 'RP0,19,1,1000,0,0,5,0,', 'EN', ''].join('\r\n'));
+    fs.writeFileSync(deck, ['CM busy', 'CE', 'GW1,1600,0,0,0,0,0,80,.001,', 'GE0',
+      'FR0,1,0,0,7.0,', 'EX0,1,800,00,1.0,0.0,', 'RP0,19,1,1000,0,0,5,0,', 'EN', ''].join('\r\n'));
     await (await page.$('#open')).uploadFile(deck);
     await page.waitForFunction(() => /BUSY\.NEC/.test(document.getElementById('message').textContent));
     // BUSY.NEC comes first in the list of decks.
