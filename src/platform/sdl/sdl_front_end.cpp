@@ -207,35 +207,8 @@ SDL_Rect SdlFrontEnd::ShownArea() const {
   return r;
 }
 
-bool SdlFrontEnd::Unchanged(const Pc& pc) {
-  std::vector<std::uint8_t> now;
-  if (pc.ScreenMode() == 0) {
-    const TextScreen& text = pc.Text();
-    now.reserve(TextScreen::kRows * TextScreen::kCols * 3 + 8);
-    for (int row = 1; row <= TextScreen::kRows; ++row)
-      for (int col = 1; col <= TextScreen::kCols; ++col) {
-        const Cell c = text.At(row, col);
-        now.insert(now.end(), {c.ch, c.fore, c.back});
-      }
-    const bool cursor = text.CursorVisible();
-    const bool pointer = pc.MouseVisible() && pc.HasMouse();
-    const MouseState mouse = pc.Mouse();
-    for (int v : {cursor ? text.Row() : 0, cursor ? text.Col() : 0, cursor ? text.CursorStart() : 0,
-                  cursor ? text.CursorEnd() : 0, pointer ? mouse.row : 0, pointer ? mouse.col : 0})
-      now.push_back(static_cast<std::uint8_t>(v));
-  } else {
-    now = pc.Graphics().Pixels();
-  }
-  if (pc.ScreenMode() == shown_mode_ && now == shown_) return true;
-  shown_mode_ = pc.ScreenMode();
-  shown_ = std::move(now);
-  return false;
-}
-
 void SdlFrontEnd::Present(const Pc& pc) {
-  // The program rewrites unchanged screens often (every poll of the menu, for
-  // one); drawing only real changes keeps an idle program idle.
-  if (Unchanged(pc)) return;
+  if (shown_.Unchanged(pc)) return;
   const Image image = RenderScreen(pc);
   if (texture_ == nullptr || texture_width_ != image.width || texture_height_ != image.height) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);

@@ -11,6 +11,7 @@
 
 #include "platform/front_end.h"
 #include "platform/screen_image.h"
+#include "platform/shown_screen.h"
 
 namespace lobemap {
 
@@ -43,8 +44,6 @@ class SdlFrontEnd final : public FrontEnd {
   void HandleKeyDown(Pc& pc, const SDL_KeyboardEvent& key);
   void HandleText(Pc& pc, const char* text);
   void HandleMouse(Pc& pc, const SDL_Event& event);
-  // Whether the screen looks as it did at the last Present; remembers it if not.
-  bool Unchanged(const Pc& pc);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -52,10 +51,7 @@ class SdlFrontEnd final : public FrontEnd {
   int texture_width_ = 0, texture_height_ = 0;
   SDL_AudioDeviceID audio_ = 0;
   int audio_rate_ = 0;
-  // What was shown last: the mode, the text cells with cursor and pointer
-  // (text mode) or the pixels (graphics).
-  int shown_mode_ = -1;
-  std::vector<std::uint8_t> shown_;
+  ShownScreen shown_;
   bool alt_alone_ = false;   // Alt is down and nothing else was pressed since
   bool quit_asked_ = false;  // the window was asked to close once already
 };
