@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/pc.h"
+#include "platform/pc/pc.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "shell/main_loop.h"
 #include "support/virtual_display.h"

@@ -9,7 +9,7 @@
 #include "necout/nec_file.h"
 #include "necout/nec_pattern.h"
 #include "necout/pattern_set.h"
-#include "platform/byte_source.h"
+#include "platform/os/byte_source.h"
 
 namespace {
 

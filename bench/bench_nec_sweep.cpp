@@ -7,7 +7,7 @@
 #include <string>
 
 #include "necout/nec_output_stream.h"
-#include "platform/byte_source.h"
+#include "platform/os/byte_source.h"
 #include "support/nec2c_run.h"
 
 namespace {

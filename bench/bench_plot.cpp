@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "necout/pattern_set.h"
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 #include "plot/plot_setup.h"
 #include "plot/polar_plot.h"
 #include "plot/rectangular_plot.h"

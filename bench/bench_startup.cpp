@@ -2,9 +2,9 @@
 // program on the emulated PC, up to the moment it first waits for a key.
 #include <benchmark/benchmark.h>
 
-#include "platform/files.h"
-#include "platform/front_end.h"
-#include "platform/pc.h"
+#include "platform/os/files.h"
+#include "platform/pc/front_end.h"
+#include "platform/pc/pc.h"
 #include "shell/main_loop.h"
 
 namespace {

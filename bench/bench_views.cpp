@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "necout/nec_output.h"
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 #include "plot/pattern_3d_view.h"
 #include "plot/structure_view.h"
 

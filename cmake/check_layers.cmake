@@ -20,7 +20,9 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 
 # One header of each layer to include.
 foreach(layer ${layers})
-  file(GLOB headers RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/${layer}/*.h)
+  file(GLOB_RECURSE headers RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/${layer}/*.h)
+  # Only headers every build of the layer can see (not a front end's).
+  list(FILTER headers EXCLUDE REGEX "^platform/(sdl|web)/")
   list(SORT headers)
   list(GET headers 0 header_${layer})
 endforeach()
@@ -88,7 +90,7 @@ endforeach()
 # The environment is read once, into the configuration (the window front end
 # may still ask SDL's own variables).
 file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
-list(FILTER sources EXCLUDE REGEX "/src/platform/(configuration\\.cpp|sdl/)")
+list(FILTER sources EXCLUDE REGEX "/src/platform/(os/configuration\\.cpp|sdl/)")
 foreach(source ${sources})
   file(STRINGS ${source} reads REGEX "getenv|[^A-Za-z_]environ[^A-Za-z_]")
   if(reads)

@@ -16,7 +16,7 @@ foreach(layer ${LOBEMAP_LAYERS})
   # rather than a process, and no window module is loaded.
   list(FILTER sources EXCLUDE REGEX "/src/platform/(sdl|web)/")
   if(EMSCRIPTEN AND layer STREQUAL "platform")
-    list(FILTER sources EXCLUDE REGEX "/src/platform/(child_process|window)\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/src/platform/os/(child_process|window)\\.cpp$")
     list(APPEND sources ${CMAKE_SOURCE_DIR}/src/platform/web/worker_process.cpp)
   endif()
   add_library(lobemap_${layer} STATIC ${sources})

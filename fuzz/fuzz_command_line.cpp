@@ -17,8 +17,8 @@
 
 #include "cli/command_line.h"
 #include "core/date_time.h"
-#include "platform/files.h"
-#include "platform/pc.h"
+#include "platform/os/files.h"
+#include "platform/pc/pc.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "necout/figures.h"
 #include "necout/figures_text.h"
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 #include "plot/figures_box.h"
 #include "plot/smith_chart.h"
 #include "plot/sweep_chart.h"

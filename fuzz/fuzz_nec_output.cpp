@@ -9,7 +9,7 @@
 #include "necout/nec_file.h"
 #include "necout/nec_pattern.h"
 #include "necout/pattern_set.h"
-#include "platform/byte_source.h"
+#include "platform/os/byte_source.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

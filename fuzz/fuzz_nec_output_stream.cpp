@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "necout/nec_output_stream.h"
-#include "platform/byte_source.h"
+#include "platform/os/byte_source.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -7,7 +7,7 @@
 #include "core/run_time_error.h"
 #include "necout/pattern_set.h"
 #include "necout/plot_data_file.h"
-#include "platform/byte_source.h"
+#include "platform/os/byte_source.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const int slot = size > 0 ? 1 + data[0] % 5 : 1;

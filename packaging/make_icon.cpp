@@ -7,8 +7,8 @@
 
 #include "cli/cli_error.h"
 #include "cli/pattern_input.h"
-#include "platform/files.h"
-#include "platform/png_file.h"
+#include "platform/os/files.h"
+#include "platform/png/png_file.h"
 #include "plot/polar_plot.h"
 #include "polar_icon.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/screen_image.h"
+#include "platform/pc/canvas.h"
+#include "platform/pc/screen_image.h"
 
 namespace lobemap {
 

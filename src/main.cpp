@@ -11,12 +11,12 @@
 #include "cli/command_line.h"
 #include "cli/terminal_text.h"
 #include "core/date_time.h"
-#include "platform/configuration.h"
-#include "platform/files.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
-#include "platform/pc.h"
-#include "platform/window.h"
+#include "platform/os/configuration.h"
+#include "platform/os/files.h"
+#include "platform/os/window.h"
+#include "platform/pc/pc.h"
 #include "shell/main_loop.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/configuration.h"
-#include "platform/files.h"
-#include "platform/pc.h"
+#include "platform/os/configuration.h"
+#include "platform/os/files.h"
+#include "platform/pc/pc.h"
 #include "platform/web/web_front_end.h"
 #include "shell/main_loop.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/date_time.h"
-#include "platform/files.h"
-#include "platform/nec_engine.h"
-#include "platform/pc.h"
+#include "platform/engine/nec_engine.h"
+#include "platform/os/files.h"
+#include "platform/pc/pc.h"
 
 namespace lobemap {
 

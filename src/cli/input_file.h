@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/byte_source.h"
-#include "platform/files.h"
+#include "platform/os/byte_source.h"
+#include "platform/os/files.h"
 
 namespace lobemap {
 

@@ -9,7 +9,7 @@
 #include "necout/nec_file.h"
 #include "necout/pattern_cut.h"
 #include "necout/pattern_set.h"
-#include "platform/files.h"
+#include "platform/os/files.h"
 #include "plot/plot_setup.h"
 
 namespace lobemap {

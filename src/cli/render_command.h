@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/date_time.h"
-#include "platform/files.h"
-#include "platform/pc.h"
+#include "platform/os/files.h"
+#include "platform/pc/pc.h"
 
 namespace lobemap {
 

@@ -4,8 +4,8 @@
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
 #include "necout/nec_file.h"
-#include "platform/console.h"
-#include "platform/nec_engine.h"
+#include "platform/engine/nec_engine.h"
+#include "platform/pc/console.h"
 
 namespace lobemap {
 

@@ -7,7 +7,7 @@
 
 #include "cli/arguments.h"
 #include "core/date_time.h"
-#include "platform/files.h"
+#include "platform/os/files.h"
 
 namespace lobemap {
 

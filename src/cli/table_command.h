@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "necout/figures.h"
-#include "platform/files.h"
+#include "platform/os/files.h"
 
 namespace lobemap {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/byte_source.h"
+#include "platform/os/byte_source.h"
 
 namespace lobemap {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/byte_source.h"
+#include "platform/os/byte_source.h"
 
 namespace lobemap {
 

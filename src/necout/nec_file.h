@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "necout/nec_output.h"
-#include "platform/byte_source.h"
+#include "platform/os/byte_source.h"
 
 namespace lobemap {
 

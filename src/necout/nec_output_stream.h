@@ -8,7 +8,7 @@
 #include <string>
 
 #include "necout/nec_output.h"
-#include "platform/byte_source.h"
+#include "platform/os/byte_source.h"
 
 namespace lobemap {
 

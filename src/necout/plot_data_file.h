@@ -4,7 +4,7 @@
 #include <string>
 
 #include "necout/pattern_set.h"
-#include "platform/byte_source.h"
+#include "platform/os/byte_source.h"
 
 namespace lobemap {
 

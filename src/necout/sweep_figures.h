@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "necout/figures.h"
-#include "platform/byte_source.h"
+#include "platform/os/byte_source.h"
 
 namespace lobemap {
 

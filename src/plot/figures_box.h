@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "necout/figures.h"
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 #include "plot/plot_setup.h"
 
 namespace lobemap {

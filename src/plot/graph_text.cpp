@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/fonts.h"
+#include "platform/pc/fonts.h"
 
 namespace lobemap {
 

@@ -3,7 +3,7 @@
 // opaque black cell. Every label of the plots is drawn with it.
 #include <string_view>
 
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 
 namespace lobemap {
 

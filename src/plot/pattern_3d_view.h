@@ -8,7 +8,7 @@
 #include <string>
 
 #include "necout/nec_output.h"
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 #include "plot/view_3d.h"
 
 namespace lobemap {

@@ -10,7 +10,7 @@
 #include "necout/figures.h"
 #include "necout/nec_output.h"
 #include "necout/pattern_set.h"
-#include "platform/pc.h"
+#include "platform/pc/pc.h"
 #include "plot/file_kind.h"
 
 namespace lobemap {

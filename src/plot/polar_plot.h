@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "necout/pattern_set.h"
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 #include "plot/plot_setup.h"
 
 namespace lobemap {

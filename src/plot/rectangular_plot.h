@@ -4,7 +4,7 @@
 // normalisation level down (0 dB at the top to -60 dB at the bottom), one
 // curve and one legend line per loaded pattern.
 #include "necout/pattern_set.h"
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 #include "plot/plot_setup.h"
 
 namespace lobemap {

@@ -11,7 +11,7 @@
 
 #include "core/date_time.h"
 #include "necout/figures.h"
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 
 namespace lobemap {
 

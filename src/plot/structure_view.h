@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "necout/nec_output.h"
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 #include "plot/view_3d.h"
 
 namespace lobemap {

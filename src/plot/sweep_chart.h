@@ -11,8 +11,8 @@
 
 #include "core/date_time.h"
 #include "necout/figures.h"
-#include "platform/canvas.h"
-#include "platform/pc.h"
+#include "platform/pc/canvas.h"
+#include "platform/pc/pc.h"
 
 namespace lobemap {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/keys.h"
+#include "platform/pc/keys.h"
 #include "plot/graph_text.h"
 #include "plot/plot_setup.h"
 

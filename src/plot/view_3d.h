@@ -10,7 +10,7 @@
 
 #include "necout/nec_output.h"
 #include "necout/nec_structure.h"
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 
 namespace lobemap {
 

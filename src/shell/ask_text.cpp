@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/number_text.h"
-#include "platform/pc.h"
+#include "platform/pc/pc.h"
 #include "shell/program_state.h"
 #include "toolkit/modal_loop.h"
 #include "toolkit/toolkit.h"

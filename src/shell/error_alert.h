@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/files.h"
-#include "platform/pc.h"
+#include "platform/os/files.h"
+#include "platform/pc/pc.h"
 
 namespace lobemap {
 struct Program;

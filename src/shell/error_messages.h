@@ -2,7 +2,7 @@
 // The messages local error handlers show for the program's error numbers.
 #include <string>
 
-#include "platform/files.h"
+#include "platform/os/files.h"
 
 namespace lobemap {
 

@@ -1,6 +1,6 @@
 #include "shell/error_sound.h"
 
-#include "platform/pc.h"
+#include "platform/pc/pc.h"
 
 namespace lobemap {
 

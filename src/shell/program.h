@@ -9,8 +9,8 @@
 #include "necin/nec_input_settings.h"
 #include "necout/nec_pattern.h"
 #include "necout/pattern_set.h"
-#include "platform/configuration.h"
-#include "platform/pc.h"
+#include "platform/os/configuration.h"
+#include "platform/pc/pc.h"
 #include "shell/program_state.h"
 #include "toolkit/toolkit.h"
 

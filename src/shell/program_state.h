@@ -8,7 +8,7 @@
 #include "core/plane.h"
 #include "necout/figures.h"
 #include "necout/polarization.h"
-#include "platform/configuration.h"
+#include "platform/os/configuration.h"
 #include "plot/plot_setup.h"
 #include "shell/help_topic.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/display_text.h"
 #include "necout/nec_file.h"
-#include "platform/nec_engine.h"
+#include "platform/engine/nec_engine.h"
 #include "shell/commands.h"
 #include "shell/error_alert.h"
 #include "shell/error_messages.h"

@@ -6,7 +6,7 @@
 
 #include "necout/figures.h"
 #include "necout/pattern_set.h"
-#include "platform/pc.h"
+#include "platform/pc/pc.h"
 #include "plot/plot_setup.h"
 
 namespace lobemap {

@@ -2,7 +2,7 @@
 // The structure and 3-D pattern views on the PC's graphics screen: drawn,
 // then turned and zoomed by keys and by dragging with the mouse until Esc or
 // a click leaves them.
-#include "platform/pc.h"
+#include "platform/pc/pc.h"
 #include "plot/plot_setup.h"
 #include "shell/show_plot.h"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/keys.h"
-#include "platform/pc.h"
+#include "platform/pc/keys.h"
+#include "platform/pc/pc.h"
 
 namespace lobemap {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text_screen.h"
+#include "platform/pc/text_screen.h"
 
 namespace lobemap {
 

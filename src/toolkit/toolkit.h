@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/keys.h"
-#include "platform/pc.h"
+#include "platform/pc/keys.h"
+#include "platform/pc/pc.h"
 #include "toolkit/edit_buffer.h"
 #include "toolkit/modal_loop.h"
 #include "toolkit/screen_region.h"

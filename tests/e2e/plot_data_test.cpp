@@ -6,7 +6,7 @@
 #include <string>
 
 #include "necout/nec_fixture.h"
-#include "platform/files.h"
+#include "platform/os/files.h"
 #include "support/e2e_session.h"
 #include "support/screen_checks.h"
 

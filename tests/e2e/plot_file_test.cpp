@@ -10,7 +10,7 @@
 #include "necout/figures.h"
 #include "necout/nec_fixture.h"
 #include "necout/nec_output_stream.h"
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 #include "plot/figures_box.h"
 #include "plot/graph_text.h"
 #include "support/e2e_session.h"

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/directory_entry.h"
-#include "platform/window.h"
+#include "platform/os/directory_entry.h"
+#include "platform/os/window.h"
 #include "support/e2e_session.h"
 #include "support/fake_engine.h"
 

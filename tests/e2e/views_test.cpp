@@ -8,7 +8,7 @@
 
 #include "cli/command_line.h"
 #include "core/date_time.h"
-#include "platform/files.h"
+#include "platform/os/files.h"
 #include "support/e2e_session.h"
 #include "support/screen_checks.h"
 

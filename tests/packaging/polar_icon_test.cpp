@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "cli/pattern_input.h"
-#include "platform/files.h"
+#include "platform/os/files.h"
 #include "plot/polar_plot.h"
 
 namespace lobemap {

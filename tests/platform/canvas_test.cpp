@@ -1,4 +1,4 @@
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/configuration.h"
+#include "platform/os/configuration.h"
 
 #include <gtest/gtest.h>
 

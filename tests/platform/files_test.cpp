@@ -1,6 +1,6 @@
 // The PC's file services: the current directory, listing, changing directory,
 // and writes that never leave a half-written file behind.
-#include "platform/files.h"
+#include "platform/os/files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/png_file.h"
+#include "platform/png/png_file.h"
 #include "support/e2e_session.h"
 #include "support/printers.h"
 

@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "platform/pc/fonts.h"
 
 #include <gtest/gtest.h>
 

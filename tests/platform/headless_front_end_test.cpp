@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/pc.h"
+#include "platform/pc/pc.h"
 
 namespace lobemap {
 namespace {

@@ -1,7 +1,7 @@
 // Starting programs directly: argument vectors that no shell sees, empty
 // input, captured output, stopping a whole process group; and one run of the
 // NEC engine, whose output becomes the target only when it is kept.
-#include "platform/nec_engine.h"
+#include "platform/engine/nec_engine.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,7 +12,7 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/child_process.h"
+#include "platform/os/child_process.h"
 #include "support/e2e_session.h"
 #include "support/fake_engine.h"
 #include "support/printers.h"

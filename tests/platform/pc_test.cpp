@@ -1,6 +1,6 @@
 // The emulated PC: key traps taken off the input path, input handed out one
 // event at a time, screens kept across a help window, adapter selection.
-#include "platform/pc.h"
+#include "platform/pc/pc.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/date_time.h"
-#include "platform/screen_image.h"
+#include "platform/pc/screen_image.h"
 #include "support/e2e_session.h"
 #include "support/screen_checks.h"
 #include "support/test_pc.h"

@@ -1,11 +1,11 @@
-#include "platform/screen_image.h"
+#include "platform/pc/screen_image.h"
 
 #include <gtest/gtest.h>
 
 #include <bitset>
 
-#include "platform/fonts.h"
-#include "platform/pc.h"
+#include "platform/pc/fonts.h"
+#include "platform/pc/pc.h"
 #include "support/test_pc.h"
 
 namespace lobemap {

@@ -1,7 +1,7 @@
 // The text screen: console output with wrapping and a scrolling text window,
 // and a change count that moves only when something visible changed (the
 // window redraws on it, so a false change costs CPU while idle).
-#include "platform/text_screen.h"
+#include "platform/pc/text_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "necout/pattern_set.h"
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 #include "plot/graph_text.h"
 #include "plot/plot_setup.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "necout/nec_output_stream.h"
-#include "platform/canvas.h"
-#include "platform/keys.h"
+#include "platform/pc/canvas.h"
+#include "platform/pc/keys.h"
 #include "plot/pattern_3d_view.h"
 #include "plot/structure_view.h"
 #include "plot/view_3d.h"

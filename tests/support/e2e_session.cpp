@@ -12,8 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/files.h"
 #include "platform/headless/headless_front_end.h"
+#include "platform/os/files.h"
 #include "shell/main_loop.h"
 #include "support/test_pc.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/nec_engine.h"
 #include "platform/headless/headless_front_end.h"
-#include "platform/nec_engine.h"
-#include "platform/pc.h"
-#include "platform/screen_image.h"
+#include "platform/pc/pc.h"
+#include "platform/pc/screen_image.h"
 
 namespace lobemap::testing {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/canvas.h"
+#include "platform/pc/canvas.h"
 #include "plot/graph_text.h"
 
 namespace lobemap::testing {

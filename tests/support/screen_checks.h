@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/screen_image.h"
+#include "platform/pc/screen_image.h"
 
 namespace lobemap::testing {
 

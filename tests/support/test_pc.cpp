@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/byte_source.h"
 #include "platform/headless/key_script.h"
+#include "platform/os/byte_source.h"
 
 namespace lobemap::testing {
 

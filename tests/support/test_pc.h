@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/front_end.h"
 #include "platform/headless/headless_front_end.h"
-#include "platform/pc.h"
-#include "platform/text_screen.h"
+#include "platform/os/files.h"
+#include "platform/pc/front_end.h"
+#include "platform/pc/pc.h"
+#include "platform/pc/text_screen.h"
 #include "support/printers.h"
 
 namespace lobemap::testing {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc.h"
+#include "platform/pc/pc.h"
 #include "support/test_pc.h"
 #include "toolkit/toolkit.h"
 

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "platform/pc.h"
+#include "platform/pc/pc.h"
 #include "support/e2e_session.h"
 #include "support/virtual_display.h"
 

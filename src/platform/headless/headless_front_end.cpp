@@ -3,10 +3,10 @@
 #include <cmath>
 #include <ctime>
 
-#include "platform/cp437.h"
-#include "platform/pc.h"
-#include "platform/png_file.h"
-#include "platform/screen_image.h"
+#include "platform/pc/cp437.h"
+#include "platform/pc/pc.h"
+#include "platform/pc/screen_image.h"
+#include "platform/png/png_file.h"
 
 namespace lobemap {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/front_end.h"
 #include "platform/headless/key_script.h"
-#include "platform/text_screen.h"
+#include "platform/os/files.h"
+#include "platform/pc/front_end.h"
+#include "platform/pc/text_screen.h"
 
 namespace lobemap {
 

@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/byte_source.h"
-#include "platform/keys.h"
+#include "platform/os/byte_source.h"
+#include "platform/pc/keys.h"
 
 namespace lobemap {
 

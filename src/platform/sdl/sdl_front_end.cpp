@@ -7,8 +7,8 @@
 #include <ctime>
 #include <vector>
 
-#include "platform/keys.h"
-#include "platform/pc.h"
+#include "platform/pc/keys.h"
+#include "platform/pc/pc.h"
 #include "platform/sdl/quiet_standard_error.h"
 
 namespace lobemap {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/front_end.h"
-#include "platform/screen_image.h"
-#include "platform/shown_screen.h"
+#include "platform/pc/front_end.h"
+#include "platform/pc/screen_image.h"
+#include "platform/pc/shown_screen.h"
 
 namespace lobemap {
 

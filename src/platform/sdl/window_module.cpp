@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/os/window.h"
 #include "platform/sdl/sdl_front_end.h"
-#include "platform/window.h"
 
 // Its name is kWindowEntryName.
 extern "C" lobemap::FrontEnd* lobemap_open_window(std::string* error) {

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/keys.h"
-#include "platform/pc.h"
-#include "platform/screen_image.h"
-#include "platform/shown_screen.h"
+#include "platform/pc/keys.h"
+#include "platform/pc/pc.h"
+#include "platform/pc/screen_image.h"
+#include "platform/pc/shown_screen.h"
 
 // The page's side of these functions is page.js (Module.lobemap).
 

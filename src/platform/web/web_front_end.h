@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/front_end.h"
-#include "platform/shown_screen.h"
+#include "platform/pc/front_end.h"
+#include "platform/pc/shown_screen.h"
 
 namespace lobemap {
 

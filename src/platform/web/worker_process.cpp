@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/child_process.h"
+#include "platform/os/child_process.h"
 
 // Starts a job with `argv` (one argument a line) in `directory`: its id, or
 // 0 when there is no such program.

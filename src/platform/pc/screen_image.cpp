@@ -1,0 +1,92 @@
+#include "platform/pc/screen_image.h"
+
+#include <algorithm>
+
+#include "platform/pc/fonts.h"
+#include "platform/pc/pc.h"
+
+namespace lobemap {
+
+namespace {
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+}  // namespace
+
+Image RenderGraphics(const Canvas& canvas) {
+  Image image;
+  image.width = canvas.Width();
+  image.height = canvas.Height();
+  image.rgb.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  // Few distinct pixel values: look each up once.
+  std::uint32_t colours[256];
+  for (int v = 0; v < 256; ++v) colours[v] = canvas.Rgb(v);
+  const auto& pixels = canvas.Pixels();
+  for (std::size_t i = 0; i < image.rgb.size(); ++i) image.rgb[i] = colours[pixels[i]];
+  return image;
+}
+
+Image AsViewed(const Image& image) {
+  constexpr int kViewedHeight = 480;
+  if (image.width != 640 || (image.height != 350 && image.height != 200)) return image;
+  Image out;
+  out.width = image.width;
+  out.height = kViewedHeight;
+  out.rgb.reserve(static_cast<std::size_t>(out.width) * kViewedHeight);
+  const auto width = static_cast<std::ptrdiff_t>(image.width);
+  for (int y = 0; y < kViewedHeight; ++y) {
+    const auto row = image.rgb.begin() + y * image.height / kViewedHeight * width;
+    out.rgb.insert(out.rgb.end(), row, row + width);
+  }
+  return out;
+}
+
+Image RenderText(const TextScreen& screen, int mouse_row, int mouse_col) {
+  Image image;
+  image.width = TextScreen::kCols * kCellWidth;
+  image.height = TextScreen::kRows * kCellHeight;
+  image.rgb.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    for (int col = 1; col <= TextScreen::kCols; ++col) {
+      const Cell cell = screen.At(row, col);
+      std::uint32_t fore = PcColorRgb(cell.fore);
+      std::uint32_t back = PcColorRgb(cell.back);
+      if (mouse_row != 0 && row == mouse_row && col == mouse_col) std::swap(fore, back);
+      const std::uint8_t* glyph = Glyph8x16(cell.ch);
+      const int x0 = (col - 1) * kCellWidth;
+      const int y0 = (row - 1) * kCellHeight;
+      for (int j = 0; j < kCellHeight; ++j) {
+        std::uint32_t* out = &image.rgb[static_cast<std::size_t>((y0 + j) * image.width + x0)];
+        for (int k = 0; k < kCellWidth; ++k) out[k] = (glyph[j] & (0x80 >> k)) ? fore : back;
+      }
+    }
+  }
+
+  // The cursor shape is given in scan lines of an 8-line cell; each covers
+  // two pixel rows of the 16-line cell drawn here.
+  if (screen.CursorVisible()) {
+    const int row = screen.Row(), col = screen.Col();
+    const int start = std::max(screen.CursorStart(), 0);
+    const int end = std::min(screen.CursorEnd(), 7);
+    if (row >= 1 && row <= TextScreen::kRows && col >= 1 && col <= TextScreen::kCols &&
+        start <= end) {
+      const std::uint32_t colour = PcColorRgb(screen.At(row, col).fore);
+      const int x0 = (col - 1) * kCellWidth;
+      const int y0 = (row - 1) * kCellHeight;
+      for (int y = y0 + 2 * start; y <= y0 + 2 * end + 1; ++y)
+        std::fill_n(&image.rgb[static_cast<std::size_t>(y * image.width + x0)], kCellWidth, colour);
+    }
+  }
+  return image;
+}
+
+Image RenderScreen(const Pc& pc) {
+  if (pc.ScreenMode() != 0) return RenderGraphics(pc.Graphics());
+  if (pc.MouseVisible() && pc.HasMouse()) {
+    const MouseState m = pc.Mouse();
+    return RenderText(pc.Text(), m.row, m.col);
+  }
+  return RenderText(pc.Text());
+}
+
+}  // namespace lobemap

@@ -1,0 +1,148 @@
+#include "platform/png/png_file.h"
+
+#include <png.h>
+
+namespace lobemap {
+
+namespace {
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+
+void NoFlush(png_structp) {}
+
+// libpng reports errors by longjmp; keep the C++ objects of the encoders out
+// of the function that sets the jump point.
+// `palette` empty: 8-bit RGB or RGBA rows; otherwise rows of palette
+// indices packed at `bit_depth` bits. No row filters: the screens are flat
+// colour, which the filters do not help and cost most of the time.
+bool EncodeRows(std::string* out, int width, int height, int color_type, int bit_depth,
+                const std::vector<png_color>& palette, std::vector<png_bytep>& rows) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, out, AppendBytes, NoFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+               bit_depth, color_type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (!palette.empty()) {
+    png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  }
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_write_info(png, info);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+bool Valid(const Image& image) {
+  return image.width > 0 && image.height > 0 &&
+         image.rgb.size() ==
+             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+}
+
+// Up to 16 colours (every screen of the program): a palette and 4-bit
+// indices, packed two to a byte; empty when the image has more colours.
+std::string EncodeIndexed(const Image& image) {
+  constexpr std::size_t kMostColours = 16;
+  std::vector<std::uint32_t> colours;
+  std::vector<png_byte> index(image.rgb.size());
+  std::uint32_t last = 0;
+  png_byte last_index = 0;
+  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
+    const std::uint32_t c = image.rgb[i];
+    if (i == 0 || c != last) {
+      std::size_t k = 0;
+      while (k < colours.size() && colours[k] != c) ++k;
+      if (k == colours.size()) {
+        if (colours.size() == kMostColours) return {};
+        colours.push_back(c);
+      }
+      last = c;
+      last_index = static_cast<png_byte>(k);
+    }
+    index[i] = last_index;
+  }
+  std::vector<png_color> palette;
+  for (const std::uint32_t c : colours) {
+    palette.push_back(
+        {static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
+  }
+  const std::size_t width = static_cast<std::size_t>(image.width);
+  const std::size_t stride = (width + 1) / 2;
+  std::vector<png_byte> packed(stride * static_cast<std::size_t>(image.height));
+  std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    png_byte* row = &packed[y * stride];
+    for (std::size_t x = 0; x < width; ++x) {
+      row[x / 2] = static_cast<png_byte>(row[x / 2] | (index[y * width + x] << (x % 2 ? 0 : 4)));
+    }
+    rows[y] = row;
+  }
+  std::string out;
+  if (!EncodeRows(&out, image.width, image.height, PNG_COLOR_TYPE_PALETTE, 4, palette, rows)) {
+    return {};
+  }
+  return out;
+}
+
+// The pixels as bytes, row by row; alpha, when given, follows each pixel's colour.
+std::string Encode(const Image& image, const std::vector<std::uint8_t>* alpha) {
+  if (!alpha) {
+    std::string indexed = EncodeIndexed(image);
+    if (!indexed.empty()) return indexed;
+  }
+  const std::size_t channels = alpha ? 4 : 3;
+  std::vector<png_byte> bytes(image.rgb.size() * channels);
+  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
+    png_byte* p = &bytes[channels * i];
+    p[0] = static_cast<png_byte>(image.rgb[i] >> 16);
+    p[1] = static_cast<png_byte>(image.rgb[i] >> 8);
+    p[2] = static_cast<png_byte>(image.rgb[i]);
+    if (alpha) p[3] = (*alpha)[i];
+  }
+  const std::size_t stride = static_cast<std::size_t>(image.width) * channels;
+  std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
+  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = &bytes[y * stride];
+  std::string out;
+  if (!EncodeRows(&out, image.width, image.height,
+                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, 8, {}, rows))
+    return {};
+  return out;
+}
+
+FileStatus WriteEncoded(Files& files, std::string_view path, const std::string& bytes) {
+  if (bytes.empty()) return FileStatus::BadName;
+  return files.WriteFile(path, bytes);
+}
+
+}  // namespace
+
+std::string EncodePng(const Image& image) { return Valid(image) ? Encode(image, nullptr) : ""; }
+
+std::string EncodePngWithAlpha(const Image& image, const std::vector<std::uint8_t>& alpha) {
+  if (!Valid(image) || alpha.size() != image.rgb.size()) return {};
+  return Encode(image, &alpha);
+}
+
+FileStatus WritePng(Files& files, std::string_view path, const Image& image) {
+  return WriteEncoded(files, path, EncodePng(image));
+}
+
+FileStatus WritePngWithAlpha(Files& files, std::string_view path, const Image& image,
+                             const std::vector<std::uint8_t>& alpha) {
+  return WriteEncoded(files, path, EncodePngWithAlpha(image, alpha));
+}
+
+}  // namespace lobemap
