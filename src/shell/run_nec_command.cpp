@@ -77,13 +77,14 @@ bool WaitForEngine(Program& p, NecEngineRun& run) {
                     });
 }
 
-// Reads and plots the printout as Plot NEC .OUT File does.
-void PlotPrintout(Program& p, const std::string& name) {
+// Plots the printout, read once before it was kept, as Plot NEC .OUT File
+// plots a file.
+void PlotPrintout(Program& p, const std::string& name, const NecFile& file) {
   ProgramState& s = p.state;
   s.FileKind = FileKind::kNecOutput;
   s.CurrentFileName = name;
   p.pattern.SlotFileName(1) = PlotText(name);
-  const NecLoad load = LoadNecOutputFile(p);
+  const NecLoad load = LoadNecOutputFile(p, file);
   if (load == NecLoad::kNotLoaded) {
     s.CurrentFileName.clear();
     return;
@@ -120,7 +121,13 @@ void RunNecCommand(Program& p) {
     return;
   }
   auto printout = run.OpenOutput();
-  const PatternCheck check = printout ? CheckNecPattern(*printout) : PatternCheck{};
+  if (!printout) {
+    ShowFailure(p, run.EngineName() + " wrote no radiation pattern");
+    return;
+  }
+  const NecFile file = ReadNecFile(*printout, {});
+  printout.reset();
+  const PatternCheck check = CheckNecPattern(file);
   if (!check.Plottable) {
     ShowFailure(p, run.EngineName() + " wrote no radiation pattern" +
                        (check.Why.empty() ? "" : " (" + check.Why + ")"));
@@ -135,7 +142,7 @@ void RunNecCommand(Program& p) {
     ShowFailure(p, FileWriteMessage(FileWriteErrorCode(kept)));
     return;
   }
-  PlotPrintout(p, output);
+  PlotPrintout(p, output, file);
 }
 
 }  // namespace lobemap
