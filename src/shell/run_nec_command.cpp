@@ -49,11 +49,11 @@ void ShowFailure(Program& p, std::string message) {
   ShowErrorAlert(p, message);
 }
 
-// Whole seconds since `start` on the clock of the day (which wraps at midnight).
-int SecondsSince(Pc& pc, double start) {
+// Seconds since `start` on the clock of the day (which wraps at midnight).
+double ElapsedSince(Pc& pc, double start) {
   double elapsed = pc.Timer() - start;
   if (elapsed < 0) elapsed += 86400.0;
-  return static_cast<int>(std::floor(elapsed));
+  return elapsed;
 }
 
 // Waits for the engine, showing the time; false when Esc stopped it.
@@ -62,19 +62,24 @@ bool WaitForEngine(Program& p, NecEngineRun& run) {
   const double start = p.pc.Timer();
   ShowRunStatus(p, 0);
   int shown = 0;
-  return RunModalOn([&] { return p.pc.NextEventDuring(run.Process()); },
-                    [&](const UserInput& in) -> std::optional<bool> {
-                      if (run.Finished()) return true;
-                      if (in.kind == UserInput::Kind::Key && in.key.ch == kEscapeChar) {
-                        run.Cancel();
-                        return false;
-                      }
-                      if (const int seconds = SecondsSince(p.pc, start); seconds != shown) {
-                        shown = seconds;
-                        ShowRunStatus(p, seconds);
-                      }
-                      return std::nullopt;
-                    });
+  // The wait ends at input, at the engine's end, or when the seconds shown change.
+  const auto next_event = [&] {
+    const double elapsed = ElapsedSince(p.pc, start);
+    return p.pc.NextEventDuring(run.Process(), std::floor(elapsed) + 1 - elapsed);
+  };
+  return RunModalOn(next_event, [&](const UserInput& in) -> std::optional<bool> {
+    if (run.Finished()) return true;
+    if (in.kind == UserInput::Kind::Key && in.key.ch == kEscapeChar) {
+      run.Cancel();
+      return false;
+    }
+    const int seconds = static_cast<int>(std::floor(ElapsedSince(p.pc, start)));
+    if (seconds != shown) {
+      shown = seconds;
+      ShowRunStatus(p, seconds);
+    }
+    return std::nullopt;
+  });
 }
 
 // Plots the printout, read once before it was kept, as Plot NEC .OUT File

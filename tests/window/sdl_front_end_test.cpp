@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "platform/child_process.h"
 #include "platform/pc.h"
 #include "support/e2e_session.h"
 #include "support/virtual_display.h"
@@ -133,6 +136,34 @@ TEST_F(SdlWindowTest, ClosingTheWindowIsCtrlC) {
   SDL_PushEvent(&quit);
   for (int i = 0; i < 10 && breaks == 0; ++i) pc_->NextEvent();
   EXPECT_EQ(breaks, 1);
+}
+
+// An idle window sleeps until something it waits for happens: input, or
+// the end of the engine's run; it does not wake to look.
+TEST_F(SdlWindowTest, AWaitEndsOnlyForInputOrTheEndOfTheWork) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  std::thread key([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    PushText("k");
+  });
+  // The window system's own events (the pointer entering) may come first.
+  int ticks = 0;
+  for (Event e = pc_->NextEvent(); e.kind != Event::Kind::Key; e = pc_->NextEvent()) {
+    ticks += e.kind == Event::Kind::Tick;
+  }
+  key.join();
+  EXPECT_EQ(ticks, 0) << "woke without input";
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(300));
+
+  StartStatus status = StartStatus::Failed;
+  auto engine = ChildProcess::Start({"sleep", "0.2"}, "/", &status);
+  ASSERT_TRUE(engine) << "sleep did not start";
+  const auto run_start = Clock::now();
+  while (pc_->NextEventDuring(*engine, 30).kind != Event::Kind::Tick) {
+  }
+  EXPECT_TRUE(engine->Ended());
+  EXPECT_LT(Clock::now() - run_start, std::chrono::seconds(10)) << "the end did not wake it";
 }
 
 // Opening the window (and looking for a sound device, which a machine may not
