@@ -70,18 +70,6 @@ std::string_view Word(std::string_view line, std::size_t n) {
   }
 }
 
-// The first blank-separated word of `rest` (empty when there is none);
-// `rest` moves on past it.
-std::string_view NextWord(std::string_view& rest) {
-  std::size_t begin = 0;
-  while (begin < rest.size() && rest[begin] == ' ') ++begin;
-  std::size_t end = begin;
-  while (end < rest.size() && rest[end] != ' ') ++end;
-  const std::string_view word = rest.substr(begin, end - begin);
-  rest.remove_prefix(end);
-  return word;
-}
-
 // The number after the first '=' or ':' of a line, up to the next blank.
 std::optional<double> ValueAfterSign(std::string_view line) {
   const std::size_t sign = line.find_first_of("=:");
@@ -570,15 +558,13 @@ class Reader {
     const bool classic = result_.Header.Layout == NecLayout::Classic;
     std::string_view rest = line;
     for (std::size_t i = 0; i < 5; ++i) {
-      std::string_view field;
-      if (classic) {
-        const Column c = kClassicRow[i];
-        if (line.size() < c.end) return false;
-        field = line.substr(c.begin, c.end - c.begin);
-      } else {
-        field = NextWord(rest);
+      if (!classic) {
+        if (!NextWordNumber(rest, v[i])) return false;
+        continue;
       }
-      if (!PrintoutNumber(Trimmed(field), v[i])) return false;
+      const Column c = kClassicRow[i];
+      if (line.size() < c.end) return false;
+      if (!PrintoutNumber(Trimmed(line.substr(c.begin, c.end - c.begin)), v[i])) return false;
     }
     PatternPoint p{v[0], v[1], v[2], v[3], v[4]};
     if (table_major_minor_ && !TakeComponents(line, rest, p)) return false;

@@ -22,11 +22,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // [-]digits[.digits][E[+-]digits] of at most 19 digits (they fit in 64 bits)
 // making a whole number up to 2^53, with a power of ten a double holds
 // exactly: then one multiplication or division of two exact doubles, rounded
-// once, gives the nearest double, as from_chars does. Anything else is false,
-// and left to from_chars.
-bool ExactDecimal(std::string_view text, double& value) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
+// once, gives the nearest double, as from_chars does. Read from `p` to the
+// first character that cannot go on with it; returns where it stopped, or
+// null when the text there is not such a number (from_chars decides then).
+const char* ScanExactDecimal(const char* p, const char* const end, double& value) {
   const bool negative = p != end && *p == '-';
   if (negative) ++p;
   std::uint64_t mantissa = 0;
@@ -41,7 +40,7 @@ bool ExactDecimal(std::string_view text, double& value) {
     scale = -static_cast<int>(p - fraction);
     digits -= scale;
   }
-  if (digits == 0 || digits > kMostDigits) return false;
+  if (digits == 0 || digits > kMostDigits) return nullptr;
   if (p != end && (*p == 'E' || *p == 'e')) {
     ++p;
     const bool down = p != end && *p == '-';
@@ -49,25 +48,49 @@ bool ExactDecimal(std::string_view text, double& value) {
     int exponent = 0;
     const char* const first = p;
     for (; p != end && IsDigit(*p) && exponent < 1000; ++p) exponent = exponent * 10 + (*p - '0');
-    if (p == first || exponent >= 1000) return false;
+    if (p == first || exponent >= 1000) return nullptr;
     scale += down ? -exponent : exponent;
   }
-  if (p != end || mantissa > kExactMantissa) return false;
-  if (scale < -kLargestExactPower || scale > kLargestExactPower) return false;
+  if (mantissa > kExactMantissa) return nullptr;
+  if (scale < -kLargestExactPower || scale > kLargestExactPower) return nullptr;
   const auto m = static_cast<double>(mantissa);
   value = scale < 0 ? m / kExactPowers[-scale] : m * kExactPowers[scale];
   if (negative) value = -value;
-  return true;
+  return p;
 }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
 bool PrintoutNumber(std::string_view field, double& value) {
   if (field.empty()) return false;
   if (field.front() == '+') field.remove_prefix(1);
-  if (ExactDecimal(field, value)) return true;
-  const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-  return ec == std::errc() && end == field.data() + field.size() && std::isfinite(value);
+  const char* const end = field.data() + field.size();
+  if (ScanExactDecimal(field.data(), end, value) == end) return true;
+  const auto [stop, ec] = std::from_chars(field.data(), end, value);
+  return ec == std::errc() && stop == end && std::isfinite(value);
+}
+
+bool NextWordNumber(std::string_view& rest, double& value) {
+  std::size_t begin = 0;
+  while (begin < rest.size() && rest[begin] == ' ') ++begin;
+  const char* const end = rest.data() + rest.size();
+  const char* first = rest.data() + begin;
+  if (first != end && *first == '+') ++first;
+  // One pass over the word where it is a plain number, as nearly all are.
+  if (const char* stop = ScanExactDecimal(first, end, value);
+      stop && (stop == end || *stop == ' ')) {
+    rest.remove_prefix(static_cast<std::size_t>(stop - rest.data()));
+    return true;
+  }
+  std::size_t word_end = begin;
+  while (word_end < rest.size() && rest[word_end] != ' ') ++word_end;
+  std::string_view word = rest.substr(begin, word_end - begin);
+  rest.remove_prefix(word_end);
+  while (!word.empty() && IsBlank(word.front())) word.remove_prefix(1);
+  while (!word.empty() && IsBlank(word.back())) word.remove_suffix(1);
+  return PrintoutNumber(word, value);
 }
 
 }  // namespace lobemap

@@ -12,4 +12,8 @@ namespace lobemap {
 // False when the field is not such a number (`value` is then of no use).
 bool PrintoutNumber(std::string_view field, double& value);
 
+// The first blank-separated word of `rest` as such a field (tabs around it
+// are not part of it); `rest` moves on past the word, found or not.
+bool NextWordNumber(std::string_view& rest, double& value);
+
 }  // namespace lobemap

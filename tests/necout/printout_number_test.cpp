@@ -61,6 +61,41 @@ TEST(PrintoutNumberTest, RefusesWhatIsNotOneFiniteNumber) {
   }
 }
 
+// A row of nec2c's table is read word by word; what the word holds beside a
+// plain number (a tab, a letter, an exponent without digits) decides as the
+// whole field would, and the rest of the line starts after the word.
+TEST(PrintoutNumberTest, WordsOfARow) {
+  struct Case {
+    const char* row;
+    bool read;
+    double value;
+    const char* rest;
+  };
+  const Case cases[] = {
+      {"   90.00     0.00  -999.99", true, 90, "     0.00  -999.99"},
+      {"-999.99", true, -999.99, ""},
+      {"  +2.15 LINEAR", true, 2.15, " LINEAR"},
+      {"1.05E-01  -46.05", true, 0.105, "  -46.05"},
+      {"5\t 7", true, 5, " 7"},
+      {"\t5 7", true, 5, " 7"},
+      {"1e5x 7", false, 0, " 7"},
+      {"1e 7", false, 0, " 7"},
+      {"LINEAR 7", false, 0, " 7"},
+      {"12345678901234567890123 7", true, 12345678901234567890123.0, " 7"},
+      {"    ", false, 0, ""},
+      {"", false, 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::string_view rest = c.row;
+    double value = 0;
+    EXPECT_EQ(NextWordNumber(rest, value), c.read) << c.row;
+    if (c.read) {
+      EXPECT_EQ(value, c.value) << c.row;
+    }
+    EXPECT_EQ(rest, c.rest) << c.row;
+  }
+}
+
 // Numbers written in every way a printout writes them, and some it does not,
 // read back exactly as from_chars reads them.
 TEST(PrintoutNumberTest, AgreesWithFromCharsOnManyNumbers) {
