@@ -1,8 +1,10 @@
 #include "necout/printout_number.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace lobemap {
 
@@ -19,6 +21,18 @@ constexpr int kMostDigits = 19;  // always fit in 64 bits
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Adds the digits from `p` on to `number`; returns where they end.
+const char* Digits(const char* p, const char* const end, std::uint64_t& number) {
+  std::uint64_t n = number;
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    n = n * 10 + digit;
+  }
+  number = n;
+  return p;
+}
+
 // [-]digits[.digits][E[+-]digits] of at most 19 digits (they fit in 64 bits)
 // making a whole number up to 2^53, with a power of ten a double holds
 // exactly: then one multiplication or division of two exact doubles, rounded
@@ -30,13 +44,11 @@ const char* ScanExactDecimal(const char* p, const char* const end, double& value
   if (negative) ++p;
   std::uint64_t mantissa = 0;
   const char* const whole = p;
-  for (; p != end && IsDigit(*p); ++p)
-    mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+  p = Digits(p, end, mantissa);
   int digits = static_cast<int>(p - whole), scale = 0;
   if (p != end && *p == '.') {
     const char* const fraction = ++p;
-    for (; p != end && IsDigit(*p); ++p)
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    p = Digits(p, end, mantissa);
     scale = -static_cast<int>(p - fraction);
     digits -= scale;
   }
@@ -72,9 +84,30 @@ bool PrintoutNumber(std::string_view field, double& value) {
   return ec == std::errc() && stop == end && std::isfinite(value);
 }
 
+namespace {
+
+// Where the blanks at the start of `text` end. A table row is a third
+// blanks: they are passed over eight at a time.
+std::size_t BlanksEnd(std::string_view text) {
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+    for (; i + 8 <= text.size(); i += 8) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, text.data() + i, 8);
+      if (const std::uint64_t other = eight ^ kEightBlanks; other != 0) {
+        return i + static_cast<std::size_t>(std::countr_zero(other)) / 8;
+      }
+    }
+  }
+  while (i < text.size() && text[i] == ' ') ++i;
+  return i;
+}
+
+}  // namespace
+
 bool NextWordNumber(std::string_view& rest, double& value) {
-  std::size_t begin = 0;
-  while (begin < rest.size() && rest[begin] == ' ') ++begin;
+  const std::size_t begin = BlanksEnd(rest);
   const char* const end = rest.data() + rest.size();
   const char* first = rest.data() + begin;
   if (first != end && *first == '+') ++first;
