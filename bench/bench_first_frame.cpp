@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/pc.h"
+#include "platform/sdl/quiet_standard_error.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "support/virtual_display.h"
 
@@ -51,6 +52,8 @@ double BareFirstFrame(bool with_sound, bool& ok) {
     ok = false;
     return 0;
   }
+  // The sound libraries' complaints about a machine without sound stay unseen.
+  const lobemap::QuietStandardError quiet;
   if (with_sound && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     SDL_AudioSpec want{};
     want.freq = 44100;
