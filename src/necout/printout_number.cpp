@@ -73,6 +73,26 @@ const char* ScanExactDecimal(const char* p, const char* const end, double& value
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The commonest word of a table, [-]digits.dd before a blank or the end of
+// the line, without the general case's loops: its value is the whole number
+// of hundredths divided by 100, which is exact as ScanExactDecimal's is.
+// Null when the word is not of that shape.
+const char* ScanTwoDecimals(const char* p, const char* const end, double& value) {
+  constexpr int kMostWholeDigits = 13;  // so that the hundredths stay below 2^53
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  const char* const whole = p;
+  std::uint64_t hundredths = 0;
+  p = Digits(p, end, hundredths);
+  if (p == whole || p - whole > kMostWholeDigits || end - p < 3 || p[0] != '.') return nullptr;
+  const unsigned tenth = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+  const unsigned hundredth = static_cast<unsigned char>(p[2]) - unsigned{'0'};
+  if (tenth > 9 || hundredth > 9 || (end - p > 3 && p[3] != ' ')) return nullptr;
+  value = static_cast<double>(hundredths * 100 + tenth * 10 + hundredth) / 100;
+  if (negative) value = -value;
+  return p + 3;
+}
+
 }  // namespace
 
 bool PrintoutNumber(std::string_view field, double& value) {
@@ -112,6 +132,10 @@ bool NextWordNumber(std::string_view& rest, double& value) {
   const char* first = rest.data() + begin;
   if (first != end && *first == '+') ++first;
   // One pass over the word where it is a plain number, as nearly all are.
+  if (const char* stop = ScanTwoDecimals(first, end, value)) {
+    rest.remove_prefix(static_cast<std::size_t>(stop - rest.data()));
+    return true;
+  }
   if (const char* stop = ScanExactDecimal(first, end, value);
       stop && (stop == end || *stop == ' ')) {
     rest.remove_prefix(static_cast<std::size_t>(stop - rest.data()));

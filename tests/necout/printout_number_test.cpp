@@ -110,6 +110,28 @@ TEST(PrintoutNumberTest, AgreesWithFromCharsOnManyNumbers) {
     double value = 0;
     ASSERT_TRUE(PrintoutNumber(text, value)) << text;
     ASSERT_TRUE(SameBits(value, Reference(text))) << text;
+    // The same as a word of a row.
+    const std::string row = std::string("  ") + text + " LINEAR";
+    std::string_view rest = row;
+    double word = 0;
+    ASSERT_TRUE(NextWordNumber(rest, word)) << text;
+    ASSERT_TRUE(SameBits(word, value)) << text;
+    ASSERT_EQ(rest, " LINEAR") << text;
+  }
+  // Two decimals after up to 19 whole digits: beyond 2^53 hundredths the
+  // whole number is not exact in a double.
+  std::uniform_int_distribution<int> length(1, 19);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = i % 2 ? "-" : "";
+    const int digits = length(random);
+    for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+    text += '.';
+    text += static_cast<char>('0' + random() % 10);
+    text += static_cast<char>('0' + random() % 10);
+    std::string_view rest = text;
+    double word = 0;
+    ASSERT_TRUE(NextWordNumber(rest, word)) << text;
+    ASSERT_TRUE(SameBits(word, Reference(text))) << text;
   }
 }
 
