@@ -42,9 +42,15 @@ std::string Deck(int frequencies) {
          "EN\n";
 }
 
+// What a finished process used.
+struct Usage {
+  double cpu_seconds = 0;
+  long max_rss_kb = 0;
+};
+
 // Runs `argv` (looked up on PATH), its output into `output`; whether it
-// exited with status 0. `max_rss_kb`, when given, gets its largest resident set.
-bool Run(std::vector<std::string> args, const std::string& output, long* max_rss_kb = nullptr) {
+// exited with status 0. `used`, when given, gets what it used.
+bool Run(std::vector<std::string> args, const std::string& output, Usage* used = nullptr) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -58,7 +64,13 @@ bool Run(std::vector<std::string> args, const std::string& output, long* max_rss
   if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     wait4(pid, &status, 0, &usage);
   }
-  if (max_rss_kb != nullptr) *max_rss_kb = usage.ru_maxrss;
+  if (used != nullptr) {
+    const auto seconds = [](const timeval& t) {
+      return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    used->cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    used->max_rss_kb = usage.ru_maxrss;
+  }
   posix_spawn_file_actions_destroy(&actions);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -95,9 +107,9 @@ double Now() {
 }
 
 double Timed(const std::vector<std::string>& args, const std::string& output, bool& ok,
-             long* max_rss_kb = nullptr) {
+             Usage* used = nullptr) {
   const double start = Now();
-  ok = Run(args, output, max_rss_kb) && ok;
+  ok = Run(args, output, used) && ok;
   return Now() - start;
 }
 
@@ -116,17 +128,19 @@ void ReaderAgainstCat(benchmark::State& state, std::vector<std::string> command)
   program.insert(program.end(), command.begin(), command.end());
   program.push_back(file);
   const std::string output = sweeps.Scratch("output.txt");
-  double lobemap = 0, cat = 0;
+  double lobemap = 0, cat = 0, lobemap_cpu = 0, cat_cpu = 0;
   long max_rss_kb = 0;
   bool ok = true;
   // Both read the file from the page cache, not the disk.
   Timed({"cat", file}, output, ok);
   for (auto _ : state) {
     // cat's copy goes nowhere: writing it out would be a cost of its own.
-    cat += Timed({"cat", file}, "/dev/null", ok);
-    long rss_kb = 0;
-    lobemap += Timed(program, output, ok, &rss_kb);
-    max_rss_kb = std::max(max_rss_kb, rss_kb);
+    Usage used;
+    cat += Timed({"cat", file}, "/dev/null", ok, &used);
+    cat_cpu += used.cpu_seconds;
+    lobemap += Timed(program, output, ok, &used);
+    lobemap_cpu += used.cpu_seconds;
+    max_rss_kb = std::max(max_rss_kb, used.max_rss_kb);
   }
   if (!ok) state.SkipWithError("a command failed");
   struct stat info {};
@@ -136,6 +150,9 @@ void ReaderAgainstCat(benchmark::State& state, std::vector<std::string> command)
   state.counters["lobemap_ms"] = 1000 * lobemap / runs;
   state.counters["cat_ms"] = 1000 * cat / runs;
   state.counters["ratio"] = lobemap / cat;
+  // CPU time, which a busy machine inflates less than the wall clock.
+  state.counters["lobemap_cpu_ms"] = 1000 * lobemap_cpu / runs;
+  state.counters["cat_cpu_ms"] = 1000 * cat_cpu / runs;
   state.counters["max_rss_MB"] = static_cast<double>(max_rss_kb) / 1024;
   state.SetLabel(lobemap <= 5 * cat ? "within 5x cat" : "MORE than 5x cat");
 }
