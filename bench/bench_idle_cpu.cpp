@@ -90,12 +90,21 @@ void BM_IdleOnAPlot(benchmark::State& state) {
   pc.SetScreenMode(12);
   pc.Graphics().Circle(320, 240, 200, 14);
   pc.Graphics().StyledLine(120, 240, 520, 240, 11, 0xAAAA);
+  // An idle wait wakes for nothing but input: a key from another thread ends it.
   auto wait = [&pc](double seconds) {
-    const double end = WallSeconds() + seconds;
-    lobemap::RunModal(pc, [end](const lobemap::UserInput& in) -> std::optional<bool> {
-      if (in.kind == lobemap::UserInput::Kind::Press) return true;
-      return WallSeconds() >= end ? std::optional(true) : std::nullopt;
+    std::thread key([seconds] {
+      std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+      SDL_Event escape{};
+      escape.type = SDL_KEYDOWN;
+      escape.key.keysym.sym = SDLK_ESCAPE;
+      escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+      SDL_PushEvent(&escape);
     });
+    lobemap::RunModal(pc, [](const lobemap::UserInput& in) -> std::optional<bool> {
+      if (in.kind == lobemap::UserInput::Kind::Key) return true;
+      return std::nullopt;
+    });
+    key.join();
   };
   wait(kSettleSeconds);
   double percent = 0;

@@ -23,8 +23,8 @@ PatternSet YagiPattern(int curves) {
   set.FrequencyText = "14.150";
   set.ImpedanceText = " 23.12-j3.45";
   for (int row = 0; row <= 180; ++row) {
+    set.RowAngleDeg(row) = 2.0 * row;
     const double a = 2.0 * row / kDegreesPerRadian;
-    set.RowAngle(row) = a;
     for (int slot = 1; slot <= curves; ++slot) {
       const double g = std::abs(0.55 + 0.45 * std::cos(a)) + 1e-4;
       set.Gain(slot, row) = 7.86 + 20 * std::log10(g) - 2.0 * (slot - 1);

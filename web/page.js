@@ -56,7 +56,7 @@ const page = {
     page.frames++;
   },
 
-  // Resolves at the next input (or the engine's end) or after `ms`.
+  // Resolves at the next input (or the engine's end) or after `ms` (Infinity: never).
   wait(ms) {
     return new Promise((resolve) => {
       if (page.input.length) return resolve();
@@ -65,7 +65,8 @@ const page = {
         page.waker = null;
         resolve();
       };
-      const timer = setTimeout(done, ms);
+      // An endless wait (the program waits for input only) sets no timer.
+      const timer = Number.isFinite(ms) && ms < 2147483647 ? setTimeout(done, ms) : 0;
       page.waker = done;
     });
   },

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "core/number_text.h"
 #include "core/run_time_error.h"
+#include "necout/hundredths.h"
 
 namespace lobemap {
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29577951;
 
 std::string WithoutBlanks(std::string_view text) {
   std::string out;
@@ -26,13 +24,6 @@ std::string WithoutBlanks(std::string_view text) {
 std::string CutTwoDecimals(std::string text) {
   const std::size_t point = text.find('.');
   if (point != std::string::npos) text.resize(std::min(text.size(), point + 3));
-  return text;
-}
-
-// A table value as the printout shows it: two decimals.
-std::string Printed(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", value);
   return text;
 }
 
@@ -91,12 +82,9 @@ void FillFromCut(const NecOutputHeader& header, const Solution& block, const Pat
   set.SetRowCount(rows);
   for (int k = 0; k < rows; ++k) {
     const PatternPoint& p = cut.Points[static_cast<std::size_t>(k)];
-    RowFields& fields = set.Row(k);
-    fields.ThetaText = Printed(p.Theta);
-    fields.PhiText = Printed(p.Phi);
-    fields.VertGainText = Printed(p.VerticalGain);
-    fields.HorGainText = Printed(p.HorizontalGain);
-    fields.TotalGainText = Printed(p.TotalGain);
+    set.Row(k) = {RoundedToHundredths(p.Theta), RoundedToHundredths(p.Phi),
+                  RoundedToHundredths(p.VerticalGain), RoundedToHundredths(p.HorizontalGain),
+                  RoundedToHundredths(p.TotalGain)};
   }
 
   set.Plane = cut.Plane == CutPlane::Azimuth ? Plane::kE : Plane::kH;
@@ -105,20 +93,18 @@ void FillFromCut(const NecOutputHeader& header, const Solution& block, const Pat
   std::size_t max_printed_at = 0;
   for (int j = 0; j < rows; ++j) {
     const RowFields& fields = set.Row(j);
-    set.RowAngle(j) =
-        cut.AsPrinted && set.Plane == Plane::kE ? NumericValue(fields.PhiText) / kDegreesPerRadian
-        : cut.AsPrinted ? (90 - NumericValue(fields.ThetaText)) / kDegreesPerRadian
-                        : cut.AnglesDeg[static_cast<std::size_t>(j)] / kDegreesPerRadian;
-    const std::string& gain_text = polarization == Polarization::kHorizontal ? fields.HorGainText
-                                   : polarization == Polarization::kVertical ? fields.VertGainText
-                                                                             : fields.TotalGainText;
-    const double gain = NumericValue(gain_text);
+    set.RowAngleDeg(j) = cut.AsPrinted && set.Plane == Plane::kE ? fields.PhiDeg
+                         : cut.AsPrinted                         ? 90 - fields.ThetaDeg
+                                         : cut.AnglesDeg[static_cast<std::size_t>(j)];
+    const double gain = polarization == Polarization::kHorizontal ? fields.HorizontalGainDb
+                        : polarization == Polarization::kVertical ? fields.VerticalGainDb
+                                                                  : fields.TotalGainDb;
     set.Gain(1, j) = gain;
     // Of equal maxima the one printed first, as the figures take it.
     const std::size_t printed_at = cut.FileIndex[static_cast<std::size_t>(j)];
     if (gain > set.MaxGain || (found_max && gain == set.MaxGain && printed_at < max_printed_at)) {
       set.MaxGain = gain;
-      set.MaxAngle = RoundToInt16(ElevationOfPlotAngle(set.RowAngle(j) * kDegreesPerRadian));
+      set.MaxAngle = RoundToInt16(ElevationOfPlotAngle(PlacedDegrees(set.RowAngleDeg(j))));
       max_printed_at = printed_at;
       found_max = true;
     }
@@ -131,7 +117,7 @@ void FillFromCut(const NecOutputHeader& header, const Solution& block, const Pat
   if (set.MaxAngle > 90) {
     const auto at = [&](int degrees) {
       for (int j = 0; j < rows; ++j) {
-        if (RoundToInt16(set.RowAngle(j) * kDegreesPerRadian) == degrees) return j;
+        if (RoundToInt16(PlacedDegrees(set.RowAngleDeg(j))) == degrees) return j;
       }
       return -1;
     };
@@ -143,7 +129,7 @@ void FillFromCut(const NecOutputHeader& header, const Solution& block, const Pat
   set.DegreeRows = rows == PatternSet::kRowBound;
   for (int j = 0; j < rows && set.DegreeRows; ++j) {
     const double expected = set.Plane == Plane::kE ? j : PatternSet::kRowBound - 1 - j;
-    set.DegreeRows = std::fabs(set.RowAngle(j) * kDegreesPerRadian - expected) < 1e-6;
+    set.DegreeRows = std::fabs(PlacedDegrees(set.RowAngleDeg(j)) - expected) < 1e-6;
   }
   set.CurveCount = 1;
 }

@@ -11,7 +11,17 @@ struct Direction {
 
 Direction Folded(double theta_deg, double phi_deg);
 
+// std::fmod(degrees, 360).
+double RemainderOfTurns(double degrees);
+
 // An angle taken into [0, 360); values a hair below 360 count as 0.
 double Wrapped360(double degrees);
+
+// std::fmod(degrees, 360), without the division for an angle already within
+// one turn either way (what a printout almost always holds): figures and
+// cuts take it for every direction of every solution.
+inline double Remainder360(double degrees) {
+  return degrees > -360 && degrees < 360 ? degrees : RemainderOfTurns(degrees);
+}
 
 }  // namespace lobemap

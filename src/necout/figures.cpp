@@ -28,7 +28,7 @@ struct GainDirection {
 
 // (a - b) taken into [0, 360).
 double AngleFrom(double a, double b) {
-  double d = std::fmod(a - b, 360.0);
+  double d = Remainder360(a - b);
   if (d < 0) d += 360;
   if (d >= 360 - kAngleEps) d = 0;
   return d;

@@ -95,7 +95,10 @@ std::string FrequencyListText(const std::vector<NecFrequency>& frequencies,
 }
 
 PatternCheck CheckNecPattern(ByteSource& source) {
-  const NecFile file = ReadNecFile(source, {});
+  return CheckNecPattern(ReadNecFile(source, {}));
+}
+
+PatternCheck CheckNecPattern(const NecFile& file) {
   if (!file.Problem.empty()) {
     return {false,
             file.Frequencies.empty() && file.Problem != "no frequency block" ? file.Problem : ""};

@@ -57,5 +57,7 @@ struct PatternCheck {
   std::string Why;
 };
 PatternCheck CheckNecPattern(ByteSource& source);
+// The same of a file already read (from its first solution).
+PatternCheck CheckNecPattern(const NecFile& file);
 
 }  // namespace lobemap

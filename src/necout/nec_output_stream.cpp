@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "core/floating_chars.h"
+#include "necout/printout_number.h"
 #include "necout/text_lines.h"
 
 namespace lobemap {
@@ -27,11 +26,15 @@ constexpr Column kClassicWireZ1 = {28, 39};
 constexpr std::size_t kNec2cImpedanceWord = 6;  // after tag, segment, voltage and current
 constexpr std::size_t kNec2cWireZ1Word = 3;
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A plain loop: find_first_not_of with a set of characters searches the set
+// for every character of the line, and this runs on every line.
 std::string_view Trimmed(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
+  std::size_t first = 0, last = s.size();
+  while (first < last && IsBlank(s[first])) ++first;
+  while (last > first && IsBlank(s[last - 1])) --last;
+  return s.substr(first, last - first);
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
@@ -44,14 +47,8 @@ bool Contains(std::string_view s, std::string_view part) {
 
 // A whole field as a finite number; nothing else may stand in it.
 std::optional<double> Number(std::string_view text) {
-  text = Trimmed(text);
-  if (text.empty()) return std::nullopt;
-  if (text.front() == '+') text.remove_prefix(1);
   double value = 0;
-  const auto [end, ec] = ParseDouble(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
+  if (!PrintoutNumber(Trimmed(text), value)) return std::nullopt;
   return value;
 }
 
@@ -175,10 +172,11 @@ class Reader {
 
  private:
   void Take(std::string_view line) {
+    // Most lines of a printout are pattern rows: they need nothing else.
+    if (state_ == State::PatternRows && AddRow(line)) return;
     const std::string_view text = Trimmed(line);
     switch (state_) {
       case State::PatternRows:
-        if (AddRow(line)) return;
         // A card that asks for the average gain alone prints it after blank lines.
         if (text.empty() && table_rows_ == 0) return;
         EndTable(!text.empty(), text);
@@ -553,24 +551,22 @@ class Reader {
     }
   }
 
+  // Every line of a pattern table comes here, so its fields are taken
+  // without building anything.
   bool AddRow(std::string_view line) {
-    PatternPoint p;
-    double* const fields[] = {&p.Theta, &p.Phi, &p.VerticalGain, &p.HorizontalGain, &p.TotalGain};
+    double v[5];
     const bool classic = result_.Header.Layout == NecLayout::Classic;
     std::string_view rest = line;
     for (std::size_t i = 0; i < 5; ++i) {
-      std::optional<double> v;
-      if (classic) {
-        v = ColumnNumber(line, kClassicRow[i]);
-      } else {
-        const std::string_view word = Word(rest, 0);
-        if (word.empty()) return false;
-        rest.remove_prefix(static_cast<std::size_t>(word.data() - rest.data()) + word.size());
-        v = Number(word);
+      if (!classic) {
+        if (!NextWordNumber(rest, v[i])) return false;
+        continue;
       }
-      if (!v) return false;
-      *fields[i] = *v;
+      const Column c = kClassicRow[i];
+      if (line.size() < c.end) return false;
+      if (!PrintoutNumber(Trimmed(line.substr(c.begin, c.end - c.begin)), v[i])) return false;
     }
+    PatternPoint p{v[0], v[1], v[2], v[3], v[4]};
     if (table_major_minor_ && !TakeComponents(line, rest, p)) return false;
     ++table_rows_;
     if (keep_rows_) {

@@ -5,11 +5,15 @@
 namespace lobemap {
 
 namespace {
+constexpr double kDegreesPerRadian = 57.29577951;
+
 int CheckSlot(int slot) {
   if (slot < 0 || slot > PatternSet::kLastSlot) throw RunTimeError(error::kSubscriptOutOfRange);
   return slot;
 }
 }  // namespace
+
+double PlacedDegrees(double degrees) { return degrees / kDegreesPerRadian * kDegreesPerRadian; }
 
 PatternSet::PatternSet() { SetRowCount(kRowBound); }
 
@@ -22,7 +26,7 @@ void PatternSet::SetRowCount(int rows) {
   row_count_ = rows < 1 ? 1 : rows;
   const auto size = static_cast<std::size_t>(row_count_) + 1;
   for (auto& slot : gain_) slot.assign(size, 0.0);
-  row_angle_.assign(size, 0.0);
+  row_angle_deg_.assign(size, 0.0);
   rows_.assign(size, RowFields{});
   slot_rows_.fill(row_count_);
   slot_rows_read_.fill(row_count_);
@@ -30,9 +34,9 @@ void PatternSet::SetRowCount(int rows) {
 
 int PatternSet::SlotRows(int slot) const { return slot_rows_[CheckSlot(slot)]; }
 
-double PatternSet::SlotRowAngle(int slot, int row) const {
+double PatternSet::SlotRowAngleDeg(int slot, int row) const {
   if (row_count_ > kRowBound && row >= slot_rows_read_[CheckSlot(slot)]) return 0;
-  return RowAngle(row);
+  return RowAngleDeg(row);
 }
 
 void PatternSet::SetSlotRows(int slot, int rows, int rows_read) {
@@ -42,7 +46,7 @@ void PatternSet::SetSlotRows(int slot, int rows, int rows_read) {
     row_count_ = rows;
     const auto size = static_cast<std::size_t>(row_count_) + 1;
     for (auto& curve : gain_) curve.resize(size, 0.0);
-    row_angle_.resize(size, 0.0);
+    row_angle_deg_.resize(size, 0.0);
     rows_.resize(size);
   }
   slot_rows_[slot] = rows;
@@ -54,11 +58,11 @@ double& PatternSet::Gain(int slot, int row) {
 double PatternSet::Gain(int slot, int row) const {
   return gain_[static_cast<std::size_t>(CheckSlot(slot))][static_cast<std::size_t>(CheckRow(row))];
 }
-double& PatternSet::RowAngle(int row) {
-  return row_angle_[static_cast<std::size_t>(CheckRow(row))];
+double& PatternSet::RowAngleDeg(int row) {
+  return row_angle_deg_[static_cast<std::size_t>(CheckRow(row))];
 }
-double PatternSet::RowAngle(int row) const {
-  return row_angle_[static_cast<std::size_t>(CheckRow(row))];
+double PatternSet::RowAngleDeg(int row) const {
+  return row_angle_deg_[static_cast<std::size_t>(CheckRow(row))];
 }
 double& PatternSet::SlotMax(int slot) { return slot_max_[CheckSlot(slot)]; }
 double PatternSet::SlotMax(int slot) const { return slot_max_[CheckSlot(slot)]; }
@@ -90,7 +94,7 @@ void PatternSet::ResetOverlay() {
   slot_rows_read_.fill(row_count_);
   slot_file_name_ = {};
   slot_frequency_text_ = {};
-  for (auto& r : rows_) r.TotalGainText.clear();
+  for (auto& r : rows_) r.TotalGainDb = 0;
 }
 
 }  // namespace lobemap

@@ -14,9 +14,18 @@
 
 namespace lobemap {
 
+// One row of a NEC table as read, each to the two decimals the table gives.
 struct RowFields {
-  std::string ThetaText, PhiText, VertGainText, HorGainText, TotalGainText;
+  double ThetaDeg = 0, PhiDeg = 0, VerticalGainDb = 0, HorizontalGainDb = 0, TotalGainDb = 0;
 };
+
+// Where the plots, the maximum and plot data have always put a row's angle:
+// its degrees went to radians (of 57.29577951 degrees) and back, which
+// leaves a few a hair off (31 degrees comes back as 30.999999999999996).
+// Placing, comparing and interpolating angles through this keeps every
+// picture and file what it was: at a pixel's half or a tie of the
+// interpolated gain's last decimal, that hair decides.
+double PlacedDegrees(double degrees);
 
 class PatternSet {
  public:
@@ -27,8 +36,9 @@ class PatternSet {
 
   double& Gain(int slot, int row);
   double Gain(int slot, int row) const;
-  double& RowAngle(int row);
-  double RowAngle(int row) const;
+  // The angle of a row along the plot: degrees, 0 in front.
+  double& RowAngleDeg(int row);
+  double RowAngleDeg(int row) const;
   double& SlotMax(int slot);
   double SlotMax(int slot) const;
   std::string& SlotFileName(int slot);
@@ -40,7 +50,7 @@ class PatternSet {
   const RowFields& Row(int row) const;
 
   // Discards the overlay part (gains, slot maxima, slot file names and the
-  // total-gain texts) and creates it again, empty, for 181 rows.
+  // rows' total gains) and creates it again, empty, for 181 rows.
   void ResetOverlay();
 
   // Makes room for curves of `rows` points (rows 0..rows-1, and one empty
@@ -56,7 +66,7 @@ class PatternSet {
   // The angle of `row` on the curve of `slot`: in a set grown for a full
   // circle, a row the slot's curve does not reach has none (0), as the row
   // after the last always had.
-  double SlotRowAngle(int slot, int row) const;
+  double SlotRowAngleDeg(int slot, int row) const;
 
   double MaxGain = 0;
   std::int16_t MaxAngle = 0;
@@ -81,7 +91,7 @@ class PatternSet {
 
   int row_count_ = kRowBound;
   std::array<std::vector<double>, kLastSlot + 1> gain_;
-  std::vector<double> row_angle_;
+  std::vector<double> row_angle_deg_;
   std::array<double, kLastSlot + 1> slot_max_{};
   std::array<int, kLastSlot + 1> slot_rows_{};
   std::array<int, kLastSlot + 1> slot_rows_read_{};  // with an empty line at the end

@@ -14,7 +14,6 @@ namespace lobemap {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951;
 constexpr int kLastRow = 180;
 
 // Data rows of the two sizes of file, each with room for one empty line at
@@ -54,10 +53,10 @@ bool Read(ByteSource& source, int slot, PatternSet& set) {
   for (int j = 0; j < rows; ++j) {
     const double gain = gains[static_cast<std::size_t>(j)];
     set.Gain(slot, j) = gain;
-    set.RowAngle(j) = j / kDegreesPerRadian;
+    set.RowAngleDeg(j) = j;
     if (gain > set.SlotMax(slot)) {
       set.SlotMax(slot) = gain;
-      set.MaxAngle = RoundToInt16(std::fabs(set.RowAngle(j) * kDegreesPerRadian));
+      set.MaxAngle = static_cast<std::int16_t>(j);
     }
   }
   return true;
@@ -78,10 +77,8 @@ namespace {
 
 constexpr double kSame = 1e-6;
 
-double AngleOf(const PatternSet& set, int row) { return set.RowAngle(row) * kDegreesPerRadian; }
-double TotalGainOf(const PatternSet& set, int row) {
-  return NumericValue(set.Row(row).TotalGainText);
-}
+double AngleOf(const PatternSet& set, int row) { return PlacedDegrees(set.RowAngleDeg(row)); }
+double TotalGainOf(const PatternSet& set, int row) { return set.Row(row).TotalGainDb; }
 
 // (a - b) taken into [0, 360).
 double Around(double a, double b) {

@@ -19,7 +19,7 @@ std::string WritePlotDataFile(const PatternSet& set);
 // Why the pattern cannot be written as plot data; empty when it can.
 std::string PlotDataProblem(const PatternSet& set);
 
-// Reads one file into `slot` (1 to 5): FrequencyText, Plane, Gain, RowAngle,
+// Reads one file into `slot` (1 to 5): FrequencyText, Plane, Gain, RowAngleDeg,
 // SlotMax and MaxAngle; the file ends at a Ctrl-Z. False when it has fewer
 // than 181 or more than 182 data rows or holds a number out of range; never
 // throws.

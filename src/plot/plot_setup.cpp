@@ -97,7 +97,7 @@ bool LeavesUpperHalf(const PatternSet& set) {
   constexpr double kSame = 1e-6;
   for (int slot = 1; slot <= set.CurveCount; ++slot) {
     for (int row = 0; row < set.SlotRows(slot); ++row) {
-      const double degrees = set.RowAngle(row) * kDegreesPerRadian;
+      const double degrees = PlacedDegrees(set.RowAngleDeg(row));
       if (degrees < -kSame || degrees > 180 + kSame) return true;
     }
   }

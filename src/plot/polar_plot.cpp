@@ -190,13 +190,13 @@ void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& conte
     const std::string symbol = CurveSymbol(slot);
     auto radius_of = [&](int row) { return PolarRadius(set.MaxGain - set.Gain(slot, row), rs); };
     double prev_r = radius_of(0);
-    double prev_angle = set.RowAngle(0);
+    double prev_angle = set.RowAngleDeg(0) / kDegreesPerRadian;
     // The row after the last is empty; like the last, it is not joined to
     // the curve where it lies on the axis.
     const int last_row = set.SlotRows(slot);
     for (int p = 1; p <= last_row; ++p) {
       const double r = radius_of(p);
-      const double angle = set.SlotRowAngle(slot, p);
+      const double angle = set.SlotRowAngleDeg(slot, p) / kDegreesPerRadian;
       const bool on_axis = angle == 0 || angle == kPlotPi;
       const double rc = r * std::cos(angle), rsin = r * std::sin(angle) / 2.4;
       if (p % symbol_step == 0 && set.CurveCount > 1) {

@@ -51,7 +51,7 @@ AngleAxis AxisOf(const PatternSet& set) {
   bool any = false;
   for (int slot = 1; slot <= set.CurveCount; ++slot) {
     for (int row = 0; row < set.SlotRows(slot); ++row) {
-      const double d = set.RowAngle(row) * kDegreesPerRadian;
+      const double d = PlacedDegrees(set.RowAngleDeg(row));
       lowest = any ? std::min(lowest, d) : d;
       highest = any ? std::max(highest, d) : d;
       any = true;
@@ -158,9 +158,9 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
   std::string symbol;
   for (int slot = 1; slot <= set.CurveCount; ++slot) {
     for (int p = 1; p < set.SlotRows(slot); ++p) {
-      const double d_now = set.RowAngle(p) * kDegreesPerRadian;
+      const double d_now = PlacedDegrees(set.RowAngleDeg(p));
       const double x_now = AxisColumn(axis, angle_scale, d_now);
-      const double x_prev = AxisColumn(axis, angle_scale, set.RowAngle(p - 1) * kDegreesPerRadian);
+      const double x_prev = AxisColumn(axis, angle_scale, PlacedDegrees(set.RowAngleDeg(p - 1)));
       // Nothing is drawn outside the box.
       if (x_now > kRight || x_prev > kRight || x_now < kLeft || x_prev < kLeft) continue;
       const double y_now = RectangularRow(set.MaxGain - set.Gain(slot, p));

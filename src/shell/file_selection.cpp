@@ -54,9 +54,8 @@ LoadStatus NoFilesAlert(Program& p) {
 
 // A NEC output file of several frequencies lists them; Esc goes back to
 // the file list.
-ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
+ReadResult ShowNecOutputFile(Program& p, const NecFile& file) {
   ProgramState& s = p.state;
-  const NecFile file = ReadNecFile(source, {});
   if (!file.Problem.empty()) return ReadResult::Failed;
   if (file.Frequencies.size() > 1) {
     switch (RunFrequencyList(p, file)) {
@@ -76,14 +75,25 @@ ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
   return ReadResult::Loaded;
 }
 
+ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
+  return ShowNecOutputFile(p, ReadNecFile(source, {}));
+}
+
+NecLoad LoadResult(Program& p, ReadResult result) {
+  if (result == ReadResult::Failed) ShowErrorAlert(p, kLoadingErrorMessage);
+  if (result == ReadResult::Shown) return NecLoad::kShown;
+  return result == ReadResult::Loaded ? NecLoad::kLoaded : NecLoad::kNotLoaded;
+}
+
 }  // namespace
 
 NecLoad LoadNecOutputFile(Program& p) {
   auto source = p.pc.Disk().OpenRead(p.state.CurrentFileName);
-  const ReadResult result = source ? ReadNecOutputFile(p, *source) : ReadResult::Failed;
-  if (result == ReadResult::Failed) ShowErrorAlert(p, kLoadingErrorMessage);
-  if (result == ReadResult::Shown) return NecLoad::kShown;
-  return result == ReadResult::Loaded ? NecLoad::kLoaded : NecLoad::kNotLoaded;
+  return LoadResult(p, source ? ReadNecOutputFile(p, *source) : ReadResult::Failed);
+}
+
+NecLoad LoadNecOutputFile(Program& p, const NecFile& file) {
+  return LoadResult(p, ShowNecOutputFile(p, file));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 namespace lobemap {
 struct Program;
+struct NecFile;
 
 // Lists the files of FileKind in the current directory, lets the user pick
 // one, reads it (plot data files through the overlay sequence) and returns
@@ -19,4 +20,7 @@ enum class NecLoad {
   kShown,   // frequencies were plotted from the list; the last one is loaded
 };
 NecLoad LoadNecOutputFile(Program& p);
+// The same of a NEC output file already read (`file`, read whole from its
+// first solution on).
+NecLoad LoadNecOutputFile(Program& p, const NecFile& file);
 }  // namespace lobemap

@@ -49,11 +49,11 @@ void ShowFailure(Program& p, std::string message) {
   ShowErrorAlert(p, message);
 }
 
-// Whole seconds since `start` on the clock of the day (which wraps at midnight).
-int SecondsSince(Pc& pc, double start) {
+// Seconds since `start` on the clock of the day (which wraps at midnight).
+double ElapsedSince(Pc& pc, double start) {
   double elapsed = pc.Timer() - start;
   if (elapsed < 0) elapsed += 86400.0;
-  return static_cast<int>(std::floor(elapsed));
+  return elapsed;
 }
 
 // Waits for the engine, showing the time; false when Esc stopped it.
@@ -62,28 +62,34 @@ bool WaitForEngine(Program& p, NecEngineRun& run) {
   const double start = p.pc.Timer();
   ShowRunStatus(p, 0);
   int shown = 0;
-  return RunModalOn([&] { return p.pc.NextEventDuring(run.Process()); },
-                    [&](const UserInput& in) -> std::optional<bool> {
-                      if (run.Finished()) return true;
-                      if (in.kind == UserInput::Kind::Key && in.key.ch == kEscapeChar) {
-                        run.Cancel();
-                        return false;
-                      }
-                      if (const int seconds = SecondsSince(p.pc, start); seconds != shown) {
-                        shown = seconds;
-                        ShowRunStatus(p, seconds);
-                      }
-                      return std::nullopt;
-                    });
+  // The wait ends at input, at the engine's end, or when the seconds shown change.
+  const auto next_event = [&] {
+    const double elapsed = ElapsedSince(p.pc, start);
+    return p.pc.NextEventDuring(run.Process(), std::floor(elapsed) + 1 - elapsed);
+  };
+  return RunModalOn(next_event, [&](const UserInput& in) -> std::optional<bool> {
+    if (run.Finished()) return true;
+    if (in.kind == UserInput::Kind::Key && in.key.ch == kEscapeChar) {
+      run.Cancel();
+      return false;
+    }
+    const int seconds = static_cast<int>(std::floor(ElapsedSince(p.pc, start)));
+    if (seconds != shown) {
+      shown = seconds;
+      ShowRunStatus(p, seconds);
+    }
+    return std::nullopt;
+  });
 }
 
-// Reads and plots the printout as Plot NEC .OUT File does.
-void PlotPrintout(Program& p, const std::string& name) {
+// Plots the printout, read once before it was kept, as Plot NEC .OUT File
+// plots a file.
+void PlotPrintout(Program& p, const std::string& name, const NecFile& file) {
   ProgramState& s = p.state;
   s.FileKind = FileKind::kNecOutput;
   s.CurrentFileName = name;
   p.pattern.SlotFileName(1) = PlotText(name);
-  const NecLoad load = LoadNecOutputFile(p);
+  const NecLoad load = LoadNecOutputFile(p, file);
   if (load == NecLoad::kNotLoaded) {
     s.CurrentFileName.clear();
     return;
@@ -120,7 +126,13 @@ void RunNecCommand(Program& p) {
     return;
   }
   auto printout = run.OpenOutput();
-  const PatternCheck check = printout ? CheckNecPattern(*printout) : PatternCheck{};
+  if (!printout) {
+    ShowFailure(p, run.EngineName() + " wrote no radiation pattern");
+    return;
+  }
+  const NecFile file = ReadNecFile(*printout, {});
+  printout.reset();
+  const PatternCheck check = CheckNecPattern(file);
   if (!check.Plottable) {
     ShowFailure(p, run.EngineName() + " wrote no radiation pattern" +
                        (check.Why.empty() ? "" : " (" + check.Why + ")"));
@@ -135,7 +147,7 @@ void RunNecCommand(Program& p) {
     ShowFailure(p, FileWriteMessage(FileWriteErrorCode(kept)));
     return;
   }
-  PlotPrintout(p, output);
+  PlotPrintout(p, output, file);
 }
 
 }  // namespace lobemap

@@ -18,8 +18,6 @@ using testing::LoadFixture;
 using testing::Replaced;
 using testing::SetRowText;
 
-constexpr double kDegreesPerRadian = 57.29577951;
-
 // The state the "Plot NEC .OUT File" command leaves before reading.
 PatternSet FreshSet() {
   PatternSet set;
@@ -124,17 +122,17 @@ TEST(PlotNecBlock, RowsOfBothPlanes) {
   PatternSet h = FreshSet();
   ASSERT_TRUE(ReadText(LoadFixture("Y3REAL.OUT"), h));
   for (int j = 0; j <= 180; ++j) {
-    EXPECT_NEAR(e.RowAngle(j) * kDegreesPerRadian, j, 1e-9);        // phi 0..180
-    EXPECT_NEAR(h.RowAngle(j) * kDegreesPerRadian, 180 - j, 1e-9);  // theta -90..90
+    EXPECT_EQ(e.RowAngleDeg(j), j);        // phi 0..180
+    EXPECT_EQ(h.RowAngleDeg(j), 180 - j);  // theta -90..90
   }
   const RowFields& row1 = h.Row(1);
-  EXPECT_EQ(row1.ThetaText, "-89.00");
-  EXPECT_EQ(row1.PhiText, "0.00");
-  EXPECT_EQ(row1.VertGainText, "-999.99");
-  EXPECT_EQ(row1.HorGainText, "-30.05");
-  EXPECT_EQ(row1.TotalGainText, "-30.05");
-  EXPECT_EQ(h.Row(180).ThetaText, "90.00");
-  EXPECT_EQ(h.Row(181).ThetaText, "");
+  EXPECT_EQ(row1.ThetaDeg, -89);
+  EXPECT_EQ(row1.PhiDeg, 0);
+  EXPECT_EQ(row1.VerticalGainDb, -999.99);
+  EXPECT_EQ(row1.HorizontalGainDb, -30.05);
+  EXPECT_EQ(row1.TotalGainDb, -30.05);
+  EXPECT_EQ(h.Row(180).ThetaDeg, 90);
+  EXPECT_EQ(h.Row(181).ThetaDeg, 0);
 }
 
 TEST(PlotNecBlock, PolarizationPicksTheGainColumn) {
@@ -153,8 +151,8 @@ TEST(PlotNecBlock, PolarizationPicksTheGainColumn) {
   EXPECT_DOUBLE_EQ(az.Gain(1, 1), -36.84);
   EXPECT_DOUBLE_EQ(az.MaxGain, -11.25);  // row 30
   EXPECT_EQ(az.MaxAngle, 15);            // still the elevation of the cut
-  // The total-gain texts are kept whatever the polarization.
-  EXPECT_EQ(az.Row(0).TotalGainText, "15.58");
+  // The total gains are kept whatever the polarization.
+  EXPECT_EQ(az.Row(0).TotalGainDb, 15.58);
 }
 
 TEST(PlotNecBlock, BareLineFeedsReadExactlyLikeCrLf) {
@@ -166,12 +164,12 @@ TEST(PlotNecBlock, BareLineFeedsReadExactlyLikeCrLf) {
   EXPECT_EQ(lf.Wavelength, crlf.Wavelength);
   for (int j = 0; j <= 181; ++j) {
     EXPECT_EQ(lf.Gain(1, j), crlf.Gain(1, j)) << j;
-    EXPECT_EQ(lf.RowAngle(j), crlf.RowAngle(j)) << j;
-    EXPECT_EQ(lf.Row(j).ThetaText, crlf.Row(j).ThetaText) << j;
-    EXPECT_EQ(lf.Row(j).PhiText, crlf.Row(j).PhiText) << j;
-    EXPECT_EQ(lf.Row(j).VertGainText, crlf.Row(j).VertGainText) << j;
-    EXPECT_EQ(lf.Row(j).HorGainText, crlf.Row(j).HorGainText) << j;
-    EXPECT_EQ(lf.Row(j).TotalGainText, crlf.Row(j).TotalGainText) << j;
+    EXPECT_EQ(lf.RowAngleDeg(j), crlf.RowAngleDeg(j)) << j;
+    EXPECT_EQ(lf.Row(j).ThetaDeg, crlf.Row(j).ThetaDeg) << j;
+    EXPECT_EQ(lf.Row(j).PhiDeg, crlf.Row(j).PhiDeg) << j;
+    EXPECT_EQ(lf.Row(j).VerticalGainDb, crlf.Row(j).VerticalGainDb) << j;
+    EXPECT_EQ(lf.Row(j).HorizontalGainDb, crlf.Row(j).HorizontalGainDb) << j;
+    EXPECT_EQ(lf.Row(j).TotalGainDb, crlf.Row(j).TotalGainDb) << j;
   }
 }
 

@@ -20,8 +20,6 @@ using testing::ExpectedPlotDataFile;
 using testing::LoadFixture;
 using testing::RowOffset;
 
-constexpr double kDegreesPerRadian = 57.29577951;
-
 PatternSet ReadFixture(const char* name, Polarization polarization = Polarization::kTotal) {
   PatternSet set;
   set.MaxGain = -99;
@@ -76,11 +74,11 @@ TEST(WritePlotDataFile, AlwaysTheTotalGainColumn) {
   EXPECT_EQ(lines[2], " 0    15.58");
 }
 
-TEST(WritePlotDataFile, EmptyGainTextIsZero) {
+TEST(WritePlotDataFile, RowsNotFilledAreZero) {
   PatternSet set;
   set.FrequencyText = "7.05";
   set.Plane = Plane::kE;
-  set.Row(3).TotalGainText = "-999.99";
+  set.Row(3).TotalGainDb = -999.99;
   const auto lines = CrLfLines(WritePlotDataFile(set));
   ASSERT_EQ(lines.size(), 183u);
   EXPECT_EQ(lines[0], "   7.050");
@@ -91,18 +89,18 @@ TEST(WritePlotDataFile, EmptyGainTextIsZero) {
 TEST(WritePlotDataFile, RefusesNumbersWiderThanTheirField) {
   const struct {
     const char* frequency;
-    const char* gain;
+    double gain;
     bool fits;
   } cases[] = {
-      {"9999.999", "9999.99", true}, {"14.2", "-999.994", true}, {"10000", "0", false},
-      {"-1000", "0", false},         {"14.2", "10000", false},   {"14.2", "-999.995", false},
-      {"14.2", "1E308", false},      {"1E308", "0", false},
+      {"9999.999", 9999.99, true}, {"14.2", -999.994, true}, {"10000", 0, false},
+      {"-1000", 0, false},         {"14.2", 10000, false},   {"14.2", -999.995, false},
+      {"14.2", 1E308, false},      {"1E308", 0, false},
   };
   for (const auto& c : cases) {
     PatternSet set;
     set.FrequencyText = c.frequency;
     set.Plane = Plane::kE;
-    set.Row(90).TotalGainText = c.gain;
+    set.Row(90).TotalGainDb = c.gain;
     if (c.fits) {
       const auto lines = CrLfLines(WritePlotDataFile(set));
       EXPECT_EQ(lines[0].size(), 8u) << c.frequency;
@@ -127,17 +125,17 @@ TEST(ReadPlotDataFile, RoundTrip) {
   const PatternSet nec = ReadFixture("Y3REAL.OUT");
   PatternSet set;
   set.Gain(2, 181) = 123;  // rows beyond the file keep their values
-  set.RowAngle(181) = 5;
+  set.RowAngleDeg(181) = 5;
   ASSERT_TRUE(ReadPld(WritePlotDataFile(nec), 2, set));
   EXPECT_EQ(set.FrequencyText, "14.200");
   EXPECT_EQ(set.Plane, Plane::kH);
   for (int j = 0; j <= 180; ++j) {
     EXPECT_DOUBLE_EQ(set.Gain(2, j), nec.Gain(1, 180 - j)) << j;
-    EXPECT_DOUBLE_EQ(set.RowAngle(j), j / kDegreesPerRadian) << j;
+    EXPECT_EQ(set.RowAngleDeg(j), j) << j;
     EXPECT_EQ(set.Gain(1, j), 0);
   }
   EXPECT_EQ(set.Gain(2, 181), 123);
-  EXPECT_EQ(set.RowAngle(181), 5);
+  EXPECT_EQ(set.RowAngleDeg(181), 5);
   EXPECT_DOUBLE_EQ(set.SlotMax(2), 11.98);
   // 11.98 dB at 25 and 26 degrees: the file runs upwards, so 25 comes first.
   EXPECT_EQ(set.MaxAngle, 25);
@@ -149,7 +147,7 @@ TEST(ReadPlotDataFile, RowCountLimits) {
   one_extra.Gain(1, 181) = 123;
   ASSERT_TRUE(ReadPld(file + "\r\n", 1, one_extra));
   EXPECT_EQ(one_extra.Gain(1, 181), 0);
-  EXPECT_DOUBLE_EQ(one_extra.RowAngle(181), 181 / kDegreesPerRadian);
+  EXPECT_EQ(one_extra.RowAngleDeg(181), 181);
 
   PatternSet two_extra;
   EXPECT_FALSE(ReadPld(file + " 181  1.00\r\n 182  2.00\r\n", 1, two_extra));

@@ -280,10 +280,10 @@ TEST_F(PrintoutKinds, ThetaBeyond180IsFoldedByEveryConsumer) {
     EXPECT_EQ(p.set.MaxAngle, RoundToInt16(*sweep.Sweep[0].ElevationDeg));
     // One round of the circle, no angle twice.
     for (int j = 1; j < p.set.SlotRows(1); ++j) {
-      EXPECT_LT(p.set.RowAngle(j), p.set.RowAngle(j - 1)) << card << " row " << j;
+      EXPECT_LT(p.set.RowAngleDeg(j), p.set.RowAngleDeg(j - 1)) << card << " row " << j;
     }
-    EXPECT_GE(p.set.RowAngle(p.set.SlotRows(1) - 1) * 57.29577951, -90 - 1e-6);
-    EXPECT_LE(p.set.RowAngle(0) * 57.29577951, 270 + 1e-6);
+    EXPECT_GE(p.set.RowAngleDeg(p.set.SlotRows(1) - 1), -90 - 1e-6);
+    EXPECT_LE(p.set.RowAngleDeg(0), 270 + 1e-6);
     // The plot data keeps every degree of the circle, the maximum too.
     ASSERT_EQ(PlotDataProblem(p.set), "");
     const std::string pld = WritePlotDataFile(p.set);

@@ -22,7 +22,7 @@ inline PatternSet MakePattern(const std::function<double(int)>& gain, double max
   set.FrequencyText = "14.150";
   set.ImpedanceText = " 71.23-j23.45";
   for (int row = 0; row <= 180; ++row) {
-    set.RowAngle(row) = row / kDegreesPerRadian;
+    set.RowAngleDeg(row) = row;
     set.Gain(1, row) = gain(row);
   }
   set.SlotFileName(1) = "TEST.OUT";

@@ -214,7 +214,7 @@ TEST(PolarPlot, NormalisationLabel) {
 TEST(PolarPlot, ElevationCutOverGroundStandsOnAGroundLine) {
   // Rows from 180 degrees down to 0, as NEC gives an elevation cut.
   PatternSet set = MakePattern([](int) { return 0.0; });
-  for (int row = 0; row <= 180; ++row) set.RowAngle(row) = (180 - row) / 57.29577951;
+  for (int row = 0; row <= 180; ++row) set.RowAngleDeg(row) = 180 - row;
   set.Plane = Plane::kH;
   set.AntennaHeight = 10;
   set.MaxAngle = 10;

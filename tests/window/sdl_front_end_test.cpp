@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "platform/os/child_process.h"
 #include "platform/pc/pc.h"
 #include "support/e2e_session.h"
 #include "support/virtual_display.h"
@@ -135,8 +138,41 @@ TEST_F(SdlWindowTest, ClosingTheWindowIsCtrlC) {
   EXPECT_EQ(breaks, 1);
 }
 
-// Opening the window (and looking for a sound device, which a machine may not
-// have) writes nothing on standard error.
+// An idle window sleeps until something it waits for happens: input, or
+// the end of the engine's run; it does not wake to look.
+TEST_F(SdlWindowTest, AWaitEndsOnlyForInputOrTheEndOfTheWork) {
+  using Clock = std::chrono::steady_clock;
+  // The window system's own events of the start (the window shown, the
+  // pointer entering) come before a key pushed now.
+  PushText("s");
+  while (Next().ch != 's') {
+  }
+  const auto start = Clock::now();
+  std::thread key([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    PushText("k");
+  });
+  int ticks = 0;
+  for (Event e = pc_->NextEvent(); e.kind != Event::Kind::Key; e = pc_->NextEvent()) {
+    ticks += e.kind == Event::Kind::Tick;
+  }
+  key.join();
+  EXPECT_EQ(ticks, 0) << "woke without input";
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(500));
+
+  // A wait of 30 seconds during outside work ends when the work does.
+  StartStatus status = StartStatus::Failed;
+  auto engine = ChildProcess::Start({"sleep", "0.2"}, "/", &status);
+  ASSERT_TRUE(engine) << "sleep did not start";
+  const auto run_start = Clock::now();
+  while (!engine->Ended() && Clock::now() - run_start < std::chrono::seconds(10)) {
+    pc_->NextEventDuring(*engine, 30);
+  }
+  EXPECT_LT(Clock::now() - run_start, std::chrono::seconds(10)) << "the end did not wake it";
+}
+
+// Opening the window, and looking for a sound device at the first tone
+// (which a machine may not have), write nothing on standard error.
 TEST(SdlWindowStart, SaysNothingOnStandardError) {
   VirtualDisplay display;
   TempDirectory dir;
@@ -146,6 +182,7 @@ TEST(SdlWindowStart, SaysNothingOnStandardError) {
   dup2(log, STDERR_FILENO);
   std::string error;
   std::unique_ptr<SdlFrontEnd> front = SdlFrontEnd::Create(&error);
+  if (front) front->Tone(800, 0.01);
   front.reset();
   dup2(saved, STDERR_FILENO);
   close(saved);

@@ -1,5 +1,6 @@
 #include "platform/headless/headless_front_end.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -15,6 +16,9 @@ namespace {
 // morning so the time of day is the same on every run.
 constexpr double kStartClock = 9 * 3600.0;
 constexpr double kKeyInterval = 0.05;
+// What a wait without a line to take lets pass (a script still being
+// written, or the session's end).
+constexpr double kIdleWait = 0.1;
 }  // namespace
 
 HeadlessFrontEnd::HeadlessFrontEnd(KeyScriptReader script, Files output_files,
@@ -50,6 +54,9 @@ std::optional<ScriptCommand> HeadlessFrontEnd::NextCommand() {
 void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
   // Only a real wait lets the next lines take effect; a mere poll sees nothing new.
   if (timeout <= 0) return;
+  // A wait for input alone passes the virtual time a script line takes when
+  // there is none.
+  timeout = std::min(timeout, kIdleWait);
   auto mouse = [&pc](InputEvent::Kind kind, int x, int y, bool right) {
     pc.Deliver(InputEvent{kind, {}, x, y, right});
   };
@@ -94,7 +101,7 @@ void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
         now_ += kKeyInterval;
         return;
       case ScriptCommand::Kind::Wait:
-        if (work_ != nullptr) work_->WaitDone(c.seconds);
+        if (work_ != nullptr) work_->WaitDone(c.seconds, -1);
         now_ += c.seconds;
         return;
     }

@@ -23,6 +23,7 @@ namespace {
 constexpr std::size_t kKeptOutput = 64 * 1024;
 // Reaping is checked this often while output may still be pending.
 constexpr double kReapInterval = 0.05;
+constexpr double kLongestPoll = 3600;  // seconds, so that the milliseconds fit an int
 constexpr double kTerminateGrace = 1.0;
 
 double Now() {
@@ -185,7 +186,9 @@ bool ChildProcess::WaitEnd(double seconds, int interrupt_fd) {
     if (output_fd_ >= 0) fds[count++] = {output_fd_, POLLIN, 0};
     if (pid_fd_ >= 0) fds[count++] = {pid_fd_, POLLIN, 0};
     if (interrupt_fd >= 0) fds[count++] = {interrupt_fd, POLLIN, 0};
-    const int ms = static_cast<int>(std::ceil(std::min(left, kReapInterval) * 1000.0));
+    // With a pid fd the end wakes the poll itself; without one, look again now and then.
+    const double step = pid_fd_ >= 0 ? std::min(left, kLongestPoll) : std::min(left, kReapInterval);
+    const int ms = static_cast<int>(std::ceil(step * 1000.0));
     const int ready = ::poll(fds, count, ms);
     if (ready > 0 && interrupt_fd >= 0 && (fds[count - 1].revents & POLLIN)) return Ended();
   }

@@ -28,7 +28,9 @@ class ChildProcess final : public OutsideWork {
   // Waits up to `seconds` for the end; stops early when `interrupt_fd` (if
   // not -1) becomes readable. True once it has ended.
   bool WaitEnd(double seconds, int interrupt_fd = -1);
-  bool WaitDone(double seconds) override { return WaitEnd(seconds); }
+  bool WaitDone(double seconds, int interrupt_fd) override {
+    return WaitEnd(seconds, interrupt_fd);
+  }
   // Ends it and everything it started (TERM, a grace period, KILL) and reaps it.
   void Terminate();
 

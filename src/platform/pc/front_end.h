@@ -3,6 +3,7 @@
 // user's input, keeps time and plays tones. The window front end and the
 // headless (scripted) front end implement it; the program never knows which.
 #include <cstdint>
+#include <limits>
 
 #include "platform/pc/keys.h"
 #include "platform/pc/outside_work.h"
@@ -10,6 +11,9 @@
 namespace lobemap {
 
 class Pc;
+
+// A wait without a timeout: only input (or the work waited for) ends it.
+inline constexpr double kUntilInput = std::numeric_limits<double>::infinity();
 
 struct InputEvent {
   enum class Kind { Key, MouseMove, MouseDown, MouseUp, Wheel };
@@ -25,11 +29,13 @@ class FrontEnd {
   virtual ~FrontEnd() = default;
   // Shows the PC's current screen (called only when it changed).
   virtual void Present(const Pc& pc) = 0;
-  // Waits at most `timeout` seconds for input; passes whatever arrived to
-  // pc.Deliver(). Returns at once when input is already there.
+  // Waits at most `timeout` seconds (kUntilInput: no limit) for input;
+  // passes whatever arrived to pc.Deliver(). Returns at once when input is
+  // already there.
   virtual void WaitInput(Pc& pc, double timeout) = 0;
-  // The same while the program waits for `work` too: a front end on a virtual
-  // clock lets its pauses wait for the work in real time.
+  // The same while the program waits for `work` too: the end of the work
+  // ends the wait as input does, and a front end on a virtual clock lets its
+  // pauses wait for the work in real time.
   virtual void WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) {
     static_cast<void>(work);
     WaitInput(pc, timeout);

@@ -6,8 +6,9 @@ namespace lobemap {
 class OutsideWork {
  public:
   virtual ~OutsideWork() = default;
-  // Waits at most `seconds` of real time; true once the work is done.
-  virtual bool WaitDone(double seconds) = 0;
+  // Waits at most `seconds` of real time (kUntilInput: no limit), or until
+  // `interrupt_fd` (when not -1) becomes readable; true once the work is done.
+  virtual bool WaitDone(double seconds, int interrupt_fd) = 0;
 };
 
 }  // namespace lobemap

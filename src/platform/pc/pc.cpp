@@ -13,7 +13,8 @@
 namespace lobemap {
 
 namespace {
-constexpr double kIdleTimeout = 0.1;  // input wakes the wait at once; this only paces polls
+// A delay looks at the key traps this often.
+constexpr double kTrapInterval = 0.1;
 
 bool IsTextMode(int mode) { return mode == 0; }
 }  // namespace
@@ -55,18 +56,18 @@ void Pc::PresentIfChanged() {
   }
 }
 
-Event Pc::NextEvent() { return TakeEvent(nullptr); }
+Event Pc::NextEvent() { return TakeEvent(nullptr, kUntilInput); }
 
-Event Pc::NextEventDuring(OutsideWork& work) { return TakeEvent(&work); }
+Event Pc::NextEventDuring(OutsideWork& work, double seconds) { return TakeEvent(&work, seconds); }
 
-Event Pc::TakeEvent(OutsideWork* work) {
+Event Pc::TakeEvent(OutsideWork* work, double seconds) {
   PollTraps();
   if (events_.empty()) {
     PresentIfChanged();
     if (work != nullptr) {
-      front_end_.WaitInputDuring(*this, kIdleTimeout, *work);
+      front_end_.WaitInputDuring(*this, seconds, *work);
     } else {
-      front_end_.WaitInput(*this, kIdleTimeout);
+      front_end_.WaitInput(*this, seconds);
     }
     PollTraps();
   }
@@ -198,7 +199,7 @@ void Pc::Delay(double seconds) {
   for (;;) {
     const double left = end - front_end_.Clock();
     if (left <= 0) break;
-    front_end_.Pause(*this, std::min(left, kIdleTimeout));
+    front_end_.Pause(*this, std::min(left, kTrapInterval));
     PollTraps();
   }
 }

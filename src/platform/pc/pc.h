@@ -71,12 +71,14 @@ class Pc {
   std::uint64_t Generation() const;
 
   // --- input (F1 and Ctrl+C never reach the program: see SetKeyTraps)
-  // The next event, in the order they happened. Waits for input a short
-  // while, presenting the screen first if it changed; when none comes, a Tick.
+  // The next event, in the order they happened. Waits for input, presenting
+  // the screen first if it changed; a wait that ends without input (a key
+  // script's `wait` line) gives a Tick.
   Event NextEvent();
-  // The same while `work` goes on outside the program: a front end on a
-  // virtual clock lets its pauses wait for the work.
-  Event NextEventDuring(OutsideWork& work);
+  // The same while `work` goes on outside the program: its end, or `seconds`
+  // passing, also ends the wait (with a Tick). A front end on a virtual clock
+  // lets its pauses wait for the work.
+  Event NextEventDuring(OutsideWork& work, double seconds);
   // Whether input has arrived that NextEvent has not handed out yet.
   bool InputWaiting() const { return !events_.empty(); }
   // Shift state of the last key handed out.
@@ -128,7 +130,7 @@ class Pc {
   FrontEnd& Front() { return front_end_; }
 
  private:
-  Event TakeEvent(OutsideWork* work);
+  Event TakeEvent(OutsideWork* work, double seconds);
   void PresentIfChanged();
   void MovePointer(int x, int y);
 

@@ -52,43 +52,48 @@ bool Valid(const Image& image) {
              static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
 }
 
-// Up to 16 colours (every screen of the program): a palette and 4-bit
-// indices, packed two to a byte; empty when the image has more colours.
+// Up to 16 colours (every screen of the program): a palette in the order the
+// colours first appear and 4-bit indices, packed two to a byte as they are
+// found; empty when the image has more colours.
 std::string EncodeIndexed(const Image& image) {
   constexpr std::size_t kMostColours = 16;
   std::vector<std::uint32_t> colours;
-  std::vector<png_byte> index(image.rgb.size());
-  std::uint32_t last = 0;
-  png_byte last_index = 0;
-  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
-    const std::uint32_t c = image.rgb[i];
-    if (i == 0 || c != last) {
-      std::size_t k = 0;
-      while (k < colours.size() && colours[k] != c) ++k;
-      if (k == colours.size()) {
-        if (colours.size() == kMostColours) return {};
-        colours.push_back(c);
-      }
-      last = c;
-      last_index = static_cast<png_byte>(k);
+  std::uint32_t last = image.rgb[0] + 1;  // no colour yet
+  unsigned last_index = 0;
+  bool too_many = false;
+  const auto look_up = [&](std::uint32_t c) {
+    std::size_t k = 0;
+    while (k < colours.size() && colours[k] != c) ++k;
+    if (k == colours.size()) {
+      too_many = too_many || colours.size() == kMostColours;
+      colours.push_back(c);
     }
-    index[i] = last_index;
-  }
-  std::vector<png_color> palette;
-  for (const std::uint32_t c : colours) {
-    palette.push_back(
-        {static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
-  }
+    last = c;
+    last_index = static_cast<unsigned>(k) & 15;
+    return last_index;
+  };
+  // Runs of one colour are the rule: only a change looks the colour up.
+  const auto index_of = [&](std::uint32_t c) { return c == last ? last_index : look_up(c); };
   const std::size_t width = static_cast<std::size_t>(image.width);
   const std::size_t stride = (width + 1) / 2;
   std::vector<png_byte> packed(stride * static_cast<std::size_t>(image.height));
   std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
-  for (std::size_t y = 0; y < rows.size(); ++y) {
+  for (std::size_t y = 0; y < rows.size() && !too_many; ++y) {
     png_byte* row = &packed[y * stride];
-    for (std::size_t x = 0; x < width; ++x) {
-      row[x / 2] = static_cast<png_byte>(row[x / 2] | (index[y * width + x] << (x % 2 ? 0 : 4)));
+    const std::uint32_t* pixel = &image.rgb[y * width];
+    std::size_t x = 0;
+    for (; x + 1 < width; x += 2) {
+      const unsigned high = index_of(pixel[x]);
+      row[x / 2] = static_cast<png_byte>(high << 4 | index_of(pixel[x + 1]));
     }
+    if (x < width) row[x / 2] = static_cast<png_byte>(index_of(pixel[x]) << 4);
     rows[y] = row;
+  }
+  if (too_many) return {};
+  std::vector<png_color> palette;
+  for (const std::uint32_t c : colours) {
+    palette.push_back(
+        {static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
   }
   std::string out;
   if (!EncodeRows(&out, image.width, image.height, PNG_COLOR_TYPE_PALETTE, 4, palette, rows)) {

@@ -1,10 +1,14 @@
 #include "platform/sdl/sdl_front_end.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include "platform/pc/keys.h"
@@ -17,6 +21,35 @@ namespace {
 
 constexpr int kAudioRate = 44100;
 constexpr std::int16_t kToneLevel = 4000;
+
+// Waits for outside work on a thread of its own and posts an event of
+// `event_type` when the work ends; stops waiting when it goes.
+class WorkWatcher {
+ public:
+  WorkWatcher(OutsideWork& work, double timeout, Uint32 event_type) {
+    if (::pipe2(stop_, O_CLOEXEC) != 0) stop_[0] = stop_[1] = -1;
+    thread_ = std::thread([&work, timeout, event_type, stop = stop_[0]] {
+      if (work.WaitDone(timeout, stop)) {
+        SDL_Event done{};
+        done.type = event_type;
+        SDL_PushEvent(&done);
+      }
+    });
+  }
+  ~WorkWatcher() {
+    if (stop_[1] >= 0) static_cast<void>(::write(stop_[1], "", 1));
+    thread_.join();
+    for (const int fd : stop_) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  WorkWatcher(const WorkWatcher&) = delete;
+  WorkWatcher& operator=(const WorkWatcher&) = delete;
+
+ private:
+  int stop_[2] = {-1, -1};
+  std::thread thread_;
+};
 
 int ShiftBits(Uint16 mod) {
   int bits = 0;
@@ -160,11 +193,12 @@ bool SdlFrontEnd::Open(std::string* error) {
     return false;
   }
   SDL_StartTextInput();
-  OpenAudio();
+  work_done_event_ = SDL_RegisterEvents(1);
   return true;
 }
 
 void SdlFrontEnd::OpenAudio() {
+  audio_tried_ = true;
   const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // silent, not an error
   SDL_AudioSpec want{};
@@ -235,12 +269,22 @@ void SdlFrontEnd::Redraw() {
 
 void SdlFrontEnd::WaitInput(Pc& pc, double timeout) {
   SDL_Event event;
-  const int ms = timeout <= 0 ? 0 : static_cast<int>(std::ceil(timeout * 1000.0));
+  const int ms = timeout <= 0 ? 0 : static_cast<int>(std::ceil(std::min(timeout, 3600.0) * 1000.0));
   // Blocks in the window system until something happens: an idle program costs nothing.
-  const int got = ms == 0 ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, ms);
+  const int got = ms == 0                  ? SDL_PollEvent(&event)
+                  : timeout == kUntilInput ? SDL_WaitEvent(&event)
+                                           : SDL_WaitEventTimeout(&event, ms);
   if (!got) return;
   Handle(pc, event);
   while (SDL_PollEvent(&event)) Handle(pc, event);
+}
+
+// The window system cannot wait for the work, so a helper thread does and
+// wakes the wait with an event; input or the timeout first stops the helper.
+void SdlFrontEnd::WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) {
+  if (work_done_event_ == static_cast<Uint32>(-1)) return WaitInput(pc, std::min(timeout, 0.1));
+  const WorkWatcher watcher(work, timeout, work_done_event_);
+  WaitInput(pc, timeout);
 }
 
 void SdlFrontEnd::Pause(Pc& pc, double seconds) {
@@ -257,6 +301,7 @@ std::int64_t SdlFrontEnd::WallTime() { return static_cast<std::int64_t>(std::tim
 
 void SdlFrontEnd::Tone(double hz, double seconds) {
   if (seconds <= 0) return;
+  if (!audio_tried_) OpenAudio();
   if (audio_ != 0 && hz >= 20 && hz <= 20000) {
     const int count = static_cast<int>(seconds * audio_rate_);
     std::vector<std::int16_t> samples(static_cast<std::size_t>(std::max(count, 0)));

@@ -18,7 +18,9 @@ namespace lobemap {
 class SdlFrontEnd final : public FrontEnd {
  public:
   // Opens the window; nullptr (with the reason in `error`) when there is no
-  // display to open it on. Without an audio device the tones are silent.
+  // display to open it on. Sound is set up at the first tone (looking for a
+  // device can take longer than showing the window); without an audio
+  // device the tones are silent.
   static std::unique_ptr<SdlFrontEnd> Create(std::string* error);
   ~SdlFrontEnd() override;
   SdlFrontEnd(const SdlFrontEnd&) = delete;
@@ -26,12 +28,14 @@ class SdlFrontEnd final : public FrontEnd {
 
   void Present(const Pc& pc) override;
   void WaitInput(Pc& pc, double timeout) override;
+  void WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) override;
   void Pause(Pc& pc, double seconds) override;
   double Clock() override;
   std::int64_t WallTime() override;
   void Tone(double hz, double seconds) override;
   bool HasMouse() const override { return true; }
 
+  // Whether the tones are heard (known from the first tone on).
   bool HasAudio() const { return audio_ != 0; }
 
  private:
@@ -49,7 +53,10 @@ class SdlFrontEnd final : public FrontEnd {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int texture_width_ = 0, texture_height_ = 0;
+  bool audio_tried_ = false;
   SDL_AudioDeviceID audio_ = 0;
+  // The event that wakes a wait when outside work ends.
+  Uint32 work_done_event_ = 0;
   int audio_rate_ = 0;
   ShownScreen shown_;
   bool alt_alone_ = false;   // Alt is down and nothing else was pressed since

@@ -119,7 +119,7 @@ void WebFrontEnd::Wait(Pc& pc, double timeout, OutsideWork* work) {
   const double end = Clock() + std::max(timeout, 0.0);
   for (;;) {
     if (TakeInput(pc)) return;
-    if (work != nullptr && work->WaitDone(0)) return;
+    if (work != nullptr && work->WaitDone(0, -1)) return;
     const double left = end - Clock();
     if (left <= 0) return;
     lobemap_wait(left * 1000.0);
