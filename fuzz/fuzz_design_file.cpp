@@ -12,8 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lobemap;
   MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
-  DesignData design;
-  if (!ReadDesignFile(source, design)) return 0;
+  const Result<DesignData> read = ReadDesignFile(source);
+  if (!read) return 0;
+  const DesignData& design = *read;
   NecInputSettings settings;
   settings.Segments = 11;
   settings.CentreSegment = "6";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/byte_source.h"
+#include "platform/result.h"
 
 namespace lobemap {
 
@@ -25,12 +26,11 @@ struct DesignData {
   std::array<std::array<std::string, kMaxElements + 1>, 4> table_{};
 };
 
-// Reads the file into `design`, which starts empty, record by record (the last
-// record counts); the file ends at a Ctrl-Z. False when there is no record,
-// the file ends inside a record, a count is beyond a 16-bit integer, a row
-// would need element 45, or the last units code is none of E, M, I, C (in
-// either case, blanks around it ignored).
-bool ReadDesignFile(ByteSource& source, DesignData& design);
+// Reads the file record by record (the last record counts); the file ends at
+// a Ctrl-Z. Fails when there is no record, the file ends inside a record, a
+// count is beyond a 16-bit integer, a row would need element 45, or the last
+// units code is none of E, M, I, C (in either case, blanks around it ignored).
+Result<DesignData> ReadDesignFile(ByteSource& source);
 
 // Factors that turn the file's numbers straight into metres: position into X,
 // length into half length, diameter into radius. Single-precision constants

@@ -13,14 +13,10 @@
 #include "platform/files.h"
 #include "platform/front_end.h"
 #include "platform/keys.h"
+#include "platform/program_exit.h"
 #include "platform/text_screen.h"
 
 namespace lobemap {
-
-// Thrown to end the program (the farewell screen, the end of a key script).
-struct ProgramExit {
-  int status = 0;
-};
 
 struct MouseState {
   int row = 1, col = 1;  // text cell (text mode)

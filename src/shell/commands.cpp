@@ -139,9 +139,7 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
       return KeepingThePlotUnlessOneIsRead(p, [&p] {
         p.state.PlaneLetter.reset();
         PrepareRead(p, FileKind::kPlotData);
-        const CommandEnd end = SelectThen(p, false, ShowOverlayPlot);
-        if (end == CommandEnd::BackToWait) p.state.LastAnswer = 0;
-        return end;
+        return SelectThen(p, false, ShowOverlayPlot);
       });
     case FilesItem::kCreateNec: {
       s.HelpContext = HelpTopic::kCreatingNec;

@@ -38,7 +38,7 @@ std::string CutListNote(std::size_t not_listed) {
   return "... " + std::to_string(not_listed) + " more not listed";
 }
 
-// The answer is the status: CHANGE DIRECTORY is 1, CANCEL (or Esc) 2.
+// CHANGE DIRECTORY, or CANCEL (also Esc).
 LoadStatus NoFilesAlert(Program& p) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
@@ -47,8 +47,7 @@ LoadStatus NoFilesAlert(Program& p) {
       p.tk.ShowAlert(AlertStyle::kCentred,
                      "No ." + std::string(ExtensionOf(p.state.FileKind)) + " files could be found.",
                      {10, 10, 12, 70}, {"CHANGE DIRECTORY", "CANCEL"});
-  p.state.LoadStatus = static_cast<LoadStatus>(answer);
-  p.state.LastAnswer = answer;
+  p.state.LoadStatus = answer == 1 ? LoadStatus::kChangeDirectory : LoadStatus::kCancelled;
   return p.state.LoadStatus;
 }
 
@@ -95,7 +94,10 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
   if (!source) return ReadResult::Failed;
   if (s.FileKind == FileKind::kNecOutput) return ReadNecOutputFile(p, *source);
   if (s.FileKind == FileKind::kDesign) {
-    return ReadDesignFile(*source, p.design) ? ReadResult::Loaded : ReadResult::Failed;
+    Result<DesignData> design = ReadDesignFile(*source);
+    if (!design) return ReadResult::Failed;
+    p.design = std::move(*design);
+    return ReadResult::Loaded;
   }
   // Plot data: the names chosen in a sequence pile up on rows 2 to 6.
   TextScreen& t = p.pc.Text();
@@ -181,8 +183,7 @@ LoadStatus SelectAndLoadFile(Program& p) {
       case ReadResult::BackToList:
         continue;
       case ReadResult::Failed:
-        ShowErrorAlert(p, kLoadingErrorMessage);
-        if (s.LastAnswer == 0) {
+        if (!ShowErrorAlert(p, kLoadingErrorMessage)) {
           s.LoadStatus = LoadStatus::kCancelled;
           return s.LoadStatus;
         }

@@ -8,8 +8,7 @@ namespace lobemap {
 
 void ShowHelpScreen(Program& p, HelpTopic topic) {
   const HelpScreen& h = HelpScreenText(topic);
-  p.state.LastAnswer =
-      p.tk.ShowAlert(AlertStyle::kLeft, h.text, {h.top, h.left, h.bottom, h.right});
+  p.tk.ShowAlert(AlertStyle::kLeft, h.text, {h.top, h.left, h.bottom, h.right});
 }
 
 void ShowContextHelp(Program& p) {

@@ -119,14 +119,12 @@ void ReturnFromCommand(Program& p) {
 void DispatchMenuChoice(Program& p, MenuChoice choice) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
-  p.state.LastAnswer = 0;
   p.state.HelpContext = HelpTopic::kUsing;
   try {
     RunChoice(p, choice);
   } catch (const RunTimeError& e) {
     MainErrorHandler(p, e.Code());
     p.state.HelpContext = HelpTopic::kUsing;
-    p.state.LastAnswer = 0;
     ReturnFromCommand(p);
   }
 }
@@ -135,10 +133,8 @@ void ConfirmQuit(Program& p) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
   ShowKeyHint(p, KeyHint::kUseTab);
-  p.state.LastAnswer =
-      p.tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
-  if (p.state.LastAnswer == 0 || p.state.LastAnswer == 2) return;
-  FarewellScreen(p);
+  const int answer = p.tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
+  if (answer == 1) FarewellScreen(p);
 }
 
 void StartUp(Program& p) {

@@ -65,7 +65,6 @@ struct ProgramState {
   // shown once.
   std::string Note;
   HelpTopic HelpContext = HelpTopic::kNone;
-  int LastAnswer = 0;
   bool ExitRequested = false;
 };
 

@@ -19,9 +19,12 @@ std::string Fixture(const std::string& name) {
   return text.str();
 }
 
+// Reads into `design`, which keeps what it held when the file fails.
 bool Read(const std::string& text, DesignData& design) {
   MemorySource source(text);
-  return ReadDesignFile(source, design);
+  Result<DesignData> read = ReadDesignFile(source);
+  if (read) design = *read;
+  return read.Ok();
 }
 
 // A record of n elements, one item per line; every value names its place.
@@ -62,37 +65,43 @@ TEST(DesignFileReader, OneLineWithCommasReadsLikeOneItemPerLine) {
 }
 
 TEST(DesignFileReader, FailsOnBrokenFiles) {
+  const std::string ends = "the file ends inside a record";
+  const std::string count = "the element count is no 16-bit integer";
+  const std::string units = "the units code is not E, M, I or C";
   const struct {
     const char* what;
     std::string text;
+    std::string why;
   } cases[] = {
-      {"empty file", ""},
-      {"ends inside the lengths", "3,E,17.4,16.6"},
-      {"ends before the two closing items", "1,E,1,2,3,0"},
-      {"empty line after a complete record", Record("3", 3) + "\r\n"},
-      {"45 elements", Record("45", 45)},
-      {"count above 16 bits", "32768,E,0,0"},
-      {"count below 16 bits", "-32769,E,0,0"},
-      {"count beyond a double", "1E999,E,0,0"},
-      {"unknown units code", Record("3", 3, "F")},
-      {"no units code at all", Record("3", 3, "")},
-      {"units code with a second letter", Record("3", 3, "EM")},
+      {"empty file", "", "no record"},
+      {"ends inside the lengths", "3,E,17.4,16.6", ends},
+      {"ends before the two closing items", "1,E,1,2,3,0", ends},
+      {"empty line after a complete record", Record("3", 3) + "\r\n", ends},
+      {"45 elements", Record("45", 45), "more than 44 elements"},
+      {"count above 16 bits", "32768,E,0,0", count},
+      {"count below 16 bits", "-32769,E,0,0", count},
+      {"count beyond a double", "1E999,E,0,0", count},
+      {"unknown units code", Record("3", 3, "F"), units},
+      {"no units code at all", Record("3", 3, ""), units},
+      {"units code with a second letter", Record("3", 3, "EM"), units},
   };
   for (const auto& c : cases) {
-    DesignData design;
-    EXPECT_FALSE(Read(c.text, design)) << c.what;
+    MemorySource source(c.text);
+    const Result<DesignData> read = ReadDesignFile(source);
+    ASSERT_FALSE(read) << c.what;
+    EXPECT_EQ(read.Why(), c.why) << c.what;
   }
 }
 
 TEST(DesignFileReader, EveryReadStartsFromACleanRecord) {
   DesignData design;
-  ASSERT_TRUE(Read(Record("5", 5, "M"), design));
-  // No record at all: nothing of the design before may pass for this file's.
+  // No record at all is no design (and so nothing of a design before can
+  // pass for this file's).
   for (const char* empty : {"", "\x1A",
                             "\x1A"
                             "3,E,1,2,3,4,5,6,7,8,9,0,0"}) {
-    EXPECT_FALSE(Read(empty, design)) << "empty file read as a design";
-    EXPECT_EQ(design.UnitsCode, "");
+    MemorySource source(empty);
+    EXPECT_FALSE(ReadDesignFile(source)) << "empty file read as a design";
   }
   ASSERT_TRUE(Read(Record("5", 5, "M"), design));
   ASSERT_TRUE(Read(Record("2", 2), design));

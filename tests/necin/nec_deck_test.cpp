@@ -25,9 +25,9 @@ std::string ReadFixture(const std::string& path) {
 DesignData LoadDesign(const std::string& name) {
   const std::string text = ReadFixture("designs/" + name);
   MemorySource source(text);
-  DesignData design;
-  EXPECT_TRUE(ReadDesignFile(source, design)) << name;
-  return design;
+  Result<DesignData> design = ReadDesignFile(source);
+  EXPECT_TRUE(design) << name;
+  return design ? *design : DesignData{};
 }
 
 // The answers of one pass through the dialogue; ground answers are used only
