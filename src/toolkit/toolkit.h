@@ -295,10 +295,13 @@ class Toolkit {
   int TitleWithLetter(char letter, int after) const;
   // `press_held`: the left button went down on the title and is still down.
   void RunMenus(int menu, bool open_pull_down, bool press_held);
+  class MenuRun;  // the state of the open menus and their handlers
   PullDown OpenPullDown(int menu, ScreenRegion& saved);
   void DrawPullDownItem(int menu, int item, const PullDown& pd, bool selected);
   int NextItem(int menu, int item, int step) const;
   bool ChooseItem(int menu, int item);
+
+  class ListRun;  // the state of an open list box and its handlers
 
   // Windows and dialogs.
   Window& WindowAt(int handle);
@@ -309,6 +312,7 @@ class Toolkit {
   void DrawButton(const Button& b, const Window& w, bool focused);
   void DrawField(const Field& f);
   void PlaceFieldCursor(const Field& f);
+  class DialogRun;  // the state of a running dialog and its handlers
 
   Pc& pc_;
   std::array<Menu, kMenus + 1> menus_{};
