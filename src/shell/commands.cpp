@@ -122,11 +122,11 @@ void ShowOverlayPlot(Program& p) {
 
 }  // namespace
 
-CommandEnd RunFilesCommand(Program& p, FilesItem item) {
+CommandEnd RunFilesCommand(Program& p, FilesCommand command) {
   ProgramState& s = p.state;
   ShowKeyHint(p, KeyHint::kHitAlt);
-  switch (item) {
-    case FilesItem::kPlotOut:
+  switch (command) {
+    case FilesCommand::kPlotOut:
       s.HelpContext = HelpTopic::kNecOutput;
       return KeepingThePlotUnlessOneIsRead(p, [&p] {
         p.state.PlaneLetter.reset();
@@ -134,14 +134,14 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
         PrepareRead(p, FileKind::kNecOutput);
         return SelectThen(p, true, [](Program& q) { ShowPlotCommand(q); });
       });
-    case FilesItem::kPlotOverlays:
+    case FilesCommand::kPlotOverlays:
       s.HelpContext = HelpTopic::kOverlays;
       return KeepingThePlotUnlessOneIsRead(p, [&p] {
         p.state.PlaneLetter.reset();
         PrepareRead(p, FileKind::kPlotData);
         return SelectThen(p, false, ShowOverlayPlot);
       });
-    case FilesItem::kCreateNec: {
+    case FilesCommand::kCreateNec: {
       s.HelpContext = HelpTopic::kCreatingNec;
       // A design file is no plot: Save Plot Data and the Plot menu's redraw
       // keep the pattern plotted before, which the dialogue borrows fields of.
@@ -156,7 +156,7 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
       s.FileKind = plotted_kind;
       return end;
     }
-    case FilesItem::kRunNec:
+    case FilesCommand::kRunNec:
       s.HelpContext = HelpTopic::kRunningNec;
       // Until a printout is plotted, the pattern plotted before stays.
       return KeepingThePlotUnlessOneIsRead(p, [&p] {
@@ -165,16 +165,16 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
         PrepareRead(p, FileKind::kNecInput);
         return SelectThen(p, true, RunNecCommand);
       });
-    case FilesItem::kSavePlotData:
+    case FilesCommand::kSavePlotData:
       s.HelpContext = HelpTopic::kSaving;
       if (s.CurrentFileName.empty()) break;
       s.FileKind = FileKind::kPlotData;
       SavePlotDataCommand(p);
       break;
-    case FilesItem::kChangeDirectory:
+    case FilesCommand::kChangeDirectory:
       ChangeDirectoryCommand(p);
       break;
-    case FilesItem::kExit:
+    case FilesCommand::kExit:
       s.ExitRequested = true;
       break;
     default:

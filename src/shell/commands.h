@@ -8,7 +8,7 @@ struct Program;
 enum class CommandEnd { ReturnToMenu, BackToWait };
 
 // The commands of the Files menu.
-CommandEnd RunFilesCommand(Program& p, FilesItem item);
+CommandEnd RunFilesCommand(Program& p, FilesCommand command);
 // Draws the loaded pattern as the current plot type and waits for the user;
 // `steps` lets PgUp and PgDn leave it for a neighbouring frequency.
 PlotEnd ShowPlotCommand(Program& p, const PlotSteps& steps = {});
