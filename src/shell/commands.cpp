@@ -57,14 +57,20 @@ struct LoadedPlot {
   }
 };
 
+// What a command that reads a plot did: how it ends, and whether a plot was
+// read (and so replaces the one loaded before).
+struct ReadEnd {
+  CommandEnd end = CommandEnd::ReturnToMenu;
+  bool plot_read = false;
+};
+
 // Runs a command that reads a plot; when it read none, what was loaded
 // before comes back and the menu screen is drawn afresh from it.
 template <typename Command>
 CommandEnd KeepingThePlotUnlessOneIsRead(Program& p, Command command) {
   const LoadedPlot before = LoadedPlot::Of(p);
-  p.state.PlottedFromList = false;
-  const CommandEnd end = command();
-  if (p.state.LoadStatus == LoadStatus::kLoaded || p.state.PlottedFromList) return end;
+  const ReadEnd read = command();
+  if (read.plot_read) return read.end;
   before.RestoreTo(p);
   return CommandEnd::ReturnToMenu;
 }
@@ -100,24 +106,39 @@ PlotEnd ShowPlotCommand(Program& p, const PlotSteps& steps) {
 
 namespace {
 
-// Lets the user pick and read a file of FileKind, then runs `loaded` on it
-// (also on statuses other than the usual ones when `any_status` is set).
-CommandEnd SelectThen(Program& p, bool any_status, void (*loaded)(Program&)) {
-  const LoadStatus status = SelectAndLoadFile(p);
-  if (status == LoadStatus::kCancelled || status == LoadStatus::kDeclined)
-    return CommandEnd::BackToWait;
-  if (status == LoadStatus::kChangeDirectory) {
+// Lets the user pick and read a file of FileKind, then runs `then` on it
+// (also on a file that is not read here, a deck, when `any_status` is set);
+// `then` tells whether it read a plot itself.
+ReadEnd SelectThen(Program& p, bool any_status, bool (*then)(Program&)) {
+  const Selection selection = SelectAndLoadFile(p);
+  const LoadStatus status = selection.status;
+  ReadEnd read{CommandEnd::ReturnToMenu,
+               status == LoadStatus::kLoaded || selection.plotted_from_list};
+  if (status == LoadStatus::kCancelled || status == LoadStatus::kDeclined) {
+    read.end = CommandEnd::BackToWait;
+  } else if (status == LoadStatus::kChangeDirectory) {
     ChangeDirectoryCommand(p);
   } else if (any_status || status == LoadStatus::kLoaded) {
-    loaded(p);
+    read.plot_read = then(p) || read.plot_read;
   }
-  return CommandEnd::ReturnToMenu;
+  return read;
 }
 
-void ShowOverlayPlot(Program& p) {
+bool ShowLoadedPlot(Program& p) {
+  ShowPlotCommand(p);
+  return false;
+}
+
+bool ShowOverlayPlot(Program& p) {
   ShowPlotCommand(p);
   // Overlay data can be neither saved nor redrawn.
   p.state.CurrentFileName.clear();
+  return false;
+}
+
+bool CreateNecInputFromDesign(Program& p) {
+  CreateNecInputCommand(p);
+  return false;
 }
 
 }  // namespace
@@ -132,7 +153,7 @@ CommandEnd RunFilesCommand(Program& p, FilesCommand command) {
         p.state.PlaneLetter.reset();
         p.pattern.MaxAngle = 0;
         PrepareRead(p, FileKind::kNecOutput);
-        return SelectThen(p, true, [](Program& q) { ShowPlotCommand(q); });
+        return SelectThen(p, true, ShowLoadedPlot);
       });
     case FilesCommand::kPlotOverlays:
       s.HelpContext = HelpTopic::kOverlays;
@@ -150,7 +171,7 @@ CommandEnd RunFilesCommand(Program& p, FilesCommand command) {
       const FileKind plotted_kind = s.FileKind;
       p.pattern.AntennaHeight = 0;
       s.FileKind = FileKind::kDesign;
-      const CommandEnd end = SelectThen(p, true, CreateNecInputCommand);
+      const CommandEnd end = SelectThen(p, true, CreateNecInputFromDesign).end;
       p.pattern = plotted;
       s.CurrentFileName = plotted_name;
       s.FileKind = plotted_kind;

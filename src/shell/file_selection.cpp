@@ -47,8 +47,7 @@ LoadStatus NoFilesAlert(Program& p) {
       p.tk.ShowAlert(AlertStyle::kCentred,
                      "No ." + std::string(ExtensionOf(p.state.FileKind)) + " files could be found.",
                      {10, 10, 12, 70}, {"CHANGE DIRECTORY", "CANCEL"});
-  p.state.LoadStatus = answer == 1 ? LoadStatus::kChangeDirectory : LoadStatus::kCancelled;
-  return p.state.LoadStatus;
+  return answer == 1 ? LoadStatus::kChangeDirectory : LoadStatus::kCancelled;
 }
 
 // A NEC output file of several frequencies lists them; Esc goes back to
@@ -119,14 +118,14 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
 }
 }  // namespace
 
-LoadStatus SelectAndLoadFile(Program& p) {
+Selection SelectAndLoadFile(Program& p) {
   ProgramState& s = p.state;
   ReturnToMenuScreen(p);
   s.CurrentDrive.clear();
   s.CurrentDirectory = p.pc.Disk().CurrentDirectory();
   const int count = CountMatchingFiles(p.pc.Disk(), ExtensionOf(s.FileKind));
-  s.LoadStatus = LoadStatus::kNothingRead;
-  if (count == 0) return NoFilesAlert(p);
+  Selection selection;
+  if (count == 0) return {NoFilesAlert(p), false};
 
   int slot = 1;
   // The list comes back on the file chosen before (after a failed read or Esc
@@ -147,8 +146,8 @@ LoadStatus SelectAndLoadFile(Program& p) {
     const int chosen = p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth,
                                            ListOptions{highlighted});
     if (chosen == 0) {
-      s.LoadStatus = LoadStatus::kCancelled;
-      return s.LoadStatus;
+      selection.status = LoadStatus::kCancelled;
+      return selection;
     }
     if (chosen > listed) {  // the note is no file
       ErrorSound(p.pc);
@@ -160,7 +159,7 @@ LoadStatus SelectAndLoadFile(Program& p) {
     p.pattern.SlotFileName(slot) = PlotText(s.CurrentFileName);
     if (s.FileKind != FileKind::kNecOutput && s.FileKind != FileKind::kDesign &&
         s.FileKind != FileKind::kPlotData)
-      return s.LoadStatus;
+      return selection;
     ReadResult result = ReadResult::Failed;
     try {
       result = ReadChosenFile(p, slot);
@@ -169,23 +168,23 @@ LoadStatus SelectAndLoadFile(Program& p) {
     }
     switch (result) {
       case ReadResult::Loaded:
-        s.LoadStatus = LoadStatus::kLoaded;
-        return s.LoadStatus;
+        selection.status = LoadStatus::kLoaded;
+        return selection;
       case ReadResult::Declined:
-        s.LoadStatus = LoadStatus::kDeclined;
-        return s.LoadStatus;
+        selection.status = LoadStatus::kDeclined;
+        return selection;
       case ReadResult::ReadAnother:
         highlighted = 1;
         continue;
       case ReadResult::Shown:
-        s.PlottedFromList = true;
+        selection.plotted_from_list = true;
         continue;
       case ReadResult::BackToList:
         continue;
       case ReadResult::Failed:
         if (!ShowErrorAlert(p, kLoadingErrorMessage)) {
-          s.LoadStatus = LoadStatus::kCancelled;
-          return s.LoadStatus;
+          selection.status = LoadStatus::kCancelled;
+          return selection;
         }
         continue;
     }
