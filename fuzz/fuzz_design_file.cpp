@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DesignData& design = *read;
   NecInputSettings settings;
   settings.Segments = 11;
-  settings.CentreSegment = "6";
+  settings.FeedSegment = 6;
   settings.DrivenTag = "1";
-  settings.HeightText = "10.55609";
+  settings.HeightMetres = 10.55609f;
   settings.Frequency = 14.2;
   UnitFactors factors;
   NecDeck deck;

@@ -30,6 +30,14 @@ std::string NormalUnitsCode(std::string_view code) {
   return text;
 }
 
+std::optional<double> NumberOrNothing(std::string_view item) {
+  try {
+    return NumericValue(item);
+  } catch (const RunTimeError&) {
+    return std::nullopt;  // beyond a double: an error only if a deck needs it
+  }
+}
+
 bool KnownUnitsCode(const std::string& code) {
   return code == "E" || code == "M" || code == "I" || code == "C";
 }
@@ -48,7 +56,7 @@ Result<void> ReadRecord(ItemReader& items, DesignData& design) {
       if (element > DesignData::kMaxElements) return Fail("more than 44 elements");
       item = items.ReadItem();
       if (!item) return Fail(kEndsInsideARecord);
-      design.DesignTable(row, element) = std::move(*item);
+      design.DesignTable(row, element) = NumberOrNothing(*item);
     }
   }
   for (int extra = 0; extra < 2; ++extra) {
@@ -59,11 +67,11 @@ Result<void> ReadRecord(ItemReader& items, DesignData& design) {
 
 }  // namespace
 
-std::string& DesignData::DesignTable(int row, int element) {
+std::optional<double>& DesignData::DesignTable(int row, int element) {
   return table_[CheckRow(row)][CheckElement(element)];
 }
 
-const std::string& DesignData::DesignTable(int row, int element) const {
+const std::optional<double>& DesignData::DesignTable(int row, int element) const {
   return table_[CheckRow(row)][CheckElement(element)];
 }
 

@@ -3,6 +3,7 @@
 // lengths, all positions and all diameters, then two items nobody uses.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/byte_source.h"
@@ -17,13 +18,16 @@ struct DesignData {
   // "E", "M", "I" or "C" once a file has loaded (stored upper case, no blanks).
   std::string UnitsCode;
 
-  // Row 1 element length, row 2 position along the boom, row 3 diameter, as
-  // the file wrote them; elements 1..44. Other indices raise run-time error 9.
-  std::string& DesignTable(int row, int element);
-  const std::string& DesignTable(int row, int element) const;
+  // Row 1 element length, row 2 position along the boom, row 3 diameter, in
+  // the units of UnitsCode, as numbers the way the program reads numbers (an
+  // item that does not start with one is 0); elements 1..44. Nothing where
+  // the file gave no number, or one beyond a double (run-time error 6 when a
+  // deck needs it). Other indices raise run-time error 9.
+  std::optional<double>& DesignTable(int row, int element);
+  const std::optional<double>& DesignTable(int row, int element) const;
 
  private:
-  std::array<std::array<std::string, kMaxElements + 1>, 4> table_{};
+  std::array<std::array<std::optional<double>, kMaxElements + 1>, 4> table_{};
 };
 
 // Reads the file record by record (the last record counts); the file ends at

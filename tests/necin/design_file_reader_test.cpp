@@ -41,8 +41,7 @@ TEST(DesignFileReader, ReadsOneItemPerLine) {
   ASSERT_TRUE(Read(Fixture("YAGI3.INP"), design));
   EXPECT_EQ(design.ElementCount, 3);
   EXPECT_EQ(design.UnitsCode, "E");
-  const char* expected[3][3] = {
-      {"35.4", "33.6", "32.0"}, {"0", "8.5", "17.0"}, {"1.0", "1.0", "1.0"}};
+  const double expected[3][3] = {{35.4, 33.6, 32.0}, {0, 8.5, 17.0}, {1.0, 1.0, 1.0}};
   for (int row = 1; row <= 3; ++row) {
     for (int e = 1; e <= 3; ++e) EXPECT_EQ(design.DesignTable(row, e), expected[row - 1][e - 1]);
   }
@@ -61,7 +60,7 @@ TEST(DesignFileReader, OneLineWithCommasReadsLikeOneItemPerLine) {
       EXPECT_EQ(one_line.DesignTable(row, e), per_line.DesignTable(row, e)) << row << "," << e;
     }
   }
-  EXPECT_EQ(one_line.DesignTable(2, 3), "13.8");
+  EXPECT_EQ(one_line.DesignTable(2, 3), 13.8);
 }
 
 TEST(DesignFileReader, FailsOnBrokenFiles) {
@@ -106,14 +105,14 @@ TEST(DesignFileReader, EveryReadStartsFromACleanRecord) {
   ASSERT_TRUE(Read(Record("5", 5, "M"), design));
   ASSERT_TRUE(Read(Record("2", 2), design));
   EXPECT_EQ(design.UnitsCode, "E");
-  EXPECT_EQ(design.DesignTable(1, 3), "");  // not left over from the five elements
-  EXPECT_EQ(design.DesignTable(3, 5), "");
+  EXPECT_EQ(design.DesignTable(1, 3), std::nullopt);  // not left over from the five elements
+  EXPECT_EQ(design.DesignTable(3, 5), std::nullopt);
 }
 
 TEST(DesignFileReader, CtrlZEndsTheFile) {
   DesignData design;
   ASSERT_TRUE(Read(Fixture("YAGI3.INP") + "\x1A", design));
-  EXPECT_EQ(design.DesignTable(3, 3), "1.0");
+  EXPECT_EQ(design.DesignTable(3, 3), 1.0);
   // Whatever follows it is not read, not even a broken second record.
   ASSERT_TRUE(Read(Fixture("YAGI3.INP") + "\x1A" + "7,M,1\r\n", design));
   EXPECT_EQ(design.ElementCount, 3);
@@ -125,8 +124,8 @@ TEST(DesignFileReader, ReadsFortyFourElementsAndCountsAtTheLimits) {
   DesignData design;
   ASSERT_TRUE(Read(Record("44", 44), design));
   EXPECT_EQ(design.ElementCount, 44);
-  EXPECT_EQ(design.DesignTable(1, 44), "1.44");
-  EXPECT_EQ(design.DesignTable(3, 44), "3.44");
+  EXPECT_EQ(design.DesignTable(1, 44), 1.44);
+  EXPECT_EQ(design.DesignTable(3, 44), 3.44);
 
   // No table items are read for a count of 0 or less; the dialogue deals with it.
   ASSERT_TRUE(Read("0,E,x,y", design));
@@ -162,14 +161,23 @@ TEST(DesignFileReader, LastRecordCountsAndLeavesHigherColumnsAlone) {
   ASSERT_TRUE(Read("3,E,a,b,c,d,e,f,g,h,i,0,0\r\n2,M,1,2,3,4,5,6,0,0\r\n", design));
   EXPECT_EQ(design.ElementCount, 2);
   EXPECT_EQ(design.UnitsCode, "M");
-  EXPECT_EQ(design.DesignTable(1, 1), "1");
-  EXPECT_EQ(design.DesignTable(2, 2), "4");
-  EXPECT_EQ(design.DesignTable(3, 2), "6");
-  EXPECT_EQ(design.DesignTable(1, 3), "c");  // from the first record, never used
+  EXPECT_EQ(design.DesignTable(1, 1), 1);
+  EXPECT_EQ(design.DesignTable(2, 2), 4);
+  EXPECT_EQ(design.DesignTable(3, 2), 6);
+  EXPECT_EQ(design.DesignTable(1, 3), 0);  // "c" from the first record, never used
 
   // The units code that decides is the last one.
   EXPECT_TRUE(Read("1,X,1,2,3,0,0\r\n1,I,1,2,3,0,0\r\n", design));
   EXPECT_FALSE(Read("1,I,1,2,3,0,0\r\n1,X,1,2,3,0,0\r\n", design));
+}
+
+// A number beyond a double does not stop the file from loading: it is the
+// overflow error only when a deck needs it.
+TEST(DesignFileReader, ANumberBeyondADoubleIsKeptAsNone) {
+  DesignData design;
+  ASSERT_TRUE(Read("2,M,1E999,2,3,4,5,6,0,0", design));
+  EXPECT_EQ(design.DesignTable(1, 1), std::nullopt);
+  EXPECT_EQ(design.DesignTable(2, 1), 3);
 }
 
 TEST(DesignFileReader, TableIndicesAreChecked) {
