@@ -196,8 +196,7 @@ CommandEnd RunFilesCommand(Program& p, FilesCommand command) {
       ChangeDirectoryCommand(p);
       break;
     case FilesCommand::kExit:
-      s.ExitRequested = true;
-      break;
+      return CommandEnd::Quit;
     default:
       break;
   }

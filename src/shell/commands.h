@@ -5,7 +5,9 @@
 namespace lobemap {
 struct Program;
 
-enum class CommandEnd { ReturnToMenu, BackToWait };
+// How a command ends: the menu screen drawn afresh, the menu waiting on as it
+// is, or the menu screen and then the question whether to quit.
+enum class CommandEnd { ReturnToMenu, BackToWait, Quit };
 
 // The commands of the Files menu.
 CommandEnd RunFilesCommand(Program& p, FilesCommand command);

@@ -75,11 +75,13 @@ void SetMonitor(Program& p, MonitorChoice monitor) {
   ApplyMonitorChoice(p);
 }
 
-void RunCommand(Program& p, const MenuCommand& command) {
+CommandEnd RunCommand(Program& p, const MenuCommand& command) {
+  CommandEnd end = CommandEnd::ReturnToMenu;
   if (const auto* files = std::get_if<FilesCommand>(&command)) {
-    if (RunFilesCommand(p, *files) == CommandEnd::BackToWait) {
+    end = RunFilesCommand(p, *files);
+    if (end == CommandEnd::BackToWait) {
       ShowKeyHint(p, KeyHint::kHitAlt);
-      return;
+      return end;
     }
   } else if (const auto* polarization = std::get_if<Polarization>(&command)) {
     SetPolarization(p, *polarization);
@@ -93,6 +95,7 @@ void RunCommand(Program& p, const MenuCommand& command) {
     ShowHelpScreen(p, *topic);
   }
   ReturnFromCommand(p);
+  return end;
 }
 }  // namespace
 
@@ -104,16 +107,17 @@ void ReturnFromCommand(Program& p) {
   ShowMenuNote(p);
 }
 
-void DispatchMenuCommand(Program& p, const MenuCommand& command) {
+CommandEnd DispatchMenuCommand(Program& p, const MenuCommand& command) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
   p.state.HelpContext = HelpTopic::kUsing;
   try {
-    RunCommand(p, command);
+    return RunCommand(p, command);
   } catch (const RunTimeError& e) {
     MainErrorHandler(p, e.Code());
     p.state.HelpContext = HelpTopic::kUsing;
     ReturnFromCommand(p);
+    return CommandEnd::ReturnToMenu;
   }
 }
 
@@ -153,14 +157,13 @@ int Main(Pc& pc, const Configuration& config) {
   try {
     StartUp(p);
     for (;;) {
-      p.state.ExitRequested = false;
       ShowKeyHint(p, KeyHint::kHitAlt);
-      while (!p.state.ExitRequested) {
+      for (CommandEnd end = CommandEnd::ReturnToMenu; end != CommandEnd::Quit;) {
         // At the menu screen F1 gives the general help, whatever ran before.
         p.state.HelpContext = HelpTopic::kUsing;
         p.pc.Text().SetCursorVisible(false);
         if (const std::optional<MenuCommand> command = p.tk.PollMenuCommand<MenuCommand>())
-          DispatchMenuCommand(p, *command);
+          end = DispatchMenuCommand(p, *command);
       }
       ConfirmQuit(p);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "shell/commands.h"
 #include "shell/menu_bar.h"
 
 namespace lobemap {
@@ -15,8 +16,8 @@ struct Configuration;
 int Main(Pc& pc, const Configuration& config);
 
 // Runs the command of a menu item, then brings back the menu screen (also
-// after a run-time error).
-void DispatchMenuCommand(Program& p, const MenuCommand& command);
+// after a run-time error); tells how the command ended.
+CommandEnd DispatchMenuCommand(Program& p, const MenuCommand& command);
 // The return-to-menu step that ends every command.
 void ReturnFromCommand(Program& p);
 // "Quit?": YES ends the program.

@@ -52,7 +52,6 @@ struct ProgramState {
   // shown once.
   std::string Note;
   HelpTopic HelpContext = HelpTopic::kNone;
-  bool ExitRequested = false;
 };
 
 // Character sets of the prompts.
