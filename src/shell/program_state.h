@@ -1,6 +1,6 @@
 #pragma once
 // The program-wide variables: options, colours, display, files and directory,
-// and the status values commands hand each other.
+// and what a command leaves for the menu screen and the help.
 #include <array>
 #include <optional>
 #include <string>
