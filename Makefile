@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all setup build run examples install deb test test-format test-normal test-asan test-fuzz test-web web serve-web bench bench-web clean
+.PHONY: all setup build run examples install deb test test-quick test-format test-normal test-asan test-fuzz test-web web serve-web bench bench-web clean
 
 all: build
 
@@ -39,6 +39,13 @@ examples: build
 	tools/make-examples.sh build/lobemap
 
 test: setup test-format test-normal test-asan test-fuzz test-web
+
+# The normal build's tests without the slow ones (building and unpacking the
+# package, label `package`); `make test` runs everything.
+test-quick: setup test-format
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	cmake --build build -j $(JOBS)
+	ctest --test-dir build --output-on-failure -j $(JOBS) -LE package
 
 test-format:
 	tools/check-format.sh

@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::string& word : Words(options)) args.push_back(std::move(word));
 
   Files files(WorkDirectory());
-  if (files.WriteFile(input, content) != FileStatus::Ok) std::abort();
+  if (!files.WriteFile(input, content)) std::abort();
   std::ostringstream out, err;
   const int status = RunCommandLine(args, files, out, err, CalendarDateTime(1700000000));
   const std::string message = err.str();

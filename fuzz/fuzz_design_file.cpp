@@ -12,13 +12,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lobemap;
   MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
-  DesignData design;
-  if (!ReadDesignFile(source, design)) return 0;
+  const Result<DesignData> read = ReadDesignFile(source);
+  if (!read) return 0;
+  const DesignData& design = *read;
   NecInputSettings settings;
   settings.Segments = 11;
-  settings.CentreSegment = "6";
+  settings.FeedSegment = 6;
   settings.DrivenTag = "1";
-  settings.HeightText = "10.55609";
+  settings.HeightMetres = 10.55609f;
   settings.Frequency = 14.2;
   UnitFactors factors;
   NecDeck deck;

@@ -27,13 +27,12 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
       const lobemap::IconImage icon = lobemap::PolarIcon(canvas, std::stoi(argv[i]));
       const std::string path = std::string(argv[2]) + "/lobemap-" + argv[i] + ".png";
-      if (lobemap::WritePngWithAlpha(files, path, icon.image, icon.alpha) !=
-          lobemap::FileStatus::Ok) {
+      if (!lobemap::WritePngWithAlpha(files, path, icon.image, icon.alpha)) {
         std::fprintf(stderr, "lobemap_icon: %s: cannot be written\n", path.c_str());
         return 1;
       }
     }
-  } catch (const lobemap::CliError& e) {
+  } catch (const lobemap::ProgramExit& e) {
     std::fprintf(stderr, "lobemap_icon: %s\n", e.message.c_str());
     return 1;
   } catch (const std::exception& e) {

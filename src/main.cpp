@@ -56,9 +56,9 @@ int RunScript(const char* path, bool in_home, const lobemap::Configuration& conf
                                       lobemap::Files());
   lobemap::Pc pc(front_end, StartFiles(in_home, config), config.Adapter, config.SourceDateEpoch);
   const int status = lobemap::Main(pc, config);
-  if (const auto& fault = front_end.ScriptFault()) {
+  if (const auto& fault = front_end.RefusedLine()) {
     std::fprintf(stderr, "lobemap: %s: %s\n", lobemap::TerminalText(path).c_str(),
-                 lobemap::TerminalText(fault->what()).c_str());
+                 lobemap::TerminalText(fault->Text()).c_str());
     return 2;
   }
   for (const auto& problem : front_end.Problems()) {

@@ -16,7 +16,7 @@ struct OptionRule {
 
 class Arguments {
  public:
-  // Throws a usage error (CliError) for an unknown option, a missing value,
+  // Throws a UsageError for an unknown option, a missing value,
   // or an option given twice that may be given once only.
   Arguments(const std::vector<std::string>& args, const std::vector<OptionRule>& rules);
 

@@ -96,13 +96,13 @@ int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostr
     // failure, as it is for cat.
     if (!out.flush()) throw FileError("standard output", "cannot be written");
     return 0;
-  } catch (const CliError& e) {
+  } catch (const ProgramExit& e) {
     err << "lobemap: " << TerminalText(e.message) << '\n';
     return e.status;
   } catch (const RunTimeError& e) {
     // Every command turns its own errors into messages; this is the last net.
     err << "lobemap: " << TerminalText(args[0]) << ": " << e.what() << '\n';
-    return CliError::kFile;
+    return ProgramExit::kFileStatus;
   }
 }
 

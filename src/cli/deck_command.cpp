@@ -158,10 +158,10 @@ Answers CheckOptions(const Arguments& a) {
 
 DesignData ReadDesign(const Files& files, const std::string& path) {
   auto source = OpenInput(files, path);
-  DesignData design;
-  if (!ReadDesignFile(*source, design)) throw FileError(path, "cannot be read as a design file");
-  if (design.ElementCount < 1) throw FileError(path, "holds no elements");
-  return design;
+  Result<DesignData> design = ReadDesignFile(*source);
+  if (!design) throw FileError(path, "cannot be read as a design file");
+  if (design->ElementCount < 1) throw FileError(path, "holds no elements");
+  return *design;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 
 namespace lobemap {
 
-// `args` are the words after "deck". Throws CliError; nothing is written then.
+// `args` are the words after "deck". Throws ProgramExit (UsageError, FileError); nothing is written
+// then.
 void RunDeckCommand(const std::vector<std::string>& args, Files& files);
 
 }  // namespace lobemap

@@ -9,7 +9,7 @@
 
 namespace lobemap {
 
-// `args` are the words after "info". Throws CliError.
+// `args` are the words after "info". Throws ProgramExit (UsageError, FileError).
 void RunInfoCommand(const std::vector<std::string>& args, const Files& files, std::ostream& out);
 
 }  // namespace lobemap

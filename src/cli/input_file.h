@@ -8,7 +8,7 @@
 
 namespace lobemap {
 
-// Opens `path` for reading; a missing or unreadable file is a CliError.
+// Opens `path` for reading; a missing or unreadable file is a FileError.
 std::unique_ptr<ByteSource> OpenInput(const Files& files, const std::string& path);
 
 // The name a file is listed and labelled by: its path without directories.

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the pattern to plot, exactly as the interactive commands do: one
 // NEC output file as "Plot NEC .OUT File" reads it, or two to five plot data
-// files as "Plot NEC Overlays" does. Failures are thrown as CliError.
+// files as "Plot NEC Overlays" does. Failures are thrown as UsageError or FileError.
 #include <string>
 #include <vector>
 

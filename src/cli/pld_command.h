@@ -8,7 +8,8 @@
 
 namespace lobemap {
 
-// `args` are the words after "pld". Throws CliError; nothing is written then.
+// `args` are the words after "pld". Throws ProgramExit (UsageError, FileError); nothing is written
+// then.
 void RunPldCommand(const std::vector<std::string>& args, Files& files);
 
 }  // namespace lobemap

@@ -13,7 +13,7 @@ namespace lobemap {
 
 // `args` are the words after "render"; `now` is printed on the plot; the
 // engine builds the structure of a deck (--structure DECK.NEC).
-// Throws CliError; nothing is written then.
+// Throws ProgramExit (UsageError, FileError); nothing is written then.
 void RunRenderCommand(const std::vector<std::string>& args, Files& files, const DateTime& now,
                       const std::string& nec_engine);
 

@@ -48,7 +48,8 @@ void RunRunCommand(const std::vector<std::string>& args, const Files& files,
   }
   if (run.Start() == EngineStart::OutputNotWritable)
     throw FileError(output_name, WriteFailure(run.OutputStatus()));
-  if (run.Start() != EngineStart::Started) throw CliError{CliError::kFile, run.FailureText()};
+  if (run.Start() != EngineStart::Started)
+    throw ProgramExit{ProgramExit::kFileStatus, run.FailureText()};
 
   const bool progress = StandardErrorIsTerminal();
   int seconds = 0;
@@ -56,8 +57,8 @@ void RunRunCommand(const std::vector<std::string>& args, const Files& files,
     if (interrupts.Caught()) {
       run.Cancel();
       if (progress) err << '\n';
-      throw CliError{kInterrupted,
-                     "interrupted: " + run.EngineName() + " stopped, nothing written"};
+      throw ProgramExit{kInterrupted,
+                        "interrupted: " + run.EngineName() + " stopped, nothing written"};
     }
     if (progress) {
       err << "\rlobemap: " << run.EngineName() << " running on " << BaseName(deck_name) << ", "

@@ -12,7 +12,7 @@
 namespace lobemap {
 
 // `args` are the words after "run"; `engine` is the program to start.
-// Progress goes to `err` when it is a terminal. Throws CliError.
+// Progress goes to `err` when it is a terminal. Throws ProgramExit (UsageError, FileError).
 void RunRunCommand(const std::vector<std::string>& args, const Files& files,
                    const std::string& engine, std::ostream& err);
 

@@ -14,7 +14,7 @@ namespace lobemap {
 void RunTableCommand(const std::vector<std::string>& args, const Files& files, std::ostream& out);
 
 // The figures of every frequency block of `path` against `z0_ohms`, in file
-// order; a file that cannot be read as NEC output is a CliError.
+// order; a file that cannot be read as NEC output is a FileError.
 std::vector<Figures> ReadSweepFigures(const Files& files, const std::string& path, double z0_ohms);
 
 // The value of --z0: a number of ohms above 0 (50 when not given).

@@ -5,9 +5,11 @@
 namespace lobemap {
 
 void WriteOutput(Files& files, const std::string& path, std::string_view bytes) {
-  switch (files.WriteFile(path, bytes)) {
+  const WriteResult written = files.WriteFile(path, bytes);
+  if (written) return;
+  switch (written.Why()) {
     case FileStatus::Ok:
-      return;
+      break;
     case FileStatus::NotFound:
       throw FileError(path, "cannot be written (no such directory)");
     case FileStatus::Permission:

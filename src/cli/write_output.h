@@ -1,6 +1,6 @@
 #pragma once
 // Writes the file a command produces, replacing any file of that name in one
-// step; a failure is thrown as CliError naming the file and the reason.
+// step; a failure is thrown as FileError naming the file and the reason.
 #include <string>
 #include <string_view>
 

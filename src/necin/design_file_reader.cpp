@@ -30,55 +30,66 @@ std::string NormalUnitsCode(std::string_view code) {
   return text;
 }
 
+std::optional<double> NumberOrNothing(std::string_view item) {
+  try {
+    return NumericValue(item);
+  } catch (const RunTimeError&) {
+    return std::nullopt;  // beyond a double: an error only if a deck needs it
+  }
+}
+
 bool KnownUnitsCode(const std::string& code) {
   return code == "E" || code == "M" || code == "I" || code == "C";
 }
 
-bool ReadRecord(ItemReader& items, DesignData& design) {
+constexpr const char* kEndsInsideARecord = "the file ends inside a record";
+
+Result<void> ReadRecord(ItemReader& items, DesignData& design) {
   std::optional<std::string> item = items.ReadItem();
-  if (!item) return false;
+  if (!item) return Fail(kEndsInsideARecord);
   design.ElementCount = RoundToInt16(NumericValue(*item));
   item = items.ReadItem();
-  if (!item) return false;
+  if (!item) return Fail(kEndsInsideARecord);
   design.UnitsCode = NormalUnitsCode(*item);
   for (int row = 1; row <= 3; ++row) {
     for (int element = 1; element <= design.ElementCount; ++element) {
-      if (element > DesignData::kMaxElements) return false;
+      if (element > DesignData::kMaxElements) return Fail("more than 44 elements");
       item = items.ReadItem();
-      if (!item) return false;
-      design.DesignTable(row, element) = std::move(*item);
+      if (!item) return Fail(kEndsInsideARecord);
+      design.DesignTable(row, element) = NumberOrNothing(*item);
     }
   }
   for (int extra = 0; extra < 2; ++extra) {
-    if (!items.ReadItem()) return false;
+    if (!items.ReadItem()) return Fail(kEndsInsideARecord);
   }
-  return true;
+  return {};
 }
 
 }  // namespace
 
-std::string& DesignData::DesignTable(int row, int element) {
+std::optional<double>& DesignData::DesignTable(int row, int element) {
   return table_[CheckRow(row)][CheckElement(element)];
 }
 
-const std::string& DesignData::DesignTable(int row, int element) const {
+const std::optional<double>& DesignData::DesignTable(int row, int element) const {
   return table_[CheckRow(row)][CheckElement(element)];
 }
 
-bool ReadDesignFile(ByteSource& source, DesignData& design) {
-  design = DesignData{};  // nothing of an earlier file may reach the deck
+Result<DesignData> ReadDesignFile(ByteSource& source) {
+  DesignData design;
   TextEndSource text(source);
   ItemReader items(text);
-  if (items.AtEnd()) return false;  // a file without a record designs nothing
+  if (items.AtEnd()) return Fail("no record");  // a file without a record designs nothing
   try {
     while (!items.AtEnd()) {
-      if (!ReadRecord(items, design)) return false;
+      if (Result<void> record = ReadRecord(items, design); !record) return Fail(record.Why());
     }
   } catch (const RunTimeError&) {
-    return false;  // a count too large for a 16-bit integer or a double
+    return Fail("the element count is no 16-bit integer");  // or beyond a double
   }
   // Without a known code the deck would be built with stale factors.
-  return KnownUnitsCode(design.UnitsCode);
+  if (!KnownUnitsCode(design.UnitsCode)) return Fail("the units code is not E, M, I or C");
+  return design;
 }
 
 void SetUnitFactors(const DesignData& design, UnitFactors& factors) {

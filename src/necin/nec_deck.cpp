@@ -1,6 +1,7 @@
 #include "necin/nec_deck.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "core/floating_chars.h"
 #include "core/number_text.h"
@@ -17,22 +18,36 @@ int CheckIndex(int index, int low, int high) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A number of the design table; one beyond a double is the overflow error.
+double Number(const std::optional<double>& value) {
+  if (!value) throw RunTimeError(error::kOverflow);
+  return *value;
+}
+
 std::string SingleText(double value) { return Trim(NumberText(value, NumberForm::Single)); }
+
+// The height of the wires: "0.0" in free space.
+std::string HeightText(const NecInputSettings& settings) {
+  return settings.HeightMetres ? SingleText(*settings.HeightMetres) : "0.0";
+}
+
+std::string WithPoint(std::string text) {
+  if (text.find('.') == std::string::npos) text += ".0";
+  return text;
+}
 
 std::string WireCard(const DesignData& design, const NecInputSettings& settings,
                      const UnitFactors& factors, int element) {
   // Element 1 sits at the origin of the boom whatever the file says.
   const std::string x =
-      element == 1
-          ? std::string("0.0")
-          : SingleText(NumericValue(design.DesignTable(2, element)) * factors.PositionFactor);
+      element == 1 ? std::string("0.0")
+                   : SingleText(Number(design.DesignTable(2, element)) * factors.PositionFactor);
   const std::string y =
-      SingleText(NumericValue(design.DesignTable(1, element)) * factors.HalfLengthFactor);
-  const std::string r =
-      SingleText(NumericValue(design.DesignTable(3, element)) * factors.RadiusFactor);
+      SingleText(Number(design.DesignTable(1, element)) * factors.HalfLengthFactor);
+  const std::string r = SingleText(Number(design.DesignTable(3, element)) * factors.RadiusFactor);
   const std::string segments = Trim(NumberText(settings.Segments, NumberForm::Double));
   const std::string tag = Trim(NumberText(element, NumberForm::Integer));
-  const std::string& z = settings.HeightText;
+  const std::string z = HeightText(settings);
   return "GW" + tag + "," + segments + "," + x + ",-" + y + "," + z + "," + x + "," + y + "," + z +
          "," + r + ",";
 }
@@ -89,6 +104,30 @@ std::string FrequencyCommentLine(double frequency) {
   return "CM              Frequency = " + number + " MHz";
 }
 
+std::string GroundCardOf(const NecInputSettings& settings) {
+  switch (settings.GroundKind) {
+    case NecInputSettings::Ground::kPerfect:
+      return "GN1,0,0,0,";
+    case NecInputSettings::Ground::kReal: {
+      const std::string conductivity =
+          settings.ConductivityMhosPerMetre
+              ? WithPoint(NumberText(*settings.ConductivityMhosPerMetre, NumberForm::Single))
+              : std::string();
+      return "GN0,0,0,0," + TrimLeft(settings.DielectricText) + "," + TrimLeft(conductivity) + ",";
+    }
+    case NecInputSettings::Ground::kFreeSpace:
+      break;
+  }
+  return "";
+}
+
+std::string LoadingCardOf(const NecInputSettings& settings) {
+  if (!settings.WireSiemensPerMetre) return "";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3E", *settings.WireSiemensPerMetre);
+  return "LD5,0,0,0," + std::string(text) + ",";
+}
+
 void BuildNecDeck(const DesignData& design, const NecInputSettings& settings,
                   const std::string& frequency_text, Plane plane, UnitFactors& factors,
                   NecDeck& deck) {
@@ -98,13 +137,13 @@ void BuildNecDeck(const DesignData& design, const NecInputSettings& settings,
     deck.WireCards(element) = WireCard(design, settings, factors, element);
   }
   deck.FrequencyLine = FrequencyCommentLine(settings.Frequency);
-  deck.KernelCard = settings.KernelCard;
-  deck.GroundCard = settings.GroundCard;
-  deck.LoadingCard =
-      settings.LoadConductivity.empty() ? "" : "LD5,0,0,0," + settings.LoadConductivity + ",";
+  deck.KernelCard = settings.ExtendedKernel ? "EK" : "";
+  deck.GroundCard = GroundCardOf(settings);
+  deck.LoadingCard = LoadingCardOf(settings);
   deck.FrequencyCard = "FR0,1,0,0," + frequency_text + ",";
-  deck.ExcitationCard =
-      "EX0," + settings.DrivenTag + "," + settings.CentreSegment + ",00,1.0,0.0,0.0,";
+  deck.ExcitationCard = "EX0," + settings.DrivenTag + "," +
+                        TrimLeft(NumberText(settings.FeedSegment, NumberForm::Double)) +
+                        ",00,1.0,0.0,0.0,";
   deck.PatternCard =
       plane == Plane::kE ? "RP0,1,181,1001,90.0,0.0,0.0,1.0," : "RP0,181,1,1001,-90.0,0.0,1.0,0.0,";
 }

@@ -41,6 +41,11 @@ struct NecDeck {
   std::array<std::string, kWireSlots + 1> wire_cards_{};
 };
 
+// The ground card of the answers: empty in free space.
+std::string GroundCardOf(const NecInputSettings& settings);
+// The loading card of the wires' metal: empty for perfectly conducting wires.
+std::string LoadingCardOf(const NecInputSettings& settings);
+
 // Fills `deck` from the design and the answers. `frequency_text` is the
 // frequency as typed (PatternSet), `plane` the E-plane for the horizontal cut
 // in free space, the H-plane for the vertical one. The unit factors are set from the

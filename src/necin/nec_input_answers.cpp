@@ -13,6 +13,8 @@ namespace {
 constexpr double kSpeedOfLight = 299.7929f;
 constexpr double kSegmentBudget = 150.0f;
 constexpr double kMillimhos = 0.001f;
+constexpr double kAluminiumSiemensPerMetre = 4.31e7;
+constexpr double kCopperSiemensPerMetre = 5.8e7;
 
 std::string Upper(std::string_view text) {
   std::string upper(text);
@@ -36,9 +38,9 @@ void ResetNecInputSettings(NecInputSettings& settings, NecDeck& deck) {
   settings.SweepCount = 0;
   settings.SweepSpanMhz = 0;
   for (int i = 1; i <= NecInputSettings::kCommentSlots; ++i) settings.CommentLines(i).clear();
-  settings.GroundCard.clear();
-  settings.HeightText.clear();
-  settings.ConductivityText.clear();
+  settings.GroundKind = NecInputSettings::Ground::kFreeSpace;
+  settings.HeightMetres.reset();
+  settings.ConductivityMhosPerMetre.reset();
   settings.DielectricText.clear();
   deck.Reset();
 }
@@ -75,8 +77,7 @@ SegmentsAnswer TakeSegments(std::string_view answer, NecInputSettings& settings)
   settings.Segments = NumericValue(answer);
   if (IsWhole(settings.Segments / 2)) return SegmentsAnswer::Even;
   if (!IsWhole(settings.Segments)) return SegmentsAnswer::Refused;
-  settings.CentreSegment =
-      TrimLeft(NumberText(std::floor(settings.Segments / 2) + 1, NumberForm::Double));
+  settings.FeedSegment = std::floor(settings.Segments / 2) + 1;
   if (settings.Segments > 0 && settings.Segments <= settings.MaxSegments) {
     return SegmentsAnswer::Accepted;
   }
@@ -98,34 +99,32 @@ bool TakeDrivenElement(std::string_view answer, int element_count, NecInputSetti
 
 bool TakeKernel(std::string_view answer, NecInputSettings& settings) {
   if (answer.empty()) return false;
-  settings.KernelCard = Upper(answer) == "Y" ? "EK" : "";
+  settings.ExtendedKernel = Upper(answer) == "Y";
   return true;
 }
 
 void TakeFreeSpace(NecInputSettings& settings) {
-  settings.HeightText = "0.0";
-  settings.GroundCard.clear();
-  settings.ConductivityText.clear();
+  settings.HeightMetres.reset();
+  settings.GroundKind = NecInputSettings::Ground::kFreeSpace;
+  settings.ConductivityMhosPerMetre.reset();
   settings.DielectricText.clear();
 }
 
 void TakeHeightOverGround(double height, double wavelength, NecInputSettings& settings) {
-  settings.HeightText =
-      Trim(NumberText(static_cast<float>(height * wavelength), NumberForm::Single));
+  settings.HeightMetres = static_cast<float>(height * wavelength);
 }
 
 ConductivityAnswer TakeConductivity(std::string_view answer, NecInputSettings& settings,
                                     std::optional<Plane>& plane) {
   if (answer.empty()) {
-    settings.ConductivityText.clear();
-    settings.GroundCard = "GN1,0,0,0,";
+    settings.ConductivityMhosPerMetre.reset();
+    settings.GroundKind = NecInputSettings::Ground::kPerfect;
     plane = Plane::kH;
     return ConductivityAnswer::PerfectGround;
   }
   const double millimhos = NumericValue(answer);
   if (millimhos < 0) return ConductivityAnswer::Refused;
-  const float mhos = static_cast<float>(millimhos * kMillimhos);
-  settings.ConductivityText = WithPoint(NumberText(mhos, NumberForm::Single));
+  settings.ConductivityMhosPerMetre = static_cast<float>(millimhos * kMillimhos);
   return ConductivityAnswer::FiniteGround;
 }
 
@@ -133,8 +132,7 @@ bool TakeDielectric(std::string_view answer, NecInputSettings& settings,
                     std::optional<Plane>& plane) {
   if (answer.empty() || NumericValue(answer) < 1) return false;
   settings.DielectricText = WithPoint(answer);
-  settings.GroundCard = "GN0,0,0,0," + TrimLeft(settings.DielectricText) + "," +
-                        TrimLeft(settings.ConductivityText) + ",";
+  settings.GroundKind = NecInputSettings::Ground::kReal;
   plane = Plane::kH;
   return true;
 }
@@ -144,13 +142,13 @@ void TakePlane(std::string_view answer, std::optional<Plane>& plane) {
 }
 
 void TakeMaterial(std::string_view answer, NecInputSettings& settings) {
-  settings.MaterialLetter = Upper(answer);
-  if (settings.MaterialLetter == "A") {
-    settings.LoadConductivity = "4.310E+07";
-  } else if (settings.MaterialLetter == "C") {
-    settings.LoadConductivity = "5.800E+07";
+  const std::string material = Upper(answer);
+  if (material == "A") {
+    settings.WireSiemensPerMetre = kAluminiumSiemensPerMetre;
+  } else if (material == "C") {
+    settings.WireSiemensPerMetre = kCopperSiemensPerMetre;
   } else {
-    settings.LoadConductivity.clear();
+    settings.WireSiemensPerMetre.reset();
   }
 }
 

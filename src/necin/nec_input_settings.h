@@ -1,9 +1,11 @@
 #pragma once
-// The answers of the NEC input dialogue, kept for the deck builder. The
+// The answers of the NEC input dialogue, kept for the deck builder as
+// numbers; the deck builder forms the text of the cards from them. The
 // frequency text, wavelength and height live in PatternSet and the plane
 // letter in ProgramState, because later plots and Save Plot Data use them.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lobemap {
@@ -16,6 +18,10 @@ struct NecInputSettings {
   std::string& CommentLines(int index);
   const std::string& CommentLines(int index) const;
 
+  // Where the antenna stands: in free space, over perfect ground, or over
+  // real ground of ConductivityMhosPerMetre and the dielectric constant.
+  enum class Ground { kFreeSpace, kPerfect, kReal };
+
   double Frequency = 0;  // MHz
   // A sweep centred on Frequency: this many frequencies (0: the one
   // frequency alone) over this span.
@@ -23,15 +29,22 @@ struct NecInputSettings {
   double SweepSpanMhz = 0;
   std::int16_t MaxSegments = 0;  // largest segment count the prompt offers
   double Segments = 0;           // segments per element
-  std::string CentreSegment;     // segment of the feed, as text
-  std::string DrivenTag;         // tag of the driven element, as typed
-  std::string KernelCard;        // "EK" or empty
-  std::string HeightText;        // height in metres; "0.0" in free space
-  std::string ConductivityText;  // mhos per metre, with its leading blank
-  std::string DielectricText;    // as typed, ".0" appended when it had no point
-  std::string GroundCard;        // empty in free space
-  std::string MaterialLetter;    // "A", "C", "P" or empty
-  std::string LoadConductivity;  // "4.310E+07", "5.800E+07" or empty
+  double FeedSegment = 0;        // the segment of each element the feed is on
+  // Tag of the driven element as typed (the excitation card repeats the
+  // user's digits, leading zeros and all).
+  std::string DrivenTag;
+  bool ExtendedKernel = false;
+  // Height of the antenna in metres, as the single-precision number the
+  // wire cards print; nothing in free space.
+  std::optional<float> HeightMetres;
+  Ground GroundKind = Ground::kFreeSpace;
+  std::optional<float> ConductivityMhosPerMetre;  // real ground
+  // Dielectric constant of real ground as typed, ".0" appended when it had
+  // no point (the ground card repeats the user's characters).
+  std::string DielectricText;
+  // Conductivity of the wires in siemens per metre (aluminium, copper);
+  // nothing for perfectly conducting wires.
+  std::optional<double> WireSiemensPerMetre;
 
  private:
   std::array<std::string, kCommentSlots + 1> comment_lines_{};

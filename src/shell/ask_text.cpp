@@ -84,8 +84,9 @@ class LineEditor {
 
 int AskWindowLeft(int prompt_length) { return RoundToInt16(35 - prompt_length / 2.0); }
 
-void AskText(Pc& pc, Toolkit& toolkit, std::string_view prompt, std::string_view allowed,
-             std::string& answer, int max_length, int screen_fore) {
+std::optional<std::string> AskText(Pc& pc, Toolkit& toolkit, std::string_view prompt,
+                                   std::string_view allowed, std::string_view offered,
+                                   int max_length, int screen_fore) {
   TextScreen& t = pc.Text();
   t.SetCursorVisible(true);
   t.SetCursorShape(6, 6);
@@ -98,12 +99,14 @@ void AskText(Pc& pc, Toolkit& toolkit, std::string_view prompt, std::string_view
   t.Locate(12, left + 3);
   t.Print(prompt);
   pc.ShowMouse();
-  answer = EditLine(pc, allowed, answer, max_length, false, screen_fore);
+  std::optional<std::string> answer =
+      EditLine(pc, allowed, offered, max_length, false, screen_fore);
   toolkit.CloseWindow(1);
+  return answer;
 }
 
-std::string EditLine(Pc& pc, std::string_view allowed, std::string_view text, int max_length,
-                     bool started, int screen_fore) {
+std::optional<std::string> EditLine(Pc& pc, std::string_view allowed, std::string_view text,
+                                    int max_length, bool started, int screen_fore) {
   TextScreen& t = pc.Text();
   const int row = t.Row(), c0 = t.Col();
   if (TextScreen::kCols - c0 < max_length) max_length = TextScreen::kCols - c0;
@@ -178,7 +181,7 @@ std::string EditLine(Pc& pc, std::string_view allowed, std::string_view text, in
   }
 
   t.SetCursorVisible(false);
-  if (code == kEsc) return std::string(1, kEscapeChar);
+  if (code == kEsc) return std::nullopt;
   editor.Redraw(1);
   return TrimRight(buffer);
 }

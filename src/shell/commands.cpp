@@ -57,14 +57,20 @@ struct LoadedPlot {
   }
 };
 
+// What a command that reads a plot did: how it ends, and whether a plot was
+// read (and so replaces the one loaded before).
+struct ReadEnd {
+  CommandEnd end = CommandEnd::ReturnToMenu;
+  bool plot_read = false;
+};
+
 // Runs a command that reads a plot; when it read none, what was loaded
 // before comes back and the menu screen is drawn afresh from it.
 template <typename Command>
 CommandEnd KeepingThePlotUnlessOneIsRead(Program& p, Command command) {
   const LoadedPlot before = LoadedPlot::Of(p);
-  p.state.PlottedFromList = false;
-  const CommandEnd end = command();
-  if (p.state.LoadStatus == LoadStatus::kLoaded || p.state.PlottedFromList) return end;
+  const ReadEnd read = command();
+  if (read.plot_read) return read.end;
   before.RestoreTo(p);
   return CommandEnd::ReturnToMenu;
 }
@@ -100,50 +106,63 @@ PlotEnd ShowPlotCommand(Program& p, const PlotSteps& steps) {
 
 namespace {
 
-// Lets the user pick and read a file of FileKind, then runs `loaded` on it
-// (also on statuses other than the usual ones when `any_status` is set).
-CommandEnd SelectThen(Program& p, bool any_status, void (*loaded)(Program&)) {
-  const LoadStatus status = SelectAndLoadFile(p);
-  if (status == LoadStatus::kCancelled || status == LoadStatus::kDeclined)
-    return CommandEnd::BackToWait;
-  if (status == LoadStatus::kChangeDirectory) {
+// Lets the user pick and read a file of FileKind, then runs `then` on it
+// (also on a file that is not read here, a deck, when `any_status` is set);
+// `then` tells whether it read a plot itself.
+ReadEnd SelectThen(Program& p, bool any_status, bool (*then)(Program&)) {
+  const Selection selection = SelectAndLoadFile(p);
+  const LoadStatus status = selection.status;
+  ReadEnd read{CommandEnd::ReturnToMenu,
+               status == LoadStatus::kLoaded || selection.plotted_from_list};
+  if (status == LoadStatus::kCancelled || status == LoadStatus::kDeclined) {
+    read.end = CommandEnd::BackToWait;
+  } else if (status == LoadStatus::kChangeDirectory) {
     ChangeDirectoryCommand(p);
   } else if (any_status || status == LoadStatus::kLoaded) {
-    loaded(p);
+    read.plot_read = then(p) || read.plot_read;
   }
-  return CommandEnd::ReturnToMenu;
+  return read;
 }
 
-void ShowOverlayPlot(Program& p) {
+bool ShowLoadedPlot(Program& p) {
+  ShowPlotCommand(p);
+  return false;
+}
+
+bool ShowOverlayPlot(Program& p) {
   ShowPlotCommand(p);
   // Overlay data can be neither saved nor redrawn.
   p.state.CurrentFileName.clear();
+  return false;
+}
+
+bool CreateNecInputFromDesign(Program& p) {
+  CreateNecInputCommand(p);
+  return false;
 }
 
 }  // namespace
 
-CommandEnd RunFilesCommand(Program& p, FilesItem item) {
+CommandEnd RunFilesCommand(Program& p, FilesCommand command) {
   ProgramState& s = p.state;
   ShowKeyHint(p, KeyHint::kHitAlt);
-  switch (item) {
-    case FilesItem::kPlotOut:
+  switch (command) {
+    case FilesCommand::kPlotOut:
       s.HelpContext = HelpTopic::kNecOutput;
       return KeepingThePlotUnlessOneIsRead(p, [&p] {
         p.state.PlaneLetter.reset();
         p.pattern.MaxAngle = 0;
         PrepareRead(p, FileKind::kNecOutput);
-        return SelectThen(p, true, [](Program& q) { ShowPlotCommand(q); });
+        return SelectThen(p, true, ShowLoadedPlot);
       });
-    case FilesItem::kPlotOverlays:
+    case FilesCommand::kPlotOverlays:
       s.HelpContext = HelpTopic::kOverlays;
       return KeepingThePlotUnlessOneIsRead(p, [&p] {
         p.state.PlaneLetter.reset();
         PrepareRead(p, FileKind::kPlotData);
-        const CommandEnd end = SelectThen(p, false, ShowOverlayPlot);
-        if (end == CommandEnd::BackToWait) p.state.LastAnswer = 0;
-        return end;
+        return SelectThen(p, false, ShowOverlayPlot);
       });
-    case FilesItem::kCreateNec: {
+    case FilesCommand::kCreateNec: {
       s.HelpContext = HelpTopic::kCreatingNec;
       // A design file is no plot: Save Plot Data and the Plot menu's redraw
       // keep the pattern plotted before, which the dialogue borrows fields of.
@@ -152,13 +171,13 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
       const FileKind plotted_kind = s.FileKind;
       p.pattern.AntennaHeight = 0;
       s.FileKind = FileKind::kDesign;
-      const CommandEnd end = SelectThen(p, true, CreateNecInputCommand);
+      const CommandEnd end = SelectThen(p, true, CreateNecInputFromDesign).end;
       p.pattern = plotted;
       s.CurrentFileName = plotted_name;
       s.FileKind = plotted_kind;
       return end;
     }
-    case FilesItem::kRunNec:
+    case FilesCommand::kRunNec:
       s.HelpContext = HelpTopic::kRunningNec;
       // Until a printout is plotted, the pattern plotted before stays.
       return KeepingThePlotUnlessOneIsRead(p, [&p] {
@@ -167,18 +186,17 @@ CommandEnd RunFilesCommand(Program& p, FilesItem item) {
         PrepareRead(p, FileKind::kNecInput);
         return SelectThen(p, true, RunNecCommand);
       });
-    case FilesItem::kSavePlotData:
+    case FilesCommand::kSavePlotData:
       s.HelpContext = HelpTopic::kSaving;
       if (s.CurrentFileName.empty()) break;
       s.FileKind = FileKind::kPlotData;
       SavePlotDataCommand(p);
       break;
-    case FilesItem::kChangeDirectory:
+    case FilesCommand::kChangeDirectory:
       ChangeDirectoryCommand(p);
       break;
-    case FilesItem::kExit:
-      s.ExitRequested = true;
-      break;
+    case FilesCommand::kExit:
+      return CommandEnd::Quit;
     default:
       break;
   }

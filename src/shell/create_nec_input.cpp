@@ -87,9 +87,11 @@ class Dialogue {
   // Asks with an empty field; false when the user pressed Esc.
   bool Ask(const std::string& prompt, std::string_view allowed, int max_length,
            std::string& answer) {
-    answer.clear();
-    AskText(p_.pc, p_.tk, prompt, allowed, answer, max_length, p_.state.ScreenFore);
-    return answer != std::string(1, kEscapeChar);
+    std::optional<std::string> given =
+        AskText(p_.pc, p_.tk, prompt, allowed, "", max_length, p_.state.ScreenFore);
+    if (!given) return false;
+    answer = std::move(*given);
+    return true;
   }
 
   Step Refuse(Step again) {
@@ -114,7 +116,6 @@ class Dialogue {
       const int answer =
           p_.tk.ShowAlert(AlertStyle::kCentred, last ? "Writing a book?" : "Another?",
                           {9, 25, 11, 55}, {"YES", "NO"});
-      p_.state.LastAnswer = answer;
       ++k;
       if (answer == 0) return Step::Abandoned;
       if (answer != 1 || k > kMaxComments) return Step::Frequency;

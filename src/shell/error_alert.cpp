@@ -10,12 +10,12 @@
 
 namespace lobemap {
 
-void ShowErrorAlert(Program& p, const std::string& message) {
+bool ShowErrorAlert(Program& p, const std::string& message) {
   ErrorSound(p.pc);
   ShowKeyHint(p, KeyHint::kHitEsc);
   const std::string text = "  " + message + " |";
   const int h = static_cast<int>(std::nearbyint(static_cast<double>(text.size()) / 2.0));
-  p.state.LastAnswer = p.tk.ShowAlert(AlertStyle::kLeft, text, {7, 39 - h, 9, 41 + h});
+  return p.tk.ShowAlert(AlertStyle::kLeft, text, {7, 39 - h, 9, 41 + h}) == 1;
 }
 
 void ReportHardCopy(Program& p, const Pc::HardCopyResult& result) {

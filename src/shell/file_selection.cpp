@@ -38,7 +38,7 @@ std::string CutListNote(std::size_t not_listed) {
   return "... " + std::to_string(not_listed) + " more not listed";
 }
 
-// The answer is the status: CHANGE DIRECTORY is 1, CANCEL (or Esc) 2.
+// CHANGE DIRECTORY, or CANCEL (also Esc).
 LoadStatus NoFilesAlert(Program& p) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
@@ -47,9 +47,7 @@ LoadStatus NoFilesAlert(Program& p) {
       p.tk.ShowAlert(AlertStyle::kCentred,
                      "No ." + std::string(ExtensionOf(p.state.FileKind)) + " files could be found.",
                      {10, 10, 12, 70}, {"CHANGE DIRECTORY", "CANCEL"});
-  p.state.LoadStatus = static_cast<LoadStatus>(answer);
-  p.state.LastAnswer = answer;
-  return p.state.LoadStatus;
+  return answer == 1 ? LoadStatus::kChangeDirectory : LoadStatus::kCancelled;
 }
 
 // A NEC output file of several frequencies lists them; Esc goes back to
@@ -105,7 +103,10 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
   if (!source) return ReadResult::Failed;
   if (s.FileKind == FileKind::kNecOutput) return ReadNecOutputFile(p, *source);
   if (s.FileKind == FileKind::kDesign) {
-    return ReadDesignFile(*source, p.design) ? ReadResult::Loaded : ReadResult::Failed;
+    Result<DesignData> design = ReadDesignFile(*source);
+    if (!design) return ReadResult::Failed;
+    p.design = std::move(*design);
+    return ReadResult::Loaded;
   }
   // Plot data: the names chosen in a sequence pile up on rows 2 to 6.
   TextScreen& t = p.pc.Text();
@@ -127,14 +128,14 @@ ReadResult ReadChosenFile(Program& p, int& slot) {
 }
 }  // namespace
 
-LoadStatus SelectAndLoadFile(Program& p) {
+Selection SelectAndLoadFile(Program& p) {
   ProgramState& s = p.state;
   ReturnToMenuScreen(p);
   s.CurrentDrive.clear();
   s.CurrentDirectory = p.pc.Disk().CurrentDirectory();
   const int count = CountMatchingFiles(p.pc.Disk(), ExtensionOf(s.FileKind));
-  s.LoadStatus = LoadStatus::kNothingRead;
-  if (count == 0) return NoFilesAlert(p);
+  Selection selection;
+  if (count == 0) return {NoFilesAlert(p), false};
 
   int slot = 1;
   // The list comes back on the file chosen before (after a failed read or Esc
@@ -155,8 +156,8 @@ LoadStatus SelectAndLoadFile(Program& p) {
     const int chosen = p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth,
                                            ListOptions{highlighted});
     if (chosen == 0) {
-      s.LoadStatus = LoadStatus::kCancelled;
-      return s.LoadStatus;
+      selection.status = LoadStatus::kCancelled;
+      return selection;
     }
     if (chosen > listed) {  // the note is no file
       ErrorSound(p.pc);
@@ -168,7 +169,7 @@ LoadStatus SelectAndLoadFile(Program& p) {
     p.pattern.SlotFileName(slot) = PlotText(s.CurrentFileName);
     if (s.FileKind != FileKind::kNecOutput && s.FileKind != FileKind::kDesign &&
         s.FileKind != FileKind::kPlotData)
-      return s.LoadStatus;
+      return selection;
     ReadResult result = ReadResult::Failed;
     try {
       result = ReadChosenFile(p, slot);
@@ -177,24 +178,23 @@ LoadStatus SelectAndLoadFile(Program& p) {
     }
     switch (result) {
       case ReadResult::Loaded:
-        s.LoadStatus = LoadStatus::kLoaded;
-        return s.LoadStatus;
+        selection.status = LoadStatus::kLoaded;
+        return selection;
       case ReadResult::Declined:
-        s.LoadStatus = LoadStatus::kDeclined;
-        return s.LoadStatus;
+        selection.status = LoadStatus::kDeclined;
+        return selection;
       case ReadResult::ReadAnother:
         highlighted = 1;
         continue;
       case ReadResult::Shown:
-        s.PlottedFromList = true;
+        selection.plotted_from_list = true;
         continue;
       case ReadResult::BackToList:
         continue;
       case ReadResult::Failed:
-        ShowErrorAlert(p, kLoadingErrorMessage);
-        if (s.LastAnswer == 0) {
-          s.LoadStatus = LoadStatus::kCancelled;
-          return s.LoadStatus;
+        if (!ShowErrorAlert(p, kLoadingErrorMessage)) {
+          selection.status = LoadStatus::kCancelled;
+          return selection;
         }
         continue;
     }

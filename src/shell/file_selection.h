@@ -5,10 +5,22 @@ namespace lobemap {
 struct Program;
 struct NecFile;
 
+// How picking and reading a file ended: Esc or Cancel, Change Directory in
+// the alert that no file matches, NO to another overlay, a file of a kind
+// that is not read here (a deck), or a file read.
+enum class LoadStatus { kCancelled, kChangeDirectory, kDeclined, kNothingRead, kLoaded };
+
+// How picking and reading a file ended.
+struct Selection {
+  LoadStatus status = LoadStatus::kNothingRead;
+  // A frequency of the file chosen was plotted from its list, even if the
+  // list then ended in Esc: that plot stays loaded.
+  bool plotted_from_list = false;
+};
+
 // Lists the files of FileKind in the current directory, lets the user pick
-// one, reads it (plot data files through the overlay sequence) and returns
-// the load status, which also goes to LoadStatus.
-LoadStatus SelectAndLoadFile(Program& p);
+// one and reads it (plot data files through the overlay sequence).
+Selection SelectAndLoadFile(Program& p);
 
 // Reads the NEC output file CurrentFileName as a file picked from the list is
 // read (a file of several frequencies lists them, and plots those chosen

@@ -8,15 +8,17 @@ namespace lobemap {
 
 void ShowHelpScreen(Program& p, HelpTopic topic) {
   const HelpScreen& h = HelpScreenText(topic);
-  p.state.LastAnswer =
-      p.tk.ShowAlert(AlertStyle::kLeft, h.text, {h.top, h.left, h.bottom, h.right});
+  p.tk.ShowAlert(AlertStyle::kLeft, h.text, {h.top, h.left, h.bottom, h.right});
 }
 
 void ShowContextHelp(Program& p) {
   // In an open menu, the help of what is highlighted there.
-  const auto highlighted = p.tk.HighlightedMenuItem();
-  const HelpTopic context =
-      highlighted ? HelpTopicOfMenuItem(highlighted->menu, highlighted->item) : p.state.HelpContext;
+  HelpTopic context = p.state.HelpContext;
+  if (const auto command = p.tk.HighlightedCommand<MenuCommand>()) {
+    context = HelpTopicOf(*command);
+  } else if (const auto menu = p.tk.HighlightedCommand<MenuId>()) {
+    context = HelpTopicOf(*menu);
+  }
   if (context < HelpTopic::kUsing || context > HelpTopic::kViews) return;
   const int mode = p.pc.ScreenMode();
   if (mode != 0) p.pc.SetScreenMode(0, true);

@@ -4,7 +4,7 @@
 namespace lobemap {
 struct Program;
 
-// A help screen in an alert box; the answer goes to LastAnswer.
+// A help screen in an alert box, until the user takes it away.
 void ShowHelpScreen(Program& p, HelpTopic topic);
 inline void HelpUsing(Program& p) { ShowHelpScreen(p, HelpTopic::kUsing); }
 inline void HelpNecOutput(Program& p) { ShowHelpScreen(p, HelpTopic::kNecOutput); }

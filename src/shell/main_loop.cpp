@@ -34,77 +34,68 @@ void MainErrorHandler(Program& p, int code) {
   }
 }
 
-void RunChoice(Program& p, MenuChoice choice) {
-  ProgramState& s = p.state;
-  const int item = choice.item;
-  switch (static_cast<MenuId>(choice.menu)) {
-    case MenuId::kFiles:
-      if (RunFilesCommand(p, static_cast<FilesItem>(item)) == CommandEnd::BackToWait) {
-        ShowKeyHint(p, KeyHint::kHitAlt);
-        return;
-      }
-      break;
-    case MenuId::kPolarization:
-      if (const auto polarization = PolarizationOfItem(item)) {
-        // A NEC output file on show is read again with the new gain column
-        // and redrawn, unless that column holds no gain at all.
-        if (NecOnShow(p)) {
-          const std::string why = ShowPolarization(p.nec, *polarization, p.pattern);
-          if (!why.empty()) {
-            ShowErrorAlert(p, "Not shown: " + why);
-            break;
-          }
-          s.Polarization = *polarization;
-          ShowPlotCommand(p);
-        } else {
-          s.Polarization = *polarization;
-        }
-      }
-      break;
-    case MenuId::kPlot: {
-      const auto type = static_cast<PlotType>(item);
-      if (type >= PlotType::kPolar && type <= PlotType::kStructure && PlotTypeOffered(p, type)) {
-        s.PlotType = type;
-        if (!s.CurrentFileName.empty()) ShowPlotCommand(p);
-      }
-      break;
+// A NEC output file on show is read again with the new gain column and
+// redrawn, unless that column holds no gain at all.
+void SetPolarization(Program& p, Polarization polarization) {
+  if (NecOnShow(p)) {
+    const std::string why = ShowPolarization(p.nec, polarization, p.pattern);
+    if (!why.empty()) {
+      ShowErrorAlert(p, "Not shown: " + why);
+      return;
     }
-    case MenuId::kPlane: {
-      const auto plane = static_cast<Plane>(item);
-      if (plane == Plane::kE || plane == Plane::kH) {
-        // A NEC output file that offers both cuts switches to the other one
-        // and shows it at once; otherwise the plane only changes the shape.
-        const CutPlane cut = plane == Plane::kE ? CutPlane::Azimuth : CutPlane::Elevation;
-        // A NEC output file offers only the cuts it has (the other item is
-        // grey) and switches to the other one at once; a single cut keeps
-        // the plane it was read as.
-        const bool nec = NecOnShow(p);
-        if (nec && p.nec.Offers(cut) && p.nec.Shown != cut) {
-          ShowCut(p.nec, cut, p.pattern);
-          ShowPlotCommand(p);
-        } else if (!nec) {
-          p.pattern.Plane = plane;
-        }
-      }
-      break;
+    p.state.Polarization = polarization;
+    ShowPlotCommand(p);
+  } else {
+    p.state.Polarization = polarization;
+  }
+}
+
+void SetPlotType(Program& p, PlotType type) {
+  if (!PlotTypeOffered(p, type)) return;
+  p.state.PlotType = type;
+  if (!p.state.CurrentFileName.empty()) ShowPlotCommand(p);
+}
+
+// A NEC output file offers only the cuts it has (the other item is grey) and
+// switches to the other one at once; a single cut keeps the plane it was read
+// as. Otherwise the plane only changes the shape.
+void SetPlane(Program& p, Plane plane) {
+  const CutPlane cut = plane == Plane::kE ? CutPlane::Azimuth : CutPlane::Elevation;
+  const bool nec = NecOnShow(p);
+  if (nec && p.nec.Offers(cut) && p.nec.Shown != cut) {
+    ShowCut(p.nec, cut, p.pattern);
+    ShowPlotCommand(p);
+  } else if (!nec) {
+    p.pattern.Plane = plane;
+  }
+}
+
+void SetMonitor(Program& p, MonitorChoice monitor) {
+  p.state.ColorMonitor = monitor == MonitorChoice::kColor;
+  ApplyMonitorChoice(p);
+}
+
+CommandEnd RunCommand(Program& p, const MenuCommand& command) {
+  CommandEnd end = CommandEnd::ReturnToMenu;
+  if (const auto* files = std::get_if<FilesCommand>(&command)) {
+    end = RunFilesCommand(p, *files);
+    if (end == CommandEnd::BackToWait) {
+      ShowKeyHint(p, KeyHint::kHitAlt);
+      return end;
     }
-    case MenuId::kMonitor: {
-      const auto monitor = static_cast<MonitorItem>(item);
-      if (monitor == MonitorItem::kColor || monitor == MonitorItem::kMonochrome) {
-        s.ColorMonitor = monitor == MonitorItem::kColor;
-        ApplyMonitorChoice(p);
-      }
-      break;
-    }
-    case MenuId::kHelp: {
-      const auto topic = static_cast<HelpTopic>(item);
-      if (topic >= HelpTopic::kUsing && topic <= HelpTopic::kSaving) ShowHelpScreen(p, topic);
-      break;
-    }
-    default:
-      break;
+  } else if (const auto* polarization = std::get_if<Polarization>(&command)) {
+    SetPolarization(p, *polarization);
+  } else if (const auto* type = std::get_if<PlotType>(&command)) {
+    SetPlotType(p, *type);
+  } else if (const auto* plane = std::get_if<Plane>(&command)) {
+    SetPlane(p, *plane);
+  } else if (const auto* monitor = std::get_if<MonitorChoice>(&command)) {
+    SetMonitor(p, *monitor);
+  } else if (const auto* topic = std::get_if<HelpTopic>(&command)) {
+    ShowHelpScreen(p, *topic);
   }
   ReturnFromCommand(p);
+  return end;
 }
 }  // namespace
 
@@ -116,18 +107,17 @@ void ReturnFromCommand(Program& p) {
   ShowMenuNote(p);
 }
 
-void DispatchMenuChoice(Program& p, MenuChoice choice) {
+CommandEnd DispatchMenuCommand(Program& p, const MenuCommand& command) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
-  p.state.LastAnswer = 0;
   p.state.HelpContext = HelpTopic::kUsing;
   try {
-    RunChoice(p, choice);
+    return RunCommand(p, command);
   } catch (const RunTimeError& e) {
     MainErrorHandler(p, e.Code());
     p.state.HelpContext = HelpTopic::kUsing;
-    p.state.LastAnswer = 0;
     ReturnFromCommand(p);
+    return CommandEnd::ReturnToMenu;
   }
 }
 
@@ -135,10 +125,8 @@ void ConfirmQuit(Program& p) {
   p.pc.Text().SetCursorShape(6, 6);
   p.pc.Text().SetCursorVisible(true);
   ShowKeyHint(p, KeyHint::kUseTab);
-  p.state.LastAnswer =
-      p.tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
-  if (p.state.LastAnswer == 0 || p.state.LastAnswer == 2) return;
-  FarewellScreen(p);
+  const int answer = p.tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
+  if (answer == 1) FarewellScreen(p);
 }
 
 void StartUp(Program& p) {
@@ -169,14 +157,13 @@ int Main(Pc& pc, const Configuration& config) {
   try {
     StartUp(p);
     for (;;) {
-      p.state.ExitRequested = false;
       ShowKeyHint(p, KeyHint::kHitAlt);
-      while (!p.state.ExitRequested) {
+      for (CommandEnd end = CommandEnd::ReturnToMenu; end != CommandEnd::Quit;) {
         // At the menu screen F1 gives the general help, whatever ran before.
         p.state.HelpContext = HelpTopic::kUsing;
         p.pc.Text().SetCursorVisible(false);
-        if (const std::optional<MenuChoice> choice = p.tk.PollMenuBar())
-          DispatchMenuChoice(p, *choice);
+        if (const std::optional<MenuCommand> command = p.tk.PollMenuCommand<MenuCommand>())
+          end = DispatchMenuCommand(p, *command);
       }
       ConfirmQuit(p);
     }

@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-#include "toolkit/toolkit.h"
+#include "shell/commands.h"
+#include "shell/menu_bar.h"
 
 namespace lobemap {
 struct Program;
@@ -14,9 +15,9 @@ struct Configuration;
 // and is passed on to the caller.
 int Main(Pc& pc, const Configuration& config);
 
-// Runs a menu choice, then brings back the menu screen (also after a run-time
-// error).
-void DispatchMenuChoice(Program& p, MenuChoice choice);
+// Runs the command of a menu item, then brings back the menu screen (also
+// after a run-time error); tells how the command ended.
+CommandEnd DispatchMenuCommand(Program& p, const MenuCommand& command);
 // The return-to-menu step that ends every command.
 void ReturnFromCommand(Program& p);
 // "Quit?": YES ends the program.

@@ -1,6 +1,7 @@
 #pragma once
-#include <optional>
+#include <variant>
 
+#include "core/plane.h"
 #include "necout/polarization.h"
 #include "plot/plot_setup.h"
 #include "shell/help_topic.h"
@@ -8,42 +9,30 @@
 namespace lobemap {
 struct Program;
 
-// The menus of the bar, numbered as the toolkit numbers them.
-enum class MenuId : int {
-  kFiles = 1,
-  kPolarization = 2,
-  kPlot = 3,
-  kPlane = 4,
-  kMonitor = 5,
-  kHelp = 6
+// The commands of the Files menu.
+enum class FilesCommand {
+  kPlotOut,
+  kPlotOverlays,
+  kCreateNec,
+  kRunNec,
+  kSavePlotData,
+  kChangeDirectory,
+  kExit
 };
-// The items of the Files and Monitor menus. The Plot menu numbers its items
-// as PlotType, the Plane menu as Plane, the Help menu as HelpTopic.
-enum class FilesItem : int {
-  kPlotOut = 1,
-  kPlotOverlays = 2,
-  kCreateNec = 3,
-  kRunNec = 4,
-  kSavePlotData = 5,
-  kChangeDirectory = 6,
-  kSeparator = 7,
-  kExit = 8
-};
-enum class MonitorItem : int { kColor = 1, kMonochrome = 2 };
+// The monitor the Monitor menu sets.
+enum class MonitorChoice { kColor, kMonochrome };
+// What a menu item does: a command of the Files menu, the option it sets
+// (polarization, plot type, plane, monitor), or the help screen it shows.
+// The menu bar hands it back when the item is chosen.
+using MenuCommand =
+    std::variant<FilesCommand, Polarization, PlotType, Plane, MonitorChoice, HelpTopic>;
+// The menus of the bar; a title stands for its menu.
+enum class MenuId { kFiles, kPolarization, kPlot, kPlane, kMonitor, kHelp };
 
-// The toolkit's number of a menu or an item.
-constexpr int Number(MenuId menu) { return static_cast<int>(menu); }
-constexpr int Number(FilesItem item) { return static_cast<int>(item); }
-constexpr int Number(MonitorItem item) { return static_cast<int>(item); }
-
-// The item of the Polarization menu that stands for a polarization, and back
-// (none for an item outside the menu).
-int PolarizationItem(Polarization polarization);
-std::optional<Polarization> PolarizationOfItem(int item);
-
-// The help of a menu item (item 0: of the menu's title): the command's topic,
-// the plot's for the options that shape a plot, the general help otherwise.
-HelpTopic HelpTopicOfMenuItem(int menu, int item);
+// The help of a menu item: the command's topic, the plot's for the options
+// that shape a plot, the general help otherwise. And the help of a title.
+HelpTopic HelpTopicOf(const MenuCommand& command);
+HelpTopic HelpTopicOf(MenuId menu);
 
 // Defines the whole menu bar from scratch (every state reset).
 void BuildMenuBar(Program& p);

@@ -69,38 +69,40 @@ void AskOutputName(Program& p, const OutputText& text) {
   ProgramState& s = p.state;
   const std::string extension(ExtensionOf(s.FileKind));
   const std::string prompt = "Enter Filename [." + extension + "] ";
-  std::string answer = ProposedOutputName(s.CurrentFileName, kLongestName);
   p.pc.ShowMouse();
   ShowKeyHint(p, KeyHint::kHitEsc);
-  AskText(p.pc, p.tk, prompt, kFileNameChars, answer, kLongestName, s.ScreenFore);
-  if (answer == std::string(1, kEscapeChar)) {
+  const std::optional<std::string> answer =
+      AskText(p.pc, p.tk, prompt, kFileNameChars,
+              ProposedOutputName(s.CurrentFileName, kLongestName), kLongestName, s.ScreenFore);
+  if (!answer) {
     ShowKeyHint(p, KeyHint::kHitAlt);
     return;
   }
-  SaveOutputFile(p, answer + "." + extension, text);
+  SaveOutputFile(p, *answer + "." + extension, text);
 }
 
-void SaveOutputFile(Program& p, const std::string& name, const OutputText& text) {
+bool SaveOutputFile(Program& p, const std::string& name, const OutputText& text) {
   ProgramState& s = p.state;
   s.CurrentDrive.clear();
   s.CurrentDirectory = p.pc.Disk().CurrentDirectory();
-  if (!MayWrite(p, name)) return;
+  if (!MayWrite(p, name)) return false;
   int code = -1;
   if (!AcceptableName(name)) {
     code = error::kBadFileName;
   } else {
     try {
-      const FileStatus status = p.pc.Disk().WriteFile(name, text());
-      if (status != FileStatus::Ok) code = FileWriteErrorCode(status);
+      const WriteResult written = p.pc.Disk().WriteFile(name, text());
+      if (!written) code = FileWriteErrorCode(written.Why());
     } catch (const RunTimeError& e) {
       code = e.Code();
     }
   }
   if (code >= 0) {
     ShowErrorAlert(p, FileWriteMessage(code));
-  } else {
-    s.Note = WrittenNote(name);
+    return false;
   }
+  s.Note = WrittenNote(name);
+  return true;
 }
 
 }  // namespace lobemap

@@ -26,7 +26,8 @@ std::string ProposedOutputName(const std::string& current, std::size_t longest);
 bool ConfirmOverwrite(Program& p, const std::string& name);
 
 // Writes `name` (with extension, no directory) in the current directory,
-// asking first when a file of that name exists. Errors are shown, not thrown.
-void SaveOutputFile(Program& p, const std::string& name, const OutputText& text);
+// asking first when a file of that name exists. Errors are shown, not thrown;
+// true when the file was written.
+bool SaveOutputFile(Program& p, const std::string& name, const OutputText& text);
 
 }  // namespace lobemap

@@ -1,6 +1,6 @@
 #pragma once
 // The program-wide variables: options, colours, display, files and directory,
-// and the status values commands hand each other.
+// and what a command leaves for the menu screen and the help.
 #include <array>
 #include <optional>
 #include <string>
@@ -16,15 +16,6 @@ namespace lobemap {
 
 // What an adapter can draw, numbered as the program numbers it.
 enum class AdapterClass : int { kMonoText = 0, kHerculesOrCga = 1, kEga = 2, kVga = 3 };
-
-// How picking and reading a file ended (the program's status numbers).
-enum class LoadStatus : int {
-  kCancelled = 0,
-  kChangeDirectory = 1,
-  kDeclined = 2,
-  kNothingRead = 3,
-  kLoaded = 9
-};
 
 struct ProgramState {
   // Options.
@@ -56,17 +47,11 @@ struct ProgramState {
   // Smith charts.
   double Z0Ohms = kDefaultZ0Ohms;
 
-  // Command status.
-  lobemap::LoadStatus LoadStatus = lobemap::LoadStatus::kCancelled;
-  // A frequency of the file chosen was plotted from its list during the
-  // command, even if the command then ended in Esc: that plot stays loaded.
-  bool PlottedFromList = false;
+  // What a command leaves for the menu screen and the help.
   // A line for the menu screen the command returns to (the file it wrote);
   // shown once.
   std::string Note;
   HelpTopic HelpContext = HelpTopic::kNone;
-  int LastAnswer = 0;
-  bool ExitRequested = false;
 };
 
 // Character sets of the prompts.

@@ -83,8 +83,8 @@ bool WaitForEngine(Program& p, NecEngineRun& run) {
 }
 
 // Plots the printout, read once before it was kept, as Plot NEC .OUT File
-// plots a file.
-void PlotPrintout(Program& p, const std::string& name, const NecFile& file) {
+// plots a file; true when it was loaded.
+bool PlotPrintout(Program& p, const std::string& name, const NecFile& file) {
   ProgramState& s = p.state;
   s.FileKind = FileKind::kNecOutput;
   s.CurrentFileName = name;
@@ -92,43 +92,43 @@ void PlotPrintout(Program& p, const std::string& name, const NecFile& file) {
   const NecLoad load = LoadNecOutputFile(p, file);
   if (load == NecLoad::kNotLoaded) {
     s.CurrentFileName.clear();
-    return;
+    return false;
   }
-  s.LoadStatus = LoadStatus::kLoaded;
   if (load == NecLoad::kLoaded) ShowPlotCommand(p);
+  return true;
 }
 }  // namespace
 
-void RunNecCommand(Program& p) {
+bool RunNecCommand(Program& p) {
   ProgramState& s = p.state;
   const std::string deck = s.CurrentFileName;
   // Until a printout is read nothing is loaded that could be saved or re-plotted.
   s.CurrentFileName.clear();
   const std::string output = NecOutputNameFor(deck);
-  if (p.pc.Disk().Exists(output) && !ConfirmOverwrite(p, output)) return;
+  if (p.pc.Disk().Exists(output) && !ConfirmOverwrite(p, output)) return false;
 
   Files& disk = p.pc.Disk();
   NecEngineRun run(p.config.NecEngine, PathFrom(disk, deck), PathFrom(disk, output));
   if (run.Start() == EngineStart::OutputNotWritable) {
     ShowFailure(p, FileWriteMessage(FileWriteErrorCode(run.OutputStatus())));
-    return;
+    return false;
   }
   if (run.Start() != EngineStart::Started) {
     ShowFailure(p, run.FailureText());
-    return;
+    return false;
   }
-  if (!WaitForEngine(p, run)) return;
+  if (!WaitForEngine(p, run)) return false;
   if (!run.Succeeded()) {
     const std::string line = run.LastLine();
     // The status first: a long line is cut at the end of the alert.
     ShowFailure(p, line.empty() ? run.FailureText()
                                 : run.EngineName() + " (" + run.ExitText() + "): " + line);
-    return;
+    return false;
   }
   auto printout = run.OpenOutput();
   if (!printout) {
     ShowFailure(p, run.EngineName() + " wrote no radiation pattern");
-    return;
+    return false;
   }
   const NecFile file = ReadNecFile(*printout, {});
   printout.reset();
@@ -136,18 +136,18 @@ void RunNecCommand(Program& p) {
   if (!check.Plottable) {
     ShowFailure(p, run.EngineName() + " wrote no radiation pattern" +
                        (check.Why.empty() ? "" : " (" + check.Why + ")"));
-    return;
+    return false;
   }
   if (!run.PrintoutComplete()) {
     ShowFailure(p, run.EngineName() + "'s printout is cut short (a full disk?)");
-    return;
+    return false;
   }
   const FileStatus kept = run.Keep();
   if (kept != FileStatus::Ok) {
     ShowFailure(p, FileWriteMessage(FileWriteErrorCode(kept)));
-    return;
+    return false;
   }
-  PlotPrintout(p, output, file);
+  return PlotPrintout(p, output, file);
 }
 
 }  // namespace lobemap

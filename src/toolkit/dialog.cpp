@@ -80,101 +80,116 @@ std::string Toolkit::EditFieldText(int handle) const {
   return f.open ? f.buffer.Text() : std::string();
 }
 
-DialogResult Toolkit::RunDialog(int current_button, int current_field) {
-  Window& w = Current();
-  const int window = window_order_.back();
-  DialogResult result;
-
-  Button* focus_button = nullptr;
-  Field* focus_field = nullptr;
-  if (current_button > 0 && ButtonAt(current_button).open) {
-    focus_button = &ButtonAt(current_button);
-  } else if (current_field > 0 && FieldAt(current_field).open) {
-    focus_field = &FieldAt(current_field);
-  }
-  for (const Button& b : buttons_)
-    if (b.open && b.window == window) DrawButton(b, w, &b == focus_button);
-  if (focus_field != nullptr) {
-    DrawField(*focus_field);
-    PlaceFieldCursor(*focus_field);
-  } else {
-    pc_.Text().SetCursorVisible(false);
-  }
-
-  RunModal(pc_, [&](const UserInput& in) -> std::optional<bool> {
-    if (in.kind == UserInput::Kind::Press) {
-      for (int h = 1; h <= kButtons && result.event == DialogEvent::kNone; ++h) {
-        const Button& b = buttons_[static_cast<std::size_t>(h)];
-        const int len = static_cast<int>(b.text.size()) + 2;
-        if (b.open && b.window == window && in.row == b.row && in.col >= b.col &&
-            in.col < b.col + len) {
-          if (focus_button != nullptr) DrawButton(*focus_button, w, false);
-          DrawButton(b, w, true);
-          result.event = DialogEvent::kButtonClicked;
-          result.button = h;
-        }
-      }
-      for (int h = 1; h <= kFields && result.event == DialogEvent::kNone; ++h) {
-        Field& f = fields_[static_cast<std::size_t>(h)];
-        if (f.open && f.window == window && in.row == f.row && in.col >= f.col &&
-            in.col < f.col + f.width) {
-          f.buffer.PointAt(in.col - f.col);
-          DrawField(f);
-          result.event = DialogEvent::kFieldClicked;
-          result.field = h;
-        }
-      }
-      return result.event != DialogEvent::kNone ? std::optional(true) : std::nullopt;
+// A dialog waiting for its next event: the window, what has the focus, and a
+// handler for each kind of input. A handler's answer, when it has one, is
+// what ended the dialog.
+class Toolkit::DialogRun {
+ public:
+  DialogRun(Toolkit& tk, int current_button, int current_field)
+      : tk_(tk), window_(tk.Current()), handle_(tk.window_order_.back()) {
+    if (current_button > 0 && tk_.ButtonAt(current_button).open) {
+      focus_button_ = &tk_.ButtonAt(current_button);
+    } else if (current_field > 0 && tk_.FieldAt(current_field).open) {
+      focus_field_ = &tk_.FieldAt(current_field);
     }
-    if (in.kind != UserInput::Kind::Key) return std::nullopt;
-
-    const Key& key = in.key;
-    if (IsChar(key, kEnter)) {
-      result.event = DialogEvent::kEnterPressed;
-    } else if (IsChar(key, kEsc)) {
-      result.event = DialogEvent::kEscPressed;
-    } else if (IsChar(key, kTab)) {
-      result.event = DialogEvent::kTabPressed;
-    } else if (IsExtended(key, scan::kShiftTab)) {
-      result.event = DialogEvent::kShiftTabPressed;
-    } else if (focus_field == nullptr) {
-      if (IsChar(key, kSpace)) result.event = DialogEvent::kSpacePressed;
+    for (const Button& b : tk_.buttons_)
+      if (b.open && b.window == handle_) tk_.DrawButton(b, window_, &b == focus_button_);
+    if (focus_field_ != nullptr) {
+      tk_.DrawField(*focus_field_);
+      tk_.PlaceFieldCursor(*focus_field_);
     } else {
-      EditBuffer& buffer = focus_field->buffer;
-      if (key.ch >= 32 && key.ch <= 254) {
-        if (!buffer.Type(static_cast<char>(key.ch))) pc_.Beep();
-      } else if (IsChar(key, kBackspace)) {
-        buffer.Backspace();
-      } else if (key.ch == 0) {
-        switch (key.scan) {
-          case scan::kDel:
-            buffer.Delete();
-            break;
-          case scan::kIns:
-            buffer.ToggleInsert();
-            break;
-          case scan::kLeft:
-            buffer.Left();
-            break;
-          case scan::kRight:
-            buffer.Right();
-            break;
-          case scan::kHome:
-            buffer.Home();
-            break;
-          case scan::kEnd:
-            buffer.End();
-            break;
-          default:
-            break;
-        }
-      }
-      DrawField(*focus_field);
-      PlaceFieldCursor(*focus_field);
+      tk_.pc_.Text().SetCursorVisible(false);
     }
-    return result.event != DialogEvent::kNone ? std::optional(true) : std::nullopt;
-  });
-  return result;
+  }
+
+  std::optional<DialogResult> Step(const UserInput& in) {
+    if (in.kind == UserInput::Kind::Press) return OnPress(in);
+    if (in.kind == UserInput::Kind::Key) return OnKey(in.key);
+    return std::nullopt;
+  }
+
+ private:
+  // A click on a button of the window, else on one of its edit fields.
+  std::optional<DialogResult> OnPress(const UserInput& in) {
+    for (int h = 1; h <= kButtons; ++h) {
+      const Button& b = tk_.buttons_[static_cast<std::size_t>(h)];
+      const int len = static_cast<int>(b.text.size()) + 2;
+      if (b.open && b.window == handle_ && in.row == b.row && in.col >= b.col &&
+          in.col < b.col + len) {
+        if (focus_button_ != nullptr) tk_.DrawButton(*focus_button_, window_, false);
+        tk_.DrawButton(b, window_, true);
+        return DialogResult{DialogEvent::kButtonClicked, h, 0};
+      }
+    }
+    for (int h = 1; h <= kFields; ++h) {
+      Field& f = tk_.fields_[static_cast<std::size_t>(h)];
+      if (f.open && f.window == handle_ && in.row == f.row && in.col >= f.col &&
+          in.col < f.col + f.width) {
+        f.buffer.PointAt(in.col - f.col);
+        tk_.DrawField(f);
+        return DialogResult{DialogEvent::kFieldClicked, 0, h};
+      }
+    }
+    return std::nullopt;
+  }
+
+  std::optional<DialogResult> OnKey(const Key& key) {
+    if (IsChar(key, kEnter)) return DialogResult{DialogEvent::kEnterPressed, 0, 0};
+    if (IsChar(key, kEsc)) return DialogResult{DialogEvent::kEscPressed, 0, 0};
+    if (IsChar(key, kTab)) return DialogResult{DialogEvent::kTabPressed, 0, 0};
+    if (IsExtended(key, scan::kShiftTab)) return DialogResult{DialogEvent::kShiftTabPressed, 0, 0};
+    if (focus_field_ == nullptr) {
+      if (IsChar(key, kSpace)) return DialogResult{DialogEvent::kSpacePressed, 0, 0};
+      return std::nullopt;
+    }
+    Edit(focus_field_->buffer, key);
+    tk_.DrawField(*focus_field_);
+    tk_.PlaceFieldCursor(*focus_field_);
+    return std::nullopt;
+  }
+
+  // The editing keys of the focused field.
+  void Edit(EditBuffer& buffer, const Key& key) {
+    if (key.ch >= 32 && key.ch <= 254) {
+      if (!buffer.Type(static_cast<char>(key.ch))) tk_.pc_.Beep();
+    } else if (IsChar(key, kBackspace)) {
+      buffer.Backspace();
+    } else if (key.ch == 0) {
+      switch (key.scan) {
+        case scan::kDel:
+          buffer.Delete();
+          break;
+        case scan::kIns:
+          buffer.ToggleInsert();
+          break;
+        case scan::kLeft:
+          buffer.Left();
+          break;
+        case scan::kRight:
+          buffer.Right();
+          break;
+        case scan::kHome:
+          buffer.Home();
+          break;
+        case scan::kEnd:
+          buffer.End();
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  Toolkit& tk_;
+  Window& window_;
+  const int handle_;
+  Button* focus_button_ = nullptr;
+  Field* focus_field_ = nullptr;
+};
+
+DialogResult Toolkit::RunDialog(int current_button, int current_field) {
+  DialogRun run(*this, current_button, current_field);
+  return RunModal(pc_, [&run](const UserInput& in) { return run.Step(in); });
 }
 
 }  // namespace lobemap

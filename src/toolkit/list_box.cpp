@@ -19,187 +19,246 @@ const std::string kOk = "<OK>", kCancel = "<Cancel>";
 enum Focus { kOnList = 0, kOnOk = 1, kOnCancel = 2 };
 }  // namespace
 
+// The open list box: its geometry, what is highlighted and focused, and a
+// handler for each kind of input. A handler's answer, when it has one, is
+// the entry chosen or 0.
+class Toolkit::ListRun {
+ public:
+  ListRun(Pc& pc, const std::vector<std::string>& texts, int count, int width,
+          const ListOptions& options)
+      : pc_(pc), screen_(pc.Text()), texts_(texts), count_(count), options_(options) {
+    int longest = 0;
+    for (int i = 1; i <= count_; ++i)
+      longest = std::max(longest, static_cast<int>(Entry(i).size()));
+    list_width_ = std::clamp(std::max(width, longest + 2), kMinWidth, kMaxWidth);
+    rows_ = std::min(count_, kMaxRows);
+    // Inside area: the list's own frame, `rows` entries, and the button row.
+    const int inside_width = list_width_ + 2, inside_height = rows_ + 3;
+    top_ = (TextScreen::kRows - inside_height) / 2 + 1;
+    left_ = (TextScreen::kCols - inside_width) / 2 + 1;
+    bottom_ = top_ + inside_height - 1;
+    right_ = left_ + inside_width - 1;
+    list_top_ = top_ + 1;  // first entry cell
+    list_left_ = left_ + 1;
+    scroll_col_ = right_;  // the list frame's right side
+    ok_col_ = left_ + (inside_width - static_cast<int>(kOk.size() + kCancel.size()) - 3) / 2;
+    cancel_col_ = ok_col_ + static_cast<int>(kOk.size()) + 3;
+    track_ = rows_ - 2;  // scroll bar cells between its arrows
+
+    saved_ = SaveBoxArea(screen_, top_ - 1, left_ - 1, bottom_ + 1, right_ + 1);
+    FillBox(screen_, top_ - 1, left_ - 1, bottom_ + 1, right_ + 1, kFore, kBack);
+    DrawBox(screen_, top_ - 1, left_ - 1, bottom_ + 1, right_ + 1, BoxLine::kDouble, kFore, kBack);
+    DrawBox(screen_, top_, left_, bottom_ - 1, right_, BoxLine::kSingle, kFore, kBack);
+    CastShadow(screen_, top_ - 1, left_ - 1, bottom_ + 1, right_ + 1);
+    screen_.SetCursorVisible(false);
+
+    selected_ = std::clamp(options.initial, 1, count_);
+    first_ = std::max(1, selected_ - rows_ + 1);
+    Select(options.initial);
+    Draw();
+  }
+  ListRun(const ListRun&) = delete;
+  ListRun& operator=(const ListRun&) = delete;
+
+  // Gives back the screen under the box (not when the wait ends in an
+  // exception: the screen then stays as it was).
+  void Close() const { saved_.Restore(screen_); }
+
+  std::optional<int> Step(const UserInput& in) {
+    std::optional<int> answer;
+    switch (in.kind) {
+      case UserInput::Kind::Press:
+        answer = OnPress(in);
+        break;
+      case UserInput::Kind::Wheel:
+        if (count_ > rows_) Scroll(-kWheelLines * in.notches);
+        break;
+      case UserInput::Kind::Key:
+        last_click_ = 0;
+        answer = OnKey(in.key);
+        break;
+      default:
+        return std::nullopt;
+    }
+    if (!answer) Draw();
+    return answer;
+  }
+
+ private:
+  const std::string& Entry(int i) const { return texts_[static_cast<std::size_t>(i)]; }
+
+  bool Marked(int i) const {
+    return options_.marks &&
+           std::find(options_.marks->begin(), options_.marks->end(), i) != options_.marks->end();
+  }
+
+  int Thumb() const {
+    return track_ > 0 ? (selected_ - 1) * (track_ - 1) / std::max(count_ - 1, 1) : -1;
+  }
+
+  void Draw() {
+    for (int r = 0; r < rows_; ++r) {
+      const int i = first_ + r;
+      std::string line = (Marked(i) ? std::string(1, static_cast<char>(kMark)) : " ") + Entry(i);
+      line.resize(static_cast<std::size_t>(list_width_), ' ');
+      int fore = kFore, back = kBack;
+      if (i == selected_) {
+        fore = kHighlight;
+        back = focus_ == kOnList ? kFore : kDimBack;
+      }
+      PutText(screen_, list_top_ + r, list_left_, line, fore, back, list_width_);
+    }
+    if (count_ > rows_ && rows_ >= 2) {
+      screen_.Put(list_top_, scroll_col_, kArrowUp, kFore, kBack);
+      screen_.Put(list_top_ + rows_ - 1, scroll_col_, kArrowDown, kFore, kBack);
+      const int at = Thumb();
+      for (int t = 0; t < track_; ++t)
+        screen_.Put(list_top_ + 1 + t, scroll_col_, t == at ? kThumb : kTrack, kFore, kBack);
+    }
+    PutText(screen_, bottom_, ok_col_, kOk, kHighlight, focus_ == kOnOk ? kFore : kBack);
+    PutText(screen_, bottom_, cancel_col_, kCancel, focus_ == kOnCancel ? kHighlight : kFore,
+            focus_ == kOnCancel ? kFore : kBack);
+  }
+
+  void Select(int i) {
+    selected_ = std::clamp(i, 1, count_);
+    if (selected_ < first_) first_ = selected_;
+    if (selected_ >= first_ + rows_) first_ = selected_ - rows_ + 1;
+    focus_ = kOnList;
+  }
+
+  // The wheel moves the lines shown; the selection stays on one of them.
+  void Scroll(int lines) {
+    first_ = std::clamp(first_ + lines, 1, std::max(count_ - rows_ + 1, 1));
+    selected_ = std::clamp(selected_, first_, first_ + rows_ - 1);
+  }
+
+  std::optional<int> OnPress(const UserInput& in) {
+    const bool in_box =
+        in.row >= top_ - 1 && in.row <= bottom_ + 1 && in.col >= left_ - 1 && in.col <= right_ + 1;
+    if (!in_box) return 0;
+    if (in.row == bottom_ && in.col >= ok_col_ && in.col < ok_col_ + static_cast<int>(kOk.size()))
+      return selected_;
+    if (in.row == bottom_ && in.col >= cancel_col_ &&
+        in.col < cancel_col_ + static_cast<int>(kCancel.size()))
+      return 0;
+    const bool on_bar = in.col == scroll_col_ && count_ > rows_;
+    if (on_bar && in.row == list_top_) {
+      Select(selected_ - 1);
+    } else if (on_bar && in.row == list_top_ + rows_ - 1) {
+      Select(selected_ + 1);
+    } else if (on_bar && in.row > list_top_ && in.row < list_top_ + rows_ - 1) {
+      // The track pages towards the side of the thumb it was clicked on.
+      const int cell = in.row - list_top_ - 1;
+      if (cell != Thumb()) Select(selected_ + (cell < Thumb() ? -rows_ : rows_));
+    } else if (in.row >= list_top_ && in.row < list_top_ + rows_ && in.col >= list_left_ &&
+               in.col < list_left_ + list_width_) {
+      return OnEntryClicked(first_ + in.row - list_top_);
+    }
+    return std::nullopt;
+  }
+
+  // A second click on the same entry soon after the first chooses it.
+  std::optional<int> OnEntryClicked(int i) {
+    // The front end's monotonic clock: the time of day can step.
+    const double now = pc_.Front().Clock();
+    if (i == last_click_ && now - last_click_time_ <= kDoubleClickSeconds) return i;
+    Select(i);
+    last_click_ = i;
+    last_click_time_ = now;
+    return std::nullopt;
+  }
+
+  std::optional<int> OnKey(const Key& key) {
+    if (key.ch == kEsc) return 0;
+    if (key.ch == kEnter) return focus_ == kOnCancel ? 0 : selected_;
+    if (key.ch == kSpace) {
+      if (focus_ != kOnList) return focus_ == kOnOk ? selected_ : 0;
+      ToggleMark();
+    } else if (key.ch == kTab) {
+      focus_ = static_cast<Focus>((focus_ + 1) % 3);
+    } else if (key.ch == 0) {
+      OnExtendedKey(key.scan);
+    } else if (key.ch > ' ') {
+      JumpToLetter(std::toupper(key.ch & 0xFF));
+    }
+    return std::nullopt;
+  }
+
+  void ToggleMark() {
+    if (!options_.marks || selected_ < options_.first_markable) return;
+    std::vector<int>& marks = *options_.marks;
+    if (Marked(selected_)) {
+      marks.erase(std::find(marks.begin(), marks.end(), selected_));
+    } else if (marks.size() < options_.mark_limit) {
+      marks.push_back(selected_);
+    } else {
+      pc_.Beep();
+    }
+  }
+
+  void OnExtendedKey(int scan_code) {
+    switch (scan_code) {
+      case scan::kShiftTab:
+        focus_ = static_cast<Focus>((focus_ + 2) % 3);
+        break;
+      case scan::kUp:
+        Select(selected_ - 1);
+        break;
+      case scan::kDown:
+        Select(selected_ + 1);
+        break;
+      case scan::kPgUp:
+        Select(selected_ - rows_);
+        break;
+      case scan::kPgDn:
+        Select(selected_ + rows_);
+        break;
+      case scan::kHome:
+        Select(1);
+        break;
+      case scan::kEnd:
+        Select(count_);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // The next entry after the highlighted one that starts with the letter.
+  void JumpToLetter(int wanted) {
+    for (int n = 1; n <= count_; ++n) {
+      const int i = (selected_ - 1 + n) % count_ + 1;
+      if (!Entry(i).empty() && std::toupper(static_cast<unsigned char>(Entry(i)[0])) == wanted) {
+        Select(i);
+        return;
+      }
+    }
+  }
+
+  Pc& pc_;
+  TextScreen& screen_;
+  const std::vector<std::string>& texts_;
+  const int count_;
+  const ListOptions& options_;
+  int list_width_ = 0, rows_ = 0, track_ = 0;
+  int top_ = 0, left_ = 0, bottom_ = 0, right_ = 0;
+  int list_top_ = 0, list_left_ = 0, scroll_col_ = 0, ok_col_ = 0, cancel_col_ = 0;
+  ScreenRegion saved_;
+  int selected_ = 1, first_ = 1;
+  Focus focus_ = kOnList;
+  int last_click_ = 0;
+  double last_click_time_ = 0;
+};
+
 int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, int width,
                             const ListOptions& options) {
   count = std::min(count, static_cast<int>(texts.size()) - 1);
   if (count <= 0) return 0;
-  auto entry = [&texts](int i) -> const std::string& { return texts[static_cast<std::size_t>(i)]; };
-
-  int longest = 0;
-  for (int i = 1; i <= count; ++i) longest = std::max(longest, static_cast<int>(entry(i).size()));
-  const int list_width = std::clamp(std::max(width, longest + 2), kMinWidth, kMaxWidth);
-  const int rows = std::min(count, kMaxRows);
-
-  // Inside area: the list's own frame, `rows` entries, and the button row.
-  const int inside_width = list_width + 2, inside_height = rows + 3;
-  const int top = (TextScreen::kRows - inside_height) / 2 + 1;
-  const int left = (TextScreen::kCols - inside_width) / 2 + 1;
-  const int bottom = top + inside_height - 1, right = left + inside_width - 1;
-  const int list_top = top + 1, list_left = left + 1;  // first entry cell
-  const int scroll_col = right;                        // the list frame's right side
-  const int ok_col = left + (inside_width - static_cast<int>(kOk.size() + kCancel.size()) - 3) / 2;
-  const int cancel_col = ok_col + static_cast<int>(kOk.size()) + 3;
-
-  TextScreen& screen = pc_.Text();
-  const ScreenRegion saved = SaveBoxArea(screen, top - 1, left - 1, bottom + 1, right + 1);
-  FillBox(screen, top - 1, left - 1, bottom + 1, right + 1, kFore, kBack);
-  DrawBox(screen, top - 1, left - 1, bottom + 1, right + 1, BoxLine::kDouble, kFore, kBack);
-  DrawBox(screen, top, left, bottom - 1, right, BoxLine::kSingle, kFore, kBack);
-  CastShadow(screen, top - 1, left - 1, bottom + 1, right + 1);
-  screen.SetCursorVisible(false);
-
-  int selected = std::clamp(options.initial, 1, count);
-  int first = std::max(1, selected - rows + 1);
-  auto marked = [&options](int i) {
-    return options.marks &&
-           std::find(options.marks->begin(), options.marks->end(), i) != options.marks->end();
-  };
-  Focus focus = kOnList;
-  const int track = rows - 2;  // scroll bar cells between its arrows
-  auto thumb = [&]() {
-    return track > 0 ? (selected - 1) * (track - 1) / std::max(count - 1, 1) : -1;
-  };
-  auto draw = [&]() {
-    for (int r = 0; r < rows; ++r) {
-      const int i = first + r;
-      std::string line = (marked(i) ? std::string(1, static_cast<char>(kMark)) : " ") + entry(i);
-      line.resize(static_cast<std::size_t>(list_width), ' ');
-      int fore = kFore, back = kBack;
-      if (i == selected) {
-        fore = kHighlight;
-        back = focus == kOnList ? kFore : kDimBack;
-      }
-      PutText(screen, list_top + r, list_left, line, fore, back, list_width);
-    }
-    if (count > rows && rows >= 2) {
-      screen.Put(list_top, scroll_col, kArrowUp, kFore, kBack);
-      screen.Put(list_top + rows - 1, scroll_col, kArrowDown, kFore, kBack);
-      const int at = thumb();
-      for (int t = 0; t < track; ++t)
-        screen.Put(list_top + 1 + t, scroll_col, t == at ? kThumb : kTrack, kFore, kBack);
-    }
-    PutText(screen, bottom, ok_col, kOk, kHighlight, focus == kOnOk ? kFore : kBack);
-    PutText(screen, bottom, cancel_col, kCancel, focus == kOnCancel ? kHighlight : kFore,
-            focus == kOnCancel ? kFore : kBack);
-  };
-  auto select = [&](int i) {
-    selected = std::clamp(i, 1, count);
-    if (selected < first) first = selected;
-    if (selected >= first + rows) first = selected - rows + 1;
-    focus = kOnList;
-  };
-  // The wheel moves the lines shown; the selection stays on one of them.
-  auto scroll = [&](int lines) {
-    first = std::clamp(first + lines, 1, std::max(count - rows + 1, 1));
-    selected = std::clamp(selected, first, first + rows - 1);
-  };
-  select(options.initial);
-
-  int last_click = 0;
-  double last_click_time = 0;
-  draw();
+  ListRun run(pc_, texts, count, width, options);
   const int answer = RunModal(
-      pc_,
-      [&](const UserInput& in) -> std::optional<int> {
-        if (in.kind == UserInput::Kind::Press) {
-          const bool in_box = in.row >= top - 1 && in.row <= bottom + 1 && in.col >= left - 1 &&
-                              in.col <= right + 1;
-          if (!in_box) return 0;
-          if (in.row == bottom && in.col >= ok_col &&
-              in.col < ok_col + static_cast<int>(kOk.size()))
-            return selected;
-          if (in.row == bottom && in.col >= cancel_col &&
-              in.col < cancel_col + static_cast<int>(kCancel.size()))
-            return 0;
-          if (in.col == scroll_col && count > rows && in.row == list_top) {
-            select(selected - 1);
-          } else if (in.col == scroll_col && count > rows && in.row == list_top + rows - 1) {
-            select(selected + 1);
-          } else if (in.col == scroll_col && count > rows && in.row > list_top &&
-                     in.row < list_top + rows - 1) {
-            // The track pages towards the side of the thumb it was clicked on.
-            const int cell = in.row - list_top - 1;
-            if (cell != thumb()) select(selected + (cell < thumb() ? -rows : rows));
-          } else if (in.row >= list_top && in.row < list_top + rows && in.col >= list_left &&
-                     in.col < list_left + list_width) {
-            const int i = first + in.row - list_top;
-            // The front end's monotonic clock: the time of day can step.
-            const double now = pc_.Front().Clock();
-            const double since = now - last_click_time;
-            if (i == last_click && since <= kDoubleClickSeconds) return i;
-            select(i);
-            last_click = i;
-            last_click_time = now;
-          }
-          draw();
-          return std::nullopt;
-        }
-        if (in.kind == UserInput::Kind::Wheel) {
-          if (count > rows) scroll(-kWheelLines * in.notches);
-          draw();
-          return std::nullopt;
-        }
-        if (in.kind != UserInput::Kind::Key) return std::nullopt;
-        const Key& key = in.key;
-        last_click = 0;
-        if (key.ch == kEsc) return 0;
-        if (key.ch == kEnter) return focus == kOnCancel ? 0 : selected;
-        if (key.ch == kSpace) {
-          if (focus != kOnList) return focus == kOnOk ? selected : 0;
-          if (options.marks && selected >= options.first_markable) {
-            std::vector<int>& marks = *options.marks;
-            if (marked(selected)) {
-              marks.erase(std::find(marks.begin(), marks.end(), selected));
-            } else if (marks.size() < options.mark_limit) {
-              marks.push_back(selected);
-            } else {
-              pc_.Beep();
-            }
-          }
-        } else if (key.ch == kTab) {
-          focus = static_cast<Focus>((focus + 1) % 3);
-        } else if (key.ch == 0) {
-          switch (key.scan) {
-            case scan::kShiftTab:
-              focus = static_cast<Focus>((focus + 2) % 3);
-              break;
-            case scan::kUp:
-              select(selected - 1);
-              break;
-            case scan::kDown:
-              select(selected + 1);
-              break;
-            case scan::kPgUp:
-              select(selected - rows);
-              break;
-            case scan::kPgDn:
-              select(selected + rows);
-              break;
-            case scan::kHome:
-              select(1);
-              break;
-            case scan::kEnd:
-              select(count);
-              break;
-            default:
-              break;
-          }
-        } else if (key.ch > ' ') {
-          const int wanted = std::toupper(key.ch & 0xFF);
-          for (int n = 1; n <= count; ++n) {
-            const int i = (selected - 1 + n) % count + 1;
-            if (!entry(i).empty() &&
-                std::toupper(static_cast<unsigned char>(entry(i)[0])) == wanted) {
-              select(i);
-              break;
-            }
-          }
-        }
-        draw();
-        return std::nullopt;
-      },
-      ModalOptions{.wheel = true});
-  saved.Restore(screen);
+      pc_, [&run](const UserInput& in) { return run.Step(in); }, ModalOptions{.wheel = true});
+  run.Close();
   return answer;
 }
 

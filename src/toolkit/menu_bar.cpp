@@ -45,12 +45,13 @@ void Toolkit::InitMenus() {
 }
 
 void Toolkit::DefineMenuItem(int menu, int item, ItemState state, std::string_view text,
-                             int access_pos) {
+                             int access_pos, ItemCommand command) {
   MenuItem& entry = ItemAt(menu, item);
   entry.defined = true;
   entry.state = state;
   entry.text = std::string(text);
   entry.access_pos = access_pos;
+  entry.command = std::move(command);
 }
 
 void Toolkit::SetMenuItemState(int menu, int item, ItemState state) {

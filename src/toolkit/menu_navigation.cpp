@@ -98,186 +98,217 @@ bool Toolkit::ChooseItem(int menu, int item) {
   return true;
 }
 
-void Toolkit::RunMenus(int menu, bool open_pull_down, bool press_held) {
-  TextScreen& screen = pc_.Text();
-  const CursorState cursor_state = CursorState::Of(screen);
-  screen.SetCursorVisible(false);
+// The open menus: what is shown and highlighted, and a handler for each
+// kind of input. Each handler returns true when the menus are done (an item
+// chosen, or closed).
+class Toolkit::MenuRun {
+ public:
+  MenuRun(Toolkit& tk, int menu)
+      : tk_(tk),
+        screen_(tk.pc_.Text()),
+        cursor_state_(CursorState::Of(screen_)),
+        current_(menu),
+        forget_{tk.highlighted_} {
+    screen_.SetCursorVisible(false);
+    Note();
+  }
 
-  int current = menu;
-  int item = 0;
-  bool open = false;
-  bool dragged = false;  // the button moved while held since it went down
-  ScreenRegion under;
-  PullDown pd;
+  void Show(int m, bool with_pull_down) {
+    if (open_) under_.Restore(screen_);
+    tk_.DrawTitle(current_, false);
+    current_ = m;
+    tk_.DrawTitle(current_, true);
+    open_ = with_pull_down;
+    item_ = 0;
+    if (open_) {
+      pd_ = tk_.OpenPullDown(current_, under_);
+      item_ = tk_.NextItem(current_, 0, 1);
+      if (item_ != 0) tk_.DrawPullDownItem(current_, item_, pd_, true);
+    }
+    Note();
+  }
 
+  bool Step(const UserInput& in) {
+    switch (in.kind) {
+      case UserInput::Kind::Drag:
+        return OnDrag(in);
+      case UserInput::Kind::Release:
+        return OnRelease(in);
+      case UserInput::Kind::Press:
+        return OnPress(in);
+      case UserInput::Kind::Key:
+        return OnKey(in.key);
+      default:
+        return false;
+    }
+  }
+
+ private:
   // What is highlighted, for the key traps; forgotten however the menus end.
   struct Forget {
     std::optional<MenuChoice>& highlighted;
     ~Forget() { highlighted.reset(); }
-  } forget{highlighted_};
-  auto note = [&]() { highlighted_ = MenuChoice{current, open ? item : 0}; };
-  note();
+  };
 
-  auto show = [&](int m, bool with_pull_down) {
-    if (open) under.Restore(screen);
-    DrawTitle(current, false);
-    current = m;
-    DrawTitle(current, true);
-    open = with_pull_down;
-    item = 0;
-    if (open) {
-      pd = OpenPullDown(current, under);
-      item = NextItem(current, 0, 1);
-      if (item != 0) DrawPullDownItem(current, item, pd, true);
-    }
-    note();
-  };
-  auto select = [&](int i) {
-    if (i == 0 || i == item) return;
-    if (item != 0) DrawPullDownItem(current, item, pd, false);
-    item = i;
-    DrawPullDownItem(current, item, pd, true);
-    note();
-  };
-  auto close = [&]() {
-    if (open) under.Restore(screen);
-    DrawTitle(current, false);
-    cursor_state.Restore(screen);
-  };
+  void Note() { tk_.highlighted_ = MenuChoice{current_, open_ ? item_ : 0}; }
+
+  void Select(int i) {
+    if (i == 0 || i == item_) return;
+    if (item_ != 0) tk_.DrawPullDownItem(current_, item_, pd_, false);
+    item_ = i;
+    tk_.DrawPullDownItem(current_, item_, pd_, true);
+    Note();
+  }
+
+  // Closes the menus; always true, the menus are done.
+  bool Close() {
+    if (open_) under_.Restore(screen_);
+    tk_.DrawTitle(current_, false);
+    cursor_state_.Restore(screen_);
+    return true;
+  }
+
   // Inside the pull-down's box (frame included)?
-  auto in_pull_down = [&](const UserInput& in) {
-    return open && in.row >= kPullDownTop && in.row <= pd.bottom && in.col >= pd.left &&
-           in.col <= pd.right;
-  };
+  bool InPullDown(const UserInput& in) const {
+    return open_ && in.row >= kPullDownTop && in.row <= pd_.bottom && in.col >= pd_.left &&
+           in.col <= pd_.right;
+  }
+
   // The item under the pointer; the frame and separators have none.
-  auto item_at = [&](const UserInput& in) {
-    if (!in_pull_down(in) || in.col == pd.left || in.col == pd.right) return 0;
-    const auto it = std::find(pd.rows.begin() + 1, pd.rows.end(), in.row);
-    const int i = static_cast<int>(it - pd.rows.begin());
-    return it != pd.rows.end() && ItemAt(current, i).Selectable() ? i : 0;
-  };
+  int ItemUnder(const UserInput& in) const {
+    if (!InPullDown(in) || in.col == pd_.left || in.col == pd_.right) return 0;
+    const auto it = std::find(pd_.rows.begin() + 1, pd_.rows.end(), in.row);
+    const int i = static_cast<int>(it - pd_.rows.begin());
+    return it != pd_.rows.end() && tk_.ItemAt(current_, i).Selectable() ? i : 0;
+  }
 
-  // Highlights item i and chooses it; false when it cannot be chosen (grey).
-  auto pick = [&](int i) {
-    select(i);
-    return ChooseItem(current, i);
-  };
+  // Highlights item i and chooses it; the menus are done unless it cannot
+  // be chosen (grey).
+  bool Pick(int i) {
+    Select(i);
+    return tk_.ChooseItem(current_, i) && Close();
+  }
 
-  show(menu, open_pull_down);
-  // Each step: true when the menus are done (an item chosen, or closed).
-  auto step = [&](const UserInput& in) -> bool {
-    if (in.kind == UserInput::Kind::Tick) return false;
-    if (in.kind == UserInput::Kind::Drag) {
-      // Pressed on a title and dragged: the highlight follows the pointer.
-      dragged = true;
-      const int t = TitleAt(in.row, in.col);
-      if (t != 0 && (t != current || !open)) {
-        show(t, true);
-      } else if (const int i = item_at(in)) {
-        select(i);
-      }
-      return false;
+  // Pressed on a title and dragged: the highlight follows the pointer.
+  bool OnDrag(const UserInput& in) {
+    dragged_ = true;
+    const int t = tk_.TitleAt(in.row, in.col);
+    if (t != 0 && (t != current_ || !open_)) {
+      Show(t, true);
+    } else if (const int i = ItemUnder(in)) {
+      Select(i);
     }
-    if (in.kind == UserInput::Kind::Release) {
-      if (!dragged) return false;  // a plain click was handled when it went down
-      dragged = false;
-      if (TitleAt(in.row, in.col) != 0) return false;
-      if (const int i = item_at(in)) {
-        if (pick(i)) {
-          close();
-          return true;
-        }
+    return false;
+  }
+
+  bool OnRelease(const UserInput& in) {
+    if (!dragged_) return false;  // a plain click was handled when it went down
+    dragged_ = false;
+    if (tk_.TitleAt(in.row, in.col) != 0) return false;
+    if (const int i = ItemUnder(in)) return Pick(i);
+    if (InPullDown(in)) return false;
+    return Close();
+  }
+
+  bool OnPress(const UserInput& in) {
+    dragged_ = false;
+    if (in.row == 1) {
+      const int t = tk_.TitleAt(in.row, in.col);
+      if (t != 0 && (t != current_ || !open_)) {
+        Show(t, true);
         return false;
       }
-      if (in_pull_down(in)) return false;
-      close();
-      return true;
+      return Close();
     }
-    if (in.kind == UserInput::Kind::Press) {
-      dragged = false;
-      if (in.row == 1) {
-        const int t = TitleAt(in.row, in.col);
-        if (t != 0 && (t != current || !open)) {
-          show(t, true);
-          return false;
-        }
-        close();
-        return true;
-      }
-      if (in_pull_down(in)) {
-        if (const int i = item_at(in); i != 0 && pick(i)) {
-          close();
-          return true;
-        }
-        return false;
-      }
-      close();
-      return true;
+    if (InPullDown(in)) {
+      const int i = ItemUnder(in);
+      return i != 0 && Pick(i);
     }
+    return Close();
+  }
 
-    const Key key = in.key;
-    if (key.ch == kEsc || (key.ch == 0 && key.scan == scan::kAltAlone)) {
-      close();
-      return true;
-    }
-    if (key.ch == 0) {
-      switch (key.scan) {
-        case scan::kLeft:
-        case scan::kRight:
-          if (const int t = NextTitle(current, key.scan == scan::kLeft ? -1 : 1)) show(t, open);
-          return false;
-        case scan::kUp:
-        case scan::kDown:
-          if (!open) {
-            show(current, true);
-          } else {
-            select(NextItem(current, item, key.scan == scan::kUp ? -1 : 1));
-          }
-          return false;
-        case scan::kHome:
-        case scan::kEnd:
-          if (open) select(NextItem(current, 0, key.scan == scan::kHome ? 1 : -1));
-          return false;
-        default:
-          if (const char letter = ScanCodeLetter(key.scan)) {
-            if (const int t = TitleWithLetter(letter, current)) show(t, true);
-          }
-          return false;
-      }
-    }
+  bool OnKey(const Key& key) {
+    if (key.ch == kEsc || (key.ch == 0 && key.scan == scan::kAltAlone)) return Close();
+    if (key.ch == 0) return OnExtendedKey(key.scan);
     if (key.ch == kEnter) {
-      if (!open) {
-        show(current, true);
-      } else if (item != 0 && ChooseItem(current, item)) {
-        close();
-        return true;
+      if (!open_) {
+        Show(current_, true);
+        return false;
       }
-      return false;
+      return item_ != 0 && tk_.ChooseItem(current_, item_) && Close();
     }
     const char letter = Upper(key.ch);
     if (key.ch <= ' ' || letter == 0) return false;
-    if (!open) {
-      if (const int t = TitleWithLetter(letter, current)) show(t, true);
+    return OnLetter(letter);
+  }
+
+  bool OnExtendedKey(int scan_code) {
+    switch (scan_code) {
+      case scan::kLeft:
+      case scan::kRight:
+        if (const int t = tk_.NextTitle(current_, scan_code == scan::kLeft ? -1 : 1))
+          Show(t, open_);
+        break;
+      case scan::kUp:
+      case scan::kDown:
+        if (!open_) {
+          Show(current_, true);
+        } else {
+          Select(tk_.NextItem(current_, item_, scan_code == scan::kUp ? -1 : 1));
+        }
+        break;
+      case scan::kHome:
+      case scan::kEnd:
+        if (open_) Select(tk_.NextItem(current_, 0, scan_code == scan::kHome ? 1 : -1));
+        break;
+      default:
+        if (const char letter = ScanCodeLetter(scan_code)) {
+          if (const int t = tk_.TitleWithLetter(letter, current_)) Show(t, true);
+        }
+        break;
+    }
+    return false;
+  }
+
+  // A typed access letter: the next title with it while no pull-down is
+  // open, else the next item with it, chosen when it is the only one.
+  bool OnLetter(char letter) {
+    if (!open_) {
+      if (const int t = tk_.TitleWithLetter(letter, current_)) Show(t, true);
       return false;
     }
     int found = 0, carriers = 0;
-    for (int n = 1, i = item; n <= kItems; ++n) {
+    for (int n = 1, i = item_; n <= kItems; ++n) {
       i = i % kItems + 1;
-      if (ItemAt(current, i).Selectable() && ItemAt(current, i).AccessLetter() == letter) {
+      if (tk_.ItemAt(current_, i).Selectable() &&
+          tk_.ItemAt(current_, i).AccessLetter() == letter) {
         if (found == 0) found = i;
         ++carriers;
       }
     }
     if (found == 0) return false;
-    select(found);
-    if (carriers == 1 && ChooseItem(current, found)) {
-      close();
-      return true;
-    }
-    return false;
-  };
+    Select(found);
+    return carriers == 1 && tk_.ChooseItem(current_, found) && Close();
+  }
+
+  Toolkit& tk_;
+  TextScreen& screen_;
+  const CursorState cursor_state_;
+  int current_;
+  int item_ = 0;
+  bool open_ = false;
+  bool dragged_ = false;  // the button moved while held since it went down
+  ScreenRegion under_;
+  PullDown pd_;
+  Forget forget_;
+};
+
+void Toolkit::RunMenus(int menu, bool open_pull_down, bool press_held) {
+  MenuRun run(*this, menu);
+  run.Show(menu, open_pull_down);
   RunModal(
-      pc_, [&](const UserInput& in) { return step(in) ? std::optional(true) : std::nullopt; },
+      pc_,
+      [&run](const UserInput& in) { return run.Step(in) ? std::optional(true) : std::nullopt; },
       ModalOptions{.alt_alone = true, .press_held = press_held});
 }
 

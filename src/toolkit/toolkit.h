@@ -24,6 +24,7 @@
 #include "platform/pc/keys.h"
 #include "platform/pc/pc.h"
 #include "toolkit/edit_buffer.h"
+#include "toolkit/item_command.h"
 #include "toolkit/modal_loop.h"
 #include "toolkit/screen_region.h"
 
@@ -105,9 +106,18 @@ class Toolkit {
   void InitMenus();
   // Defines a title (item 0) or an item. The text "-" makes a separator
   // line. access_pos is the 1-based position of the access letter in the text
-  // (0 = none).
-  void DefineMenuItem(int menu, int item, ItemState state, std::string_view text, int access_pos);
+  // (0 = none). `command` is what the item stands for, in the program's own
+  // type: PollMenuCommand hands it back when the item is chosen.
+  void DefineMenuItem(int menu, int item, ItemState state, std::string_view text, int access_pos,
+                      ItemCommand command = {});
   void SetMenuItemState(int menu, int item, ItemState state);
+  // Sets the state of every item standing for `command`.
+  template <typename Command>
+  void SetCommandState(const Command& command, ItemState state) {
+    for (Menu& menu : menus_)
+      for (MenuItem& entry : menu.items)
+        if (entry.defined && entry.command.As<Command>() == command) entry.state = state;
+  }
   ItemState MenuItemState(int menu, int item) const;
   // In this order: text, background, access letter, grey item, selected text,
   // selected background, selected access letter.
@@ -145,10 +155,25 @@ class Toolkit {
   // highlight follows the pointer and letting go on an item chooses it.
   // The screen under a pull-down is given back when it closes.
   std::optional<MenuChoice> PollMenuBar();
+  // The same, handing back the command of the item chosen (nothing when no
+  // item was chosen, or the item stands for no command of that type).
+  template <typename Command>
+  std::optional<Command> PollMenuCommand() {
+    const std::optional<MenuChoice> choice = PollMenuBar();
+    if (!choice) return std::nullopt;
+    return ItemAt(choice->menu, choice->item).command.As<Command>();
+  }
   // While the menus are open (asked by a key trap such as F1's): the menu
   // whose title is highlighted and the item highlighted in its pull-down (0
   // while none is, or no pull-down is open); nothing while they are closed.
   std::optional<MenuChoice> HighlightedMenuItem() const { return highlighted_; }
+  // What the highlighted item (or, while no item is, the highlighted title)
+  // stands for, when that is of type Command.
+  template <typename Command>
+  std::optional<Command> HighlightedCommand() const {
+    if (!highlighted_) return std::nullopt;
+    return ItemAt(highlighted_->menu, highlighted_->item).command.As<Command>();
+  }
 
   // -------------------------------------------------------------- windows
   // Empties the window, button and edit-field tables (nothing is restored).
@@ -243,6 +268,7 @@ class Toolkit {
     std::string text;
     int access_pos = 0;
     std::optional<Key> shortcut;
+    ItemCommand command;
     bool IsSeparator() const { return text == "-"; }
     bool Selectable() const { return defined && state != ItemState::kHidden && !IsSeparator(); }
     char AccessLetter() const;
@@ -295,10 +321,13 @@ class Toolkit {
   int TitleWithLetter(char letter, int after) const;
   // `press_held`: the left button went down on the title and is still down.
   void RunMenus(int menu, bool open_pull_down, bool press_held);
+  class MenuRun;  // the state of the open menus and their handlers
   PullDown OpenPullDown(int menu, ScreenRegion& saved);
   void DrawPullDownItem(int menu, int item, const PullDown& pd, bool selected);
   int NextItem(int menu, int item, int step) const;
   bool ChooseItem(int menu, int item);
+
+  class ListRun;  // the state of an open list box and its handlers
 
   // Windows and dialogs.
   Window& WindowAt(int handle);
@@ -309,6 +338,7 @@ class Toolkit {
   void DrawButton(const Button& b, const Window& w, bool focused);
   void DrawField(const Field& f);
   void PlaceFieldCursor(const Field& f);
+  class DialogRun;  // the state of a running dialog and its handlers
 
   Pc& pc_;
   std::array<Menu, kMenus + 1> menus_{};

@@ -13,6 +13,7 @@
 #include "platform/pc/canvas.h"
 #include "plot/figures_box.h"
 #include "plot/graph_text.h"
+#include "plot/plot_setup.h"
 #include "support/e2e_session.h"
 #include "support/screen_checks.h"
 
@@ -84,12 +85,10 @@ TEST_F(PlotFileTest, PolarPlotOfAnHPlaneFileOverGround) {
   // j - 90, drawn at 180 - j degrees, 1.8 times nearer the centre per 10 dB
   // below the maximum, on the half circle of radius 200 x 1.3333 about (320, 360).
   const std::string table = LoadFixture("Y3REAL.OUT");
-  const double outer = 200 * static_cast<double>(1.3333f);
   for (int row : {20, 45, 90, 130, 154, 170}) {
     const double gain = std::stod(table.substr(RowOffset(table, row) + 36, 8));
-    const double depth = std::min(11.98 - gain, 50.0);
-    const double r = outer / std::pow(static_cast<double>(1.8f), depth / 10);
-    const double a = (180 - row) / 57.29577951;
+    const double r = PolarRadius(11.98 - gain, 1.3333f);
+    const double a = (180 - row) / kDegreesPerRadian;
     EXPECT_TRUE(
         ColourNear(plot, 320 + r * std::cos(a), (100 - r * std::sin(a) / 2.4) * 2.4 + 120, kYellow))
         << "row " << row << ", " << gain << " dB";

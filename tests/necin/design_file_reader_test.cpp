@@ -19,9 +19,12 @@ std::string Fixture(const std::string& name) {
   return text.str();
 }
 
+// Reads into `design`, which keeps what it held when the file fails.
 bool Read(const std::string& text, DesignData& design) {
   MemorySource source(text);
-  return ReadDesignFile(source, design);
+  Result<DesignData> read = ReadDesignFile(source);
+  if (read) design = *read;
+  return read.Ok();
 }
 
 // A record of n elements, one item per line; every value names its place.
@@ -38,8 +41,7 @@ TEST(DesignFileReader, ReadsOneItemPerLine) {
   ASSERT_TRUE(Read(Fixture("YAGI3.INP"), design));
   EXPECT_EQ(design.ElementCount, 3);
   EXPECT_EQ(design.UnitsCode, "E");
-  const char* expected[3][3] = {
-      {"35.4", "33.6", "32.0"}, {"0", "8.5", "17.0"}, {"1.0", "1.0", "1.0"}};
+  const double expected[3][3] = {{35.4, 33.6, 32.0}, {0, 8.5, 17.0}, {1.0, 1.0, 1.0}};
   for (int row = 1; row <= 3; ++row) {
     for (int e = 1; e <= 3; ++e) EXPECT_EQ(design.DesignTable(row, e), expected[row - 1][e - 1]);
   }
@@ -58,53 +60,59 @@ TEST(DesignFileReader, OneLineWithCommasReadsLikeOneItemPerLine) {
       EXPECT_EQ(one_line.DesignTable(row, e), per_line.DesignTable(row, e)) << row << "," << e;
     }
   }
-  EXPECT_EQ(one_line.DesignTable(2, 3), "13.8");
+  EXPECT_EQ(one_line.DesignTable(2, 3), 13.8);
 }
 
 TEST(DesignFileReader, FailsOnBrokenFiles) {
+  const std::string ends = "the file ends inside a record";
+  const std::string count = "the element count is no 16-bit integer";
+  const std::string units = "the units code is not E, M, I or C";
   const struct {
     const char* what;
     std::string text;
+    std::string why;
   } cases[] = {
-      {"empty file", ""},
-      {"ends inside the lengths", "3,E,17.4,16.6"},
-      {"ends before the two closing items", "1,E,1,2,3,0"},
-      {"empty line after a complete record", Record("3", 3) + "\r\n"},
-      {"45 elements", Record("45", 45)},
-      {"count above 16 bits", "32768,E,0,0"},
-      {"count below 16 bits", "-32769,E,0,0"},
-      {"count beyond a double", "1E999,E,0,0"},
-      {"unknown units code", Record("3", 3, "F")},
-      {"no units code at all", Record("3", 3, "")},
-      {"units code with a second letter", Record("3", 3, "EM")},
+      {"empty file", "", "no record"},
+      {"ends inside the lengths", "3,E,17.4,16.6", ends},
+      {"ends before the two closing items", "1,E,1,2,3,0", ends},
+      {"empty line after a complete record", Record("3", 3) + "\r\n", ends},
+      {"45 elements", Record("45", 45), "more than 44 elements"},
+      {"count above 16 bits", "32768,E,0,0", count},
+      {"count below 16 bits", "-32769,E,0,0", count},
+      {"count beyond a double", "1E999,E,0,0", count},
+      {"unknown units code", Record("3", 3, "F"), units},
+      {"no units code at all", Record("3", 3, ""), units},
+      {"units code with a second letter", Record("3", 3, "EM"), units},
   };
   for (const auto& c : cases) {
-    DesignData design;
-    EXPECT_FALSE(Read(c.text, design)) << c.what;
+    MemorySource source(c.text);
+    const Result<DesignData> read = ReadDesignFile(source);
+    ASSERT_FALSE(read) << c.what;
+    EXPECT_EQ(read.Why(), c.why) << c.what;
   }
 }
 
 TEST(DesignFileReader, EveryReadStartsFromACleanRecord) {
   DesignData design;
-  ASSERT_TRUE(Read(Record("5", 5, "M"), design));
-  // No record at all: nothing of the design before may pass for this file's.
+  // No record at all is no design (and so nothing of a design before can
+  // pass for this file's).
   for (const char* empty : {"", "\x1A",
                             "\x1A"
                             "3,E,1,2,3,4,5,6,7,8,9,0,0"}) {
-    EXPECT_FALSE(Read(empty, design)) << "empty file read as a design";
-    EXPECT_EQ(design.UnitsCode, "");
+    MemorySource source(empty);
+    EXPECT_FALSE(ReadDesignFile(source)) << "empty file read as a design";
   }
   ASSERT_TRUE(Read(Record("5", 5, "M"), design));
   ASSERT_TRUE(Read(Record("2", 2), design));
   EXPECT_EQ(design.UnitsCode, "E");
-  EXPECT_EQ(design.DesignTable(1, 3), "");  // not left over from the five elements
-  EXPECT_EQ(design.DesignTable(3, 5), "");
+  EXPECT_EQ(design.DesignTable(1, 3), std::nullopt);  // not left over from the five elements
+  EXPECT_EQ(design.DesignTable(3, 5), std::nullopt);
 }
 
 TEST(DesignFileReader, CtrlZEndsTheFile) {
   DesignData design;
   ASSERT_TRUE(Read(Fixture("YAGI3.INP") + "\x1A", design));
-  EXPECT_EQ(design.DesignTable(3, 3), "1.0");
+  EXPECT_EQ(design.DesignTable(3, 3), 1.0);
   // Whatever follows it is not read, not even a broken second record.
   ASSERT_TRUE(Read(Fixture("YAGI3.INP") + "\x1A" + "7,M,1\r\n", design));
   EXPECT_EQ(design.ElementCount, 3);
@@ -116,8 +124,8 @@ TEST(DesignFileReader, ReadsFortyFourElementsAndCountsAtTheLimits) {
   DesignData design;
   ASSERT_TRUE(Read(Record("44", 44), design));
   EXPECT_EQ(design.ElementCount, 44);
-  EXPECT_EQ(design.DesignTable(1, 44), "1.44");
-  EXPECT_EQ(design.DesignTable(3, 44), "3.44");
+  EXPECT_EQ(design.DesignTable(1, 44), 1.44);
+  EXPECT_EQ(design.DesignTable(3, 44), 3.44);
 
   // No table items are read for a count of 0 or less; the dialogue deals with it.
   ASSERT_TRUE(Read("0,E,x,y", design));
@@ -153,14 +161,23 @@ TEST(DesignFileReader, LastRecordCountsAndLeavesHigherColumnsAlone) {
   ASSERT_TRUE(Read("3,E,a,b,c,d,e,f,g,h,i,0,0\r\n2,M,1,2,3,4,5,6,0,0\r\n", design));
   EXPECT_EQ(design.ElementCount, 2);
   EXPECT_EQ(design.UnitsCode, "M");
-  EXPECT_EQ(design.DesignTable(1, 1), "1");
-  EXPECT_EQ(design.DesignTable(2, 2), "4");
-  EXPECT_EQ(design.DesignTable(3, 2), "6");
-  EXPECT_EQ(design.DesignTable(1, 3), "c");  // from the first record, never used
+  EXPECT_EQ(design.DesignTable(1, 1), 1);
+  EXPECT_EQ(design.DesignTable(2, 2), 4);
+  EXPECT_EQ(design.DesignTable(3, 2), 6);
+  EXPECT_EQ(design.DesignTable(1, 3), 0);  // "c" from the first record, never used
 
   // The units code that decides is the last one.
   EXPECT_TRUE(Read("1,X,1,2,3,0,0\r\n1,I,1,2,3,0,0\r\n", design));
   EXPECT_FALSE(Read("1,I,1,2,3,0,0\r\n1,X,1,2,3,0,0\r\n", design));
+}
+
+// A number beyond a double does not stop the file from loading: it is the
+// overflow error only when a deck needs it.
+TEST(DesignFileReader, ANumberBeyondADoubleIsKeptAsNone) {
+  DesignData design;
+  ASSERT_TRUE(Read("2,M,1E999,2,3,4,5,6,0,0", design));
+  EXPECT_EQ(design.DesignTable(1, 1), std::nullopt);
+  EXPECT_EQ(design.DesignTable(2, 1), 3);
 }
 
 TEST(DesignFileReader, TableIndicesAreChecked) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/run_time_error.h"
 #include "necin/nec_input_answers.h"
 #include "necout/pattern_set.h"
 #include "support/e2e_session.h"
@@ -25,9 +26,9 @@ std::string ReadFixture(const std::string& path) {
 DesignData LoadDesign(const std::string& name) {
   const std::string text = ReadFixture("designs/" + name);
   MemorySource source(text);
-  DesignData design;
-  EXPECT_TRUE(ReadDesignFile(source, design)) << name;
-  return design;
+  Result<DesignData> design = ReadDesignFile(source);
+  EXPECT_TRUE(design) << name;
+  return design ? *design : DesignData{};
 }
 
 // The answers of one pass through the dialogue; ground answers are used only
@@ -147,18 +148,41 @@ TEST(NecDeck, RebuildsTheDecksOfTheOutputFixtures) {
   }
 }
 
+// A length beyond a double, which the file could still be read with, is the
+// overflow error once the deck needs it; the first element's position never is.
+TEST(NecDeck, ANumberBeyondADoubleIsTheOverflowError) {
+  DesignData design;
+  design.ElementCount = 1;
+  design.UnitsCode = "M";
+  design.DesignTable(1, 1) = 2;
+  design.DesignTable(2, 1) = std::nullopt;  // 1E999 in the file
+  design.DesignTable(3, 1) = 0.01;
+  NecInputSettings settings;
+  settings.Segments = 5;
+  NecDeck deck;
+  UnitFactors factors;
+  BuildNecDeck(design, settings, "7.0", Plane::kH, factors, deck);
+  EXPECT_EQ(deck.WireCards(1), "GW1,5,0.0,-1,0.0,0.0,1,0.0,.00005,");
+  design.DesignTable(3, 1) = std::nullopt;
+  try {
+    BuildNecDeck(design, settings, "7.0", Plane::kH, factors, deck);
+    ADD_FAILURE() << "built";
+  } catch (const RunTimeError& e) {
+    EXPECT_EQ(e.Code(), error::kOverflow);
+  }
+}
+
 TEST(NecDeck, WireCoordinatesAndRadiusForms) {
   DesignData design;
   design.ElementCount = 3;
   design.UnitsCode = "M";
   // Element 1 is put at the origin whatever its position; a later 0 stays 0.
-  const char* table[3][3] = {{"2", "2", "2"}, {"5", "0", "1.5"}, {".000246", ".00246", "1.27"}};
+  const double table[3][3] = {{2, 2, 2}, {5, 0, 1.5}, {.000246, .00246, 1.27}};
   for (int row = 1; row <= 3; ++row) {
     for (int e = 1; e <= 3; ++e) design.DesignTable(row, e) = table[row - 1][e - 1];
   }
   NecInputSettings settings;
-  settings.Segments = 5;
-  settings.HeightText = "0.0";
+  settings.Segments = 5;  // in free space
   NecDeck deck;
   UnitFactors factors;
   BuildNecDeck(design, settings, "7.0", Plane::kH, factors, deck);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/run_time_error.h"
+#include "necin/nec_deck.h"
 #include "necout/pattern_set.h"
 #include "support/printers.h"
 
@@ -105,20 +106,20 @@ TEST(NecInputAnswers, Segments) {
   const struct {
     const char* answer;
     SegmentsAnswer result;
-    const char* centre;  // checked when accepted
+    double feed;  // checked when accepted
   } cases[] = {
-      {"11", SegmentsAnswer::Accepted, "6"},  {"1", SegmentsAnswer::Accepted, "1"},
-      {"29", SegmentsAnswer::Accepted, "15"}, {"10", SegmentsAnswer::Even, ""},
-      {"0", SegmentsAnswer::Even, ""},        {"", SegmentsAnswer::Even, ""},
-      {"31", SegmentsAnswer::Refused, ""},    {"-3", SegmentsAnswer::Refused, ""},
-      {"5.5", SegmentsAnswer::Refused, ""},
+      {"11", SegmentsAnswer::Accepted, 6},  {"1", SegmentsAnswer::Accepted, 1},
+      {"29", SegmentsAnswer::Accepted, 15}, {"10", SegmentsAnswer::Even, 0},
+      {"0", SegmentsAnswer::Even, 0},       {"", SegmentsAnswer::Even, 0},
+      {"31", SegmentsAnswer::Refused, 0},   {"-3", SegmentsAnswer::Refused, 0},
+      {"5.5", SegmentsAnswer::Refused, 0},
   };
   for (const auto& c : cases) {
     NecInputSettings settings;
     settings.MaxSegments = 30;
     EXPECT_EQ(TakeSegments(c.answer, settings), c.result) << c.answer;
     if (c.result == SegmentsAnswer::Accepted) {
-      EXPECT_EQ(settings.CentreSegment, c.centre) << c.answer;
+      EXPECT_EQ(settings.FeedSegment, c.feed) << c.answer;
     }
   }
 }
@@ -143,12 +144,12 @@ TEST(NecInputAnswers, DrivenElementMustBeOneOfTheElements) {
 TEST(NecInputAnswers, Kernel) {
   NecInputSettings settings;
   EXPECT_TRUE(TakeKernel("y", settings));
-  EXPECT_EQ(settings.KernelCard, "EK");
+  EXPECT_TRUE(settings.ExtendedKernel);
   EXPECT_TRUE(TakeKernel("N", settings));
-  EXPECT_EQ(settings.KernelCard, "");
+  EXPECT_FALSE(settings.ExtendedKernel);
   EXPECT_TRUE(TakeKernel("Y", settings));
   EXPECT_FALSE(TakeKernel("", settings));
-  EXPECT_EQ(settings.KernelCard, "EK");
+  EXPECT_TRUE(settings.ExtendedKernel);
 }
 
 TEST(NecInputAnswers, HeightOverGroundAndInFreeSpace) {
@@ -157,7 +158,8 @@ TEST(NecInputAnswers, HeightOverGroundAndInFreeSpace) {
   ASSERT_TRUE(TakeFrequency("14.2", settings, patterns));
   EXPECT_EQ(TakeHeight("0.5", settings, patterns), HeightAnswer::OverGround);
   EXPECT_EQ(patterns.AntennaHeight, 0.5);
-  EXPECT_EQ(settings.HeightText, "10.55609");
+  ASSERT_TRUE(settings.HeightMetres);
+  EXPECT_NEAR(*settings.HeightMetres, 10.55609, 1e-5);
 
   // A ground chosen on an earlier pass must not reach a free-space deck.
   std::optional<Plane> plane = Plane::kE;
@@ -167,9 +169,9 @@ TEST(NecInputAnswers, HeightOverGroundAndInFreeSpace) {
     NecInputSettings again = settings;
     PatternSet patterns_again = patterns;
     EXPECT_EQ(TakeHeight(answer, again, patterns_again), HeightAnswer::FreeSpace) << answer;
-    EXPECT_EQ(again.HeightText, "0.0");
-    EXPECT_EQ(again.GroundCard, "");
-    EXPECT_EQ(again.ConductivityText, "");
+    EXPECT_EQ(again.HeightMetres, std::nullopt);
+    EXPECT_EQ(GroundCardOf(again), "");
+    EXPECT_EQ(again.ConductivityMhosPerMetre, std::nullopt);
     EXPECT_EQ(again.DielectricText, "");
     EXPECT_EQ(patterns_again.AntennaHeight, 0);
   }
@@ -179,13 +181,13 @@ TEST(NecInputAnswers, Ground) {
   const struct {
     const char* conductivity;
     const char* dielectric;
-    const char* conductivity_text;
+    std::optional<float> mhos;
     const char* ground_card;
   } cases[] = {
-      {"", "", "", "GN1,0,0,0,"},
-      {"5", "13", " .005", "GN0,0,0,0,13.0,.005,"},
-      {"1000", "4.5", " 1.0", "GN0,0,0,0,4.5,1.0,"},
-      {"0.01", "80", " .00001", "GN0,0,0,0,80.0,.00001,"},
+      {"", "", std::nullopt, "GN1,0,0,0,"},
+      {"5", "13", 0.005f, "GN0,0,0,0,13.0,.005,"},
+      {"1000", "4.5", 1.0f, "GN0,0,0,0,4.5,1.0,"},
+      {"0.01", "80", 0.00001f, "GN0,0,0,0,80.0,.00001,"},
   };
   for (const auto& c : cases) {
     NecInputSettings settings;
@@ -198,8 +200,11 @@ TEST(NecInputAnswers, Ground) {
     } else {
       EXPECT_EQ(*c.conductivity, '\0');
     }
-    EXPECT_EQ(settings.ConductivityText, c.conductivity_text) << c.conductivity;
-    EXPECT_EQ(settings.GroundCard, c.ground_card) << c.conductivity;
+    ASSERT_EQ(settings.ConductivityMhosPerMetre.has_value(), c.mhos.has_value()) << c.conductivity;
+    if (c.mhos) {
+      EXPECT_FLOAT_EQ(*settings.ConductivityMhosPerMetre, *c.mhos) << c.conductivity;
+    }
+    EXPECT_EQ(GroundCardOf(settings), c.ground_card) << c.conductivity;
     EXPECT_EQ(plane, Plane::kH);
   }
 }
@@ -221,13 +226,13 @@ TEST(NecInputAnswers, ImpossibleGroundsAreRefused) {
   EXPECT_EQ(TakeConductivity("-5", settings, plane), ConductivityAnswer::Refused);
   for (const char* dielectric : {"0", "-2", ".99"})
     EXPECT_FALSE(TakeDielectric(dielectric, settings, plane)) << dielectric;
-  EXPECT_EQ(settings.HeightText, before.HeightText);
-  EXPECT_EQ(settings.ConductivityText, before.ConductivityText);
-  EXPECT_EQ(settings.GroundCard, before.GroundCard);
+  EXPECT_EQ(settings.HeightMetres, before.HeightMetres);
+  EXPECT_EQ(settings.ConductivityMhosPerMetre, before.ConductivityMhosPerMetre);
+  EXPECT_EQ(GroundCardOf(settings), GroundCardOf(before));
   // The limits themselves are grounds: a lossless one, and empty space's constant.
   EXPECT_EQ(TakeConductivity("0", settings, plane), ConductivityAnswer::FiniteGround);
   EXPECT_TRUE(TakeDielectric("1", settings, plane));
-  EXPECT_EQ(settings.GroundCard, "GN0,0,0,0,1.0,0.0,");
+  EXPECT_EQ(GroundCardOf(settings), "GN0,0,0,0,1.0,0.0,");
 }
 
 TEST(NecInputAnswers, PlaneAndMaterial) {
@@ -239,15 +244,16 @@ TEST(NecInputAnswers, PlaneAndMaterial) {
 
   NecInputSettings settings;
   TakeMaterial("a", settings);
-  EXPECT_EQ(settings.MaterialLetter, "A");
-  EXPECT_EQ(settings.LoadConductivity, "4.310E+07");
+  EXPECT_EQ(settings.WireSiemensPerMetre, 4.31e7);
+  EXPECT_EQ(LoadingCardOf(settings), "LD5,0,0,0,4.310E+07,");
   TakeMaterial("C", settings);
-  EXPECT_EQ(settings.LoadConductivity, "5.800E+07");
+  EXPECT_EQ(LoadingCardOf(settings), "LD5,0,0,0,5.800E+07,");
   // An earlier choice of metal does not stick.
   for (const char* answer : {"p", "P", ""}) {
     TakeMaterial("A", settings);
     TakeMaterial(answer, settings);
-    EXPECT_EQ(settings.LoadConductivity, "") << answer;
+    EXPECT_EQ(settings.WireSiemensPerMetre, std::nullopt) << answer;
+    EXPECT_EQ(LoadingCardOf(settings), "") << answer;
   }
 }
 
@@ -256,9 +262,9 @@ TEST(NecInputAnswers, ResetStartsAfresh) {
   NecDeck deck;
   PatternSet patterns;
   settings.CommentLines(16) = "CM x";
-  settings.GroundCard = "GN1,0,0,0,";
-  settings.HeightText = "10.5";
-  settings.ConductivityText = " .005";
+  settings.GroundKind = NecInputSettings::Ground::kReal;
+  settings.HeightMetres = 10.5f;
+  settings.ConductivityMhosPerMetre = 0.005f;
   settings.DielectricText = "13.0";
   deck.CommentLines(1) = "CM x";
   deck.WireCards(44) = "GW44";
@@ -269,9 +275,9 @@ TEST(NecInputAnswers, ResetStartsAfresh) {
   patterns.Wavelength = 21;
   ResetNecInput(settings, deck, patterns);
   EXPECT_EQ(settings.CommentLines(16), "");
-  EXPECT_EQ(settings.GroundCard + settings.HeightText + settings.ConductivityText +
-                settings.DielectricText,
-            "");
+  EXPECT_EQ(GroundCardOf(settings) + settings.DielectricText, "");
+  EXPECT_EQ(settings.HeightMetres, std::nullopt);
+  EXPECT_EQ(settings.ConductivityMhosPerMetre, std::nullopt);
   EXPECT_EQ(deck.CommentLines(1) + deck.WireCards(44) + deck.LoadingCard + deck.PatternCard, "");
   EXPECT_EQ(patterns.AntennaHeight, 0);
   EXPECT_EQ(patterns.Wavelength, 0);

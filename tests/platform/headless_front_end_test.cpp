@@ -32,14 +32,14 @@ class GrowingScript final : public ByteSource {
 TEST(KeyScriptReader, AGrowingScriptGoesOnAfterItsEnd) {
   std::string text = "key a\n";
   KeyScriptReader reader(std::make_unique<GrowingScript>(&text));
-  ASSERT_TRUE(reader.Next());
-  EXPECT_FALSE(reader.Next());
+  ASSERT_TRUE(*reader.Next());
+  EXPECT_FALSE(*reader.Next());
   text += "# a comment\ntype b\n";
   const auto next = reader.Next();
-  ASSERT_TRUE(next);
-  EXPECT_EQ(next->keys.at(0).ch, 'b');
-  EXPECT_EQ(next->line, 3) << "lines are counted on";
-  EXPECT_FALSE(reader.Next());
+  ASSERT_TRUE(next && *next);
+  EXPECT_EQ((*next)->keys.at(0).ch, 'b');
+  EXPECT_EQ((*next)->line, 3) << "lines are counted on";
+  EXPECT_FALSE(*reader.Next());
 }
 
 TEST(HeadlessFrontEnd, AtTheEndOfTheScriptASessionBreaksAndAGrowingScriptWaits) {

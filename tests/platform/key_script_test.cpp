@@ -54,10 +54,12 @@ TEST(KeyScript, KeyNamesGiveThePcCodes) {
 }
 
 TEST(KeyScript, ParsesEveryCommand) {
-  const auto script = ParseKeyScript(
+  const auto parsed = ParseKeyScript(
       "# a comment\n\nkey Alt F7  # trailing comment\ntype a b#c\r\nclick 3 40\nclick 25 80 right\n"
       "wait 2.5\nscreen text a.txt\nscreen colors b.col\nscreen png c.png\npress 4 9 right\n"
       "release\nwheel 7 12 up\nwheel 25 80 down\n");
+  ASSERT_TRUE(parsed) << parsed.Why().Text();
+  const std::vector<ScriptCommand>& script = *parsed;
   ASSERT_EQ(script.size(), 12u);
   EXPECT_EQ(script[0].keys.size(), 2u);
   EXPECT_EQ(script[0].line, 3);
@@ -70,7 +72,7 @@ TEST(KeyScript, ParsesEveryCommand) {
   EXPECT_FALSE(script[2].right);
   EXPECT_TRUE(script[3].right);
   EXPECT_EQ(script[4].kind, ScriptCommand::Kind::Wait);
-  EXPECT_EQ(ParseKeyScript("wait 86400\n")[0].seconds, 86400);
+  EXPECT_EQ(ParseKeyScript("wait 86400\n")->at(0).seconds, 86400);
   EXPECT_DOUBLE_EQ(script[4].seconds, 2.5);
   EXPECT_EQ(script[5].kind, ScriptCommand::Kind::ScreenText);
   EXPECT_EQ(script[6].kind, ScriptCommand::Kind::ScreenColors);
@@ -116,14 +118,12 @@ TEST(KeyScript, RefusedLinesNameTheirLineNumber) {
                        "wheel up",
                        "wheel 3 4 up 2"};
   for (const char* line : bad) {
-    try {
-      ParseKeyScript(std::string("key Enter\n# fine\n") + line + "\n");
-      ADD_FAILURE() << "accepted: " << line;
-    } catch (const ScriptError& e) {
-      const int expected = std::string(line).find('\n') == std::string::npos ? 3 : 4;
-      EXPECT_EQ(e.Line(), expected) << line;
-      EXPECT_NE(std::string(e.what()).find("line " + std::to_string(expected)), std::string::npos);
-    }
+    const auto parsed = ParseKeyScript(std::string("key Enter\n# fine\n") + line + "\n");
+    ASSERT_FALSE(parsed) << "accepted: " << line;
+    const int expected = std::string(line).find('\n') == std::string::npos ? 3 : 4;
+    EXPECT_EQ(parsed.Why().line, expected) << line;
+    EXPECT_EQ(parsed.Why().Text().rfind("script line " + std::to_string(expected) + ": ", 0), 0u)
+        << parsed.Why().Text();
   }
 }
 
@@ -151,7 +151,10 @@ class Endless final : public ByteSource {
 TEST(KeyScriptReader, ReadsOnlyAsFarAsTheNextCommand) {
   std::size_t taken = 0;
   KeyScriptReader reader(std::make_unique<Endless>("key a\n", &taken));
-  for (int i = 0; i < 10000; ++i) ASSERT_TRUE(reader.Next());
+  for (int i = 0; i < 10000; ++i) {
+    const auto next = reader.Next();
+    ASSERT_TRUE(next && *next);
+  }
   EXPECT_LT(taken, 10000u * 6 + 8192) << "an endless script is read as it is used";
 }
 
@@ -159,37 +162,29 @@ TEST(KeyScriptReader, AnEndlessLineIsRefusedAfterTheLimitAndQuotedShort) {
   for (const char unit : {'x', '\0'}) {
     std::size_t taken = 0;
     KeyScriptReader reader(std::make_unique<Endless>(std::string(1, unit), &taken));
-    try {
-      reader.Next();
-      ADD_FAILURE() << "an endless line was accepted";
-    } catch (const ScriptError& e) {
-      const std::string message = e.what();
-      EXPECT_EQ(e.Line(), 1);
-      EXPECT_NE(message.find("longer than 1000 characters"), std::string::npos) << message;
-      EXPECT_LT(message.size(), 250u) << message;
-      EXPECT_EQ(message.find('\0'), std::string::npos) << "control bytes are written as \\xNN";
-    }
+    const auto next = reader.Next();
+    ASSERT_FALSE(next) << "an endless line was accepted";
+    const std::string message = next.Why().Text();
+    EXPECT_EQ(next.Why().line, 1);
+    EXPECT_NE(message.find("longer than 1000 characters"), std::string::npos) << message;
+    EXPECT_LT(message.size(), 250u) << message;
+    EXPECT_EQ(message.find('\0'), std::string::npos) << "control bytes are written as \\xNN";
     EXPECT_LE(taken, KeyScriptReader::kMaxLineLength + 8192);
   }
 }
 
 TEST(KeyScriptReader, LongestLineIsTakenAndBadWordsAreQuotedCut) {
   const std::string longest = "type " + std::string(KeyScriptReader::kMaxLineLength - 5, 'a');
-  EXPECT_EQ(ParseKeyScript(longest + "\r\n")[0].keys.size(), KeyScriptReader::kMaxLineLength - 5);
-  EXPECT_THROW(ParseKeyScript(longest + "a\n"), ScriptError);
-  try {
-    ParseKeyScript("key " + std::string(500, 'Q') + "\x01\n");
-    ADD_FAILURE();
-  } catch (const ScriptError& e) {
-    const std::string message = e.what();
-    EXPECT_NE(message.find("\"" + std::string(40, 'Q') + "...\""), std::string::npos) << message;
-  }
-  try {
-    ParseKeyScript("\x1b[2J\n");
-    ADD_FAILURE();
-  } catch (const ScriptError& e) {
-    EXPECT_NE(std::string(e.what()).find("\"\\x1B[2J\""), std::string::npos) << e.what();
-  }
+  EXPECT_EQ(ParseKeyScript(longest + "\r\n")->at(0).keys.size(),
+            KeyScriptReader::kMaxLineLength - 5);
+  EXPECT_FALSE(ParseKeyScript(longest + "a\n"));
+  const auto cut = ParseKeyScript("key " + std::string(500, 'Q') + "\x01\n");
+  ASSERT_FALSE(cut);
+  EXPECT_NE(cut.Why().message.find("\"" + std::string(40, 'Q') + "...\""), std::string::npos)
+      << cut.Why().message;
+  const auto control = ParseKeyScript("\x1b[2J\n");
+  ASSERT_FALSE(control);
+  EXPECT_NE(control.Why().message.find("\"\\x1B[2J\""), std::string::npos) << control.Why().message;
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(PngFile, RoundTripKeepsSizeAndPixels) {
   Image image{3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000}};
   const fs::path path = dir_ / "PIC.PNG";
   Files files(dir_.string());
-  ASSERT_EQ(WritePng(files, "PIC.PNG", image), FileStatus::Ok);
+  ASSERT_EQ(StatusOf(WritePng(files, "PIC.PNG", image)), FileStatus::Ok);
 
   const std::string bytes = ReadAll(path);
   ASSERT_GE(bytes.size(), 33u);
@@ -97,20 +97,21 @@ TEST_F(PngFile, RoundTripKeepsSizeAndPixels) {
   }
 
   // Writing the same picture again gives the same bytes.
-  ASSERT_EQ(WritePng(files, "AGAIN.PNG", image), FileStatus::Ok);
+  ASSERT_EQ(StatusOf(WritePng(files, "AGAIN.PNG", image)), FileStatus::Ok);
   EXPECT_EQ(ReadAll(dir_ / "AGAIN.PNG"), bytes);
 }
 
 TEST_F(PngFile, FailuresAreReportedAndLeaveNothingBehind) {
   const Image good{2, 2, {1, 2, 3, 4}};
   Files files(dir_.string());
-  EXPECT_EQ(WritePng(files, "missing/X.PNG", good), FileStatus::NotFound);
-  EXPECT_EQ(WritePng(files, "EMPTY.PNG", Image{}), FileStatus::BadName);
-  EXPECT_EQ(WritePng(files, "SHORT.PNG", Image{2, 2, {1, 2, 3}}), FileStatus::BadName);
-  EXPECT_EQ(WritePngWithAlpha(files, "ALPHA.PNG", good, {255, 255, 255}), FileStatus::BadName);
+  EXPECT_EQ(StatusOf(WritePng(files, "missing/X.PNG", good)), FileStatus::NotFound);
+  EXPECT_EQ(StatusOf(WritePng(files, "EMPTY.PNG", Image{})), FileStatus::BadName);
+  EXPECT_EQ(StatusOf(WritePng(files, "SHORT.PNG", Image{2, 2, {1, 2, 3}})), FileStatus::BadName);
+  EXPECT_EQ(StatusOf(WritePngWithAlpha(files, "ALPHA.PNG", good, {255, 255, 255})),
+            FileStatus::BadName);
   // The PNG writer goes through the same writer as every file, failures included.
   files.SimulateWriteFailure(FileStatus::NoSpace);
-  EXPECT_EQ(WritePng(files, "FULL.PNG", good), FileStatus::NoSpace);
+  EXPECT_EQ(StatusOf(WritePng(files, "FULL.PNG", good)), FileStatus::NoSpace);
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
@@ -119,7 +120,7 @@ TEST_F(PngFile, AlphaRoundTripKeepsEachPixelsOpacity) {
   const std::vector<std::uint8_t> alpha{0, 255, 128, 7};
   const fs::path path = dir_ / "ICON.PNG";
   Files files(dir_.string());
-  ASSERT_EQ(WritePngWithAlpha(files, "ICON.PNG", image, alpha), FileStatus::Ok);
+  ASSERT_EQ(StatusOf(WritePngWithAlpha(files, "ICON.PNG", image, alpha)), FileStatus::Ok);
 
   png_image read{};
   read.version = PNG_IMAGE_VERSION;

@@ -20,26 +20,27 @@ struct Point {
   int x, y;
 };
 
-// Where a curve point of the given depth and angle lands.
+// Where a curve point of the given depth and angle lands: on the radius the
+// scale law gives (its values are checked against the rings in
+// plot_setup_test), about the centre of the mode's screen.
 Point CurvePoint(double depth, double degrees, int mode, double radius_scale = 1.0,
                  int ground_shift = 0) {
-  const double vscale = mode == 2 ? 1.0f : (mode == 9 || mode == 10) ? 1.75f : 2.4f;
-  const double r =
-      200 * radius_scale / std::pow(static_cast<double>(1.8f), std::min(depth, 50.0) / 10);
-  const double a = degrees / 57.29577951;
-  return {static_cast<int>(std::nearbyint(320 + r * std::cos(a))),
-          static_cast<int>(std::nearbyint((100 - r * std::sin(a) / 2.4) * vscale + ground_shift))};
+  const double vscale = MetricsForMode(mode).VScale;
+  const double r = PolarRadius(depth, radius_scale);
+  const double a = degrees / kDegreesPerRadian;
+  return {RoundPixel(320 + r * std::cos(a)),
+          RoundPixel((100 - r * std::sin(a) / 2.4) * vscale + ground_shift)};
 }
 
-// The top-left corner of the symbol cell of such a point.
+// The top-left corner of the symbol cell of such a point: 4 pixels left and
+// 2 rows of the design's 200 higher.
 Point SymbolCell(double depth, double degrees, int mode, double radius_scale = 1.0,
                  int ground_shift = 0) {
-  const double vscale = mode == 2 ? 1.0f : (mode == 9 || mode == 10) ? 1.75f : 2.4f;
-  const double r =
-      200 * radius_scale / std::pow(static_cast<double>(1.8f), std::min(depth, 50.0) / 10);
-  const double a = degrees / 57.29577951;
-  return {static_cast<int>(std::nearbyint(320 + r * std::cos(a) - 4)),
-          static_cast<int>(std::nearbyint((98 - r * std::sin(a) / 2.4) * vscale + ground_shift))};
+  const double vscale = MetricsForMode(mode).VScale;
+  const double r = PolarRadius(depth, radius_scale);
+  const double a = degrees / kDegreesPerRadian;
+  return {RoundPixel(320 + r * std::cos(a) - 4),
+          RoundPixel((98 - r * std::sin(a) / 2.4) * vscale + ground_shift)};
 }
 
 int PixelAt(const Canvas& canvas, Point p) { return canvas.GetPixel(p.x, p.y); }
@@ -65,7 +66,7 @@ TEST(PolarPlot, CurveDepthsFollowTheScaleLaw) {
     const Point p = CurvePoint(10, row, 12);
     EXPECT_EQ(PixelAt(canvas, p), 14) << row;
     // Within a pixel of where the -10 dB ring has its dots.
-    const double a = row / 57.29577951;
+    const double a = row / kDegreesPerRadian;
     EXPECT_NEAR(p.x, 320 + 111.11 * std::cos(a), 1) << row;
     EXPECT_NEAR(p.y, (100 - 46.296 * std::sin(a)) * 2.4f, 1) << row;
   }

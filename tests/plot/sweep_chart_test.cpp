@@ -96,8 +96,9 @@ TEST(SweepChart, SwrCurveOnTheLogAxisWithOffScaleMarks) {
       EXPECT_EQ(c.GetPixel(140, row), kSwrColor) << swr;
     }
     if (swr == 24.0) {
-      // 24 on an axis to 50: log(24) / log(50) of the way up.
-      const int at = RoundPixel((60 - std::log(24) / std::log(50) * 41) * 2.4);
+      // 24 on an axis to 50: log(24) / log(50) of the way up the frame.
+      const double up = std::log(24) / std::log(50) * (kSwrBottomPixel - kSwrTopPixel);
+      const int at = RoundPixel(kSwrBottomPixel - up);
       EXPECT_EQ(c.GetPixel(140, at), kSwrColor);
     }
     EXPECT_FALSE(testing::ShowsText(c, Colored(kSwrColor, "\x18 SWR ABOVE 100"), 160, 0)) << swr;

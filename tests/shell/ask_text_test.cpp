@@ -12,13 +12,11 @@ namespace {
 using testing::ProgramRig;
 using testing::RowHas;
 
-const std::string kEsc1(1, kEscapeChar);
-
+// The answer, or "(Esc)" for none.
 std::string Ask(ProgramRig& rig, const std::string& prompt, const std::string& allowed,
                 const std::string& initial, int max_length) {
-  std::string answer = initial;
-  AskText(rig.program.pc, rig.program.tk, prompt, allowed, answer, max_length, 15);
-  return answer;
+  return AskText(rig.program.pc, rig.program.tk, prompt, allowed, initial, max_length, 15)
+      .value_or("(Esc)");
 }
 
 TEST(AskText, EditingKeys) {
@@ -51,7 +49,7 @@ TEST(AskText, EditingKeys) {
       {"the same in overwrite mode", "", "key Ins\ntype 123\nkey Enter\n", 2, "13", 0},
       {"Right stops at the last place", "", "key 1 Right Right Right 2 Enter\n", 2, "12", 0},
       {"Tab ends like Enter", "", "type AB\nkey Tab\n", 8, "AB", 0},
-      {"Esc gives the Esc text", "BEAM", "key A Esc\n", 8, kEsc1.c_str(), 0},
+      {"Esc gives no answer", "BEAM", "key A Esc\n", 8, "(Esc)", 0},
   };
   for (const auto& c : cases) {
     ProgramRig rig;
@@ -126,7 +124,7 @@ TEST(AskText, FieldIsCutAtColumn80) {
   Pc& pc = rig.program.pc;
   pc.Text().Locate(5, 75);
   rig.Play("type 1234567\nkey Enter\n");
-  EXPECT_EQ(EditLine(pc, kNumberChars, "", 8, false, 15), "12347");
+  EXPECT_EQ(EditLine(pc, kNumberChars, "", 8, false, 15).value_or("(Esc)"), "12347");
   EXPECT_TRUE(RowHas(pc.Text(), 5, 76, "12347"));
 }
 

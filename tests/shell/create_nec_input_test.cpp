@@ -33,7 +33,9 @@ class CreateNecInputTest : public ::testing::Test {
   CreateNecInputTest() {
     const std::string design = ReadFixtureFile("designs/EXAMPLE.INP");
     MemorySource source(design);
-    EXPECT_TRUE(ReadDesignFile(source, rig_.program.design));
+    Result<DesignData> read = ReadDesignFile(source);
+    EXPECT_TRUE(read);
+    if (read) rig_.program.design = *read;
     rig_.program.state.CurrentFileName = "EXAMPLE.INP";
   }
 

@@ -158,11 +158,11 @@ TEST_F(OutputFileTest, WriteErrorsShowTheirMessage) {
 
 TEST_F(OutputFileTest, AFailingProducerIsAWriteError) {
   rig_.Play("key Enter");  // OK in the alert
-  SaveOutputFile(rig_.program, "A.PLD",
-                 []() -> std::string { throw RunTimeError(error::kOverflow); });
+  EXPECT_FALSE(SaveOutputFile(rig_.program, "A.PLD",
+                              []() -> std::string { throw RunTimeError(error::kOverflow); }));
   EXPECT_FALSE(rig_.Exists("A.PLD"));
   EXPECT_EQ(rig_.front.ErrorSounds(), 1);
-  EXPECT_EQ(rig_.program.state.LastAnswer, 1);
+  EXPECT_FALSE(rig_.Pending()) << "the alert took the Enter";
 }
 
 TEST_F(OutputFileTest, AnEmptyAnswerIsABadFilename) {

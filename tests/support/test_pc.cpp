@@ -121,7 +121,7 @@ void TestFrontEnd::WaitInputDuring(Pc& pc, double timeout, OutsideWork& work) {
 
 void TestFrontEnd::ReportScriptFault() const {
   // A mistyped line would otherwise pass for the input running out.
-  if (const auto& fault = headless_.ScriptFault()) ADD_FAILURE() << "key script: " << fault->what();
+  if (const auto& fault = headless_.RefusedLine()) ADD_FAILURE() << "key script: " << fault->Text();
 }
 
 void TestFrontEnd::Pause(Pc& pc, double seconds) {
@@ -151,7 +151,7 @@ bool TestFrontEnd::Showed(int row, int col, const std::string& text) const {
 
 std::vector<std::string> TestFrontEnd::Problems() const {
   std::vector<std::string> problems = headless_.Problems();
-  if (const auto& fault = headless_.ScriptFault()) problems.push_back(fault->what());
+  if (const auto& fault = headless_.RefusedLine()) problems.push_back(fault->Text());
   return problems;
 }
 

@@ -279,5 +279,52 @@ TEST_F(MenuBarTest, AChoiceIsReturnedOnceAndNotAfterInitMenus) {
   EXPECT_EQ(Choice(), "none");
 }
 
+// Items carry the program's own commands, of any type; the menu hands back
+// the command of the item chosen or highlighted, and its state follows it.
+TEST_F(MenuBarTest, ItemsHandBackTheCommandsTheyWereDefinedWith) {
+  enum class Pick { kPolar, kRectangular };
+  tk.DefineMenuItem(3, 0, ItemState::kEnabled, "Plot", 2, std::string("plot menu"));
+  tk.DefineMenuItem(3, 1, ItemState::kChecked, "Polar", 1, Pick::kPolar);
+  tk.DefineMenuItem(3, 2, ItemState::kEnabled, "Rectangular", 1, Pick::kRectangular);
+  tk.SetShortcutKey(3, 2, ExtendedKey(scan::kF10));
+  std::vector<std::optional<Pick>> picks;
+  auto drive = [&](const std::string& lines) {
+    Play(lines);
+    while (Pending()) {
+      if (tk.HighlightedCommand<Pick>() || tk.HighlightedCommand<std::string>()) ADD_FAILURE();
+      if (const auto pick = tk.PollMenuCommand<Pick>()) picks.push_back(pick);
+    }
+  };
+  drive("key Alt+L Down Enter");
+  drive("key F10");
+  drive("key F7");  // an item without a Pick: nothing
+  EXPECT_EQ(picks, (std::vector<std::optional<Pick>>{Pick::kRectangular, Pick::kRectangular}));
+  EXPECT_EQ(tk.PollMenuCommand<int>(), std::nullopt);
+
+  tk.SetCommandState(Pick::kRectangular, ItemState::kGrey);
+  tk.SetCommandState(Pick::kPolar, ItemState::kEnabled);
+  EXPECT_EQ(tk.MenuItemState(3, 2), ItemState::kGrey);
+  EXPECT_EQ(tk.MenuItemState(3, 1), ItemState::kEnabled);
+  drive("key F10");
+  EXPECT_EQ(picks.size(), 2u) << "a grey item's key chooses nothing";
+}
+
+// While the menus are open the key traps see what the highlight stands for.
+TEST_F(MenuBarTest, TheHighlightedItemOrTitleTellsItsCommand) {
+  tk.DefineMenuItem(3, 0, ItemState::kEnabled, "Plot", 2, std::string("plot menu"));
+  tk.DefineMenuItem(3, 2, ItemState::kEnabled, "Rectangular", 1, std::string("rectangular"));
+  std::vector<std::string> seen;
+  pc.SetKeyTraps(
+      [&] {
+        seen.push_back(tk.HighlightedCommand<std::string>().value_or("none"));
+        EXPECT_FALSE(tk.HighlightedCommand<int>());
+      },
+      [] {});
+  Drive("key Alt+L\nkey F1\nkey Down\nkey F1\nkey Esc\nkey F1");
+  EXPECT_EQ(seen, (std::vector<std::string>{"none", "rectangular", "none"}));
+  Drive("key Alt Right Right\nkey F1\nkey Esc");
+  EXPECT_EQ(seen.back(), "plot menu");
+}
+
 }  // namespace
 }  // namespace lobemap::testing

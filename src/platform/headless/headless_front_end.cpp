@@ -40,15 +40,14 @@ void HeadlessFrontEnd::Tone(double hz, double seconds) {
 
 std::optional<ScriptCommand> HeadlessFrontEnd::NextCommand() {
   if (fault_ || (script_done_ && at_end_ == ScriptEnd::kBreak)) return std::nullopt;
-  try {
-    std::optional<ScriptCommand> c = script_.Next();
-    script_done_ = !c;
-    return c;
-  } catch (const ScriptError& e) {
+  auto c = script_.Next();
+  if (!c) {
     script_done_ = true;
-    fault_ = e;
-    throw ProgramExit{2};
+    fault_ = c.Why();
+    throw ProgramExit{2, c.Why().Text()};
   }
+  script_done_ = !*c;
+  return *c;
 }
 
 void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
@@ -128,19 +127,19 @@ void HeadlessFrontEnd::WaitInputDuring(Pc& pc, double timeout, OutsideWork& work
 }
 
 void HeadlessFrontEnd::Dump(const Pc& pc, const ScriptCommand& c) {
-  FileStatus status = FileStatus::Ok;
+  WriteResult written;
   switch (c.kind) {
     case ScriptCommand::Kind::ScreenText:
-      status = output_files_.WriteFile(c.file, TextDump(pc));
+      written = output_files_.WriteFile(c.file, TextDump(pc));
       break;
     case ScriptCommand::Kind::ScreenColors:
-      status = output_files_.WriteFile(c.file, ColorDump(pc));
+      written = output_files_.WriteFile(c.file, ColorDump(pc));
       break;
     default:
-      status = WritePng(output_files_, c.file, AsViewed(RenderScreen(pc)));
+      written = WritePng(output_files_, c.file, AsViewed(RenderScreen(pc)));
       break;
   }
-  if (status != FileStatus::Ok)
+  if (!written)
     problems_.push_back("script line " + std::to_string(c.line) + ": cannot write " + c.file);
 }
 

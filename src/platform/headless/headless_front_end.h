@@ -47,7 +47,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   bool ScriptDone() const { return script_done_; }
   // The line that ended the session, when one could not be understood
   // (the session then ends with ProgramExit status 2).
-  const std::optional<ScriptError>& ScriptFault() const { return fault_; }
+  const std::optional<ScriptFault>& RefusedLine() const { return fault_; }
   // Dumps failures are reported here (a dump that cannot be written).
   const std::vector<std::string>& Problems() const { return problems_; }
 
@@ -60,7 +60,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   KeyScriptReader script_;
   ScriptEnd at_end_;
   bool script_done_ = false;
-  std::optional<ScriptError> fault_;
+  std::optional<ScriptFault> fault_;
   int held_x_ = 0, held_y_ = 0;
   bool held_right_ = false;
   OutsideWork* work_ = nullptr;  // during WaitInputDuring

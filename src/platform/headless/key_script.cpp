@@ -99,22 +99,26 @@ std::string Quote(std::string_view text) {
   return out + "\"";
 }
 
-// Row and column of a mouse command, and the optional "right".
-void ParseCell(const std::vector<std::string>& words, ScriptCommand& c) {
+// Row and column of a mouse command, and the optional "right"; false when
+// they are not there.
+bool ParseCell(const std::vector<std::string>& words, ScriptCommand& c) {
   auto row = words.size() > 2 ? ParseInt(words[1]) : std::nullopt;
   auto col = words.size() > 2 ? ParseInt(words[2]) : std::nullopt;
   const bool extra_ok = words.size() == 3 || (words.size() == 4 && words[3] == "right");
-  if (!row || !col || !extra_ok || *row < 1 || *row > 25 || *col < 1 || *col > 80)
-    throw ScriptError(c.line, words[0] + " needs ROW (1-25) COL (1-80) and optionally right");
+  if (!row || !col || !extra_ok || *row < 1 || *row > 25 || *col < 1 || *col > 80) return false;
   c.row = *row;
   c.col = *col;
   c.right = words.size() == 4;
+  return true;
 }
 
+using LineResult = Result<std::optional<ScriptCommand>, ScriptFault>;
+
 // One line without its line end; nothing for a blank line or a comment.
-std::optional<ScriptCommand> ParseLine(std::string_view line, int number) {
+LineResult ParseLine(std::string_view line, int number) {
+  auto refuse = [number](std::string message) { return Fail(ScriptFault{number, message}); };
   const std::size_t first = line.find_first_not_of(" \t");
-  if (first == std::string_view::npos || line[first] == '#') return std::nullopt;
+  if (first == std::string_view::npos || line[first] == '#') return std::optional<ScriptCommand>();
   line.remove_prefix(first);
 
   ScriptCommand c;
@@ -123,33 +127,34 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number) {
     c.kind = ScriptCommand::Kind::Keys;
     for (char ch : line.substr(line.size() > 5 ? 5 : line.size()))
       c.keys.push_back(CharKey(static_cast<unsigned char>(ch)));
-    return c;
+    return std::optional(c);
   }
   const auto words = Words(line);
   const std::string& verb = words[0];
   if (verb == "key") {
-    if (words.size() < 2) throw ScriptError(number, "key needs at least one key name");
+    if (words.size() < 2) return refuse("key needs at least one key name");
     for (std::size_t i = 1; i < words.size(); ++i) {
       auto k = KeyFromName(words[i]);
-      if (!k) throw ScriptError(number, "unknown key name " + Quote(words[i]));
+      if (!k) return refuse("unknown key name " + Quote(words[i]));
       c.keys.push_back(*k);
     }
   } else if (verb == "click" || verb == "press") {
     c.kind = verb == "click" ? ScriptCommand::Kind::Click : ScriptCommand::Kind::Press;
-    ParseCell(words, c);
+    if (!ParseCell(words, c))
+      return refuse(verb + " needs ROW (1-25) COL (1-80) and optionally right");
   } else if (verb == "wheel") {
     c.kind = ScriptCommand::Kind::Wheel;
     const bool turn = words.size() == 4 && (words[3] == "up" || words[3] == "down");
     auto row = turn ? ParseInt(words[1]) : std::nullopt;
     auto col = turn ? ParseInt(words[2]) : std::nullopt;
     if (!row || !col || *row < 1 || *row > 25 || *col < 1 || *col > 80)
-      throw ScriptError(number, "wheel needs ROW (1-25) COL (1-80) and up or down");
+      return refuse("wheel needs ROW (1-25) COL (1-80) and up or down");
     c.row = *row;
     c.col = *col;
     c.notches = words[3] == "up" ? 1 : -1;
   } else if (verb == "release") {
     c.kind = ScriptCommand::Kind::Release;
-    if (words.size() != 1) throw ScriptError(number, "release takes nothing more");
+    if (words.size() != 1) return refuse("release takes nothing more");
   } else if (verb == "wait") {
     c.kind = ScriptCommand::Kind::Wait;
     double s = -1;
@@ -165,12 +170,12 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number) {
     // A day at most: waits beyond any session's length would only take the
     // virtual clock where it can no longer count.
     if (!(s >= 0) || s > kLongestWait) {
-      throw ScriptError(
-          number, "wait needs SECONDS from 0 to " + std::to_string(static_cast<int>(kLongestWait)));
+      return refuse("wait needs SECONDS from 0 to " +
+                    std::to_string(static_cast<int>(kLongestWait)));
     }
     c.seconds = s;
   } else if (verb == "screen") {
-    if (words.size() != 3) throw ScriptError(number, "screen needs text|colors|png and FILE");
+    if (words.size() != 3) return refuse("screen needs text|colors|png and FILE");
     if (words[1] == "text") {
       c.kind = ScriptCommand::Kind::ScreenText;
     } else if (words[1] == "colors") {
@@ -178,20 +183,20 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, int number) {
     } else if (words[1] == "png") {
       c.kind = ScriptCommand::Kind::ScreenPng;
     } else {
-      throw ScriptError(number, "screen needs text, colors or png");
+      return refuse("screen needs text, colors or png");
     }
     c.file = words[2];
   } else {
-    throw ScriptError(number, "unknown command " + Quote(verb));
+    return refuse("unknown command " + Quote(verb));
   }
-  return c;
+  return std::optional(c);
 }
 
 }  // namespace
 
 KeyScriptReader::KeyScriptReader(std::unique_ptr<ByteSource> source) : source_(std::move(source)) {}
 
-std::optional<std::string> KeyScriptReader::ReadLine() {
+Result<std::optional<std::string>, ScriptFault> KeyScriptReader::ReadLine() {
   std::string line;
   bool any = false;
   for (;;) {
@@ -211,31 +216,37 @@ std::optional<std::string> KeyScriptReader::ReadLine() {
     // A CR of a CR LF line end does not count towards the length.
     const std::size_t length = line.size() - (!line.empty() && line.back() == '\r' ? 1 : 0);
     if (length > kMaxLineLength) {
-      throw ScriptError(line_ + 1, "line longer than " + std::to_string(kMaxLineLength) +
-                                       " characters: " + Quote(line));
+      return Fail(ScriptFault{line_ + 1, "line longer than " + std::to_string(kMaxLineLength) +
+                                             " characters: " + Quote(line)});
     }
     if (newline != std::string::npos) break;
   }
-  if (!any) return std::nullopt;
+  if (!any) return std::optional<std::string>();
   ++line_;
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+  return std::optional(line);
 }
 
-std::optional<ScriptCommand> KeyScriptReader::Next() {
-  while (const std::optional<std::string> line = ReadLine()) {
-    std::optional<ScriptCommand> c = ParseLine(*line, line_);
-    if (!c) continue;
-    if (c->kind == ScriptCommand::Kind::Press || c->kind == ScriptCommand::Kind::Click) {
-      if (held_) throw ScriptError(line_, "the button is still down: release it first");
-      held_ = c->kind == ScriptCommand::Kind::Press;
-    } else if (c->kind == ScriptCommand::Kind::Release) {
-      if (!held_) throw ScriptError(line_, "release needs a press before it");
+Result<std::optional<ScriptCommand>, ScriptFault> KeyScriptReader::Next() {
+  for (;;) {
+    auto line = ReadLine();
+    if (!line) return Fail(line.Why());
+    if (!*line) return std::optional<ScriptCommand>();
+    LineResult parsed = ParseLine(**line, line_);
+    if (!parsed || !*parsed) {
+      if (parsed) continue;
+      return parsed;
+    }
+    const ScriptCommand& c = **parsed;
+    if (c.kind == ScriptCommand::Kind::Press || c.kind == ScriptCommand::Kind::Click) {
+      if (held_) return Fail(ScriptFault{line_, "the button is still down: release it first"});
+      held_ = c.kind == ScriptCommand::Kind::Press;
+    } else if (c.kind == ScriptCommand::Kind::Release) {
+      if (!held_) return Fail(ScriptFault{line_, "release needs a press before it"});
       held_ = false;
     }
-    return c;
+    return parsed;
   }
-  return std::nullopt;
 }
 
 std::unique_ptr<ByteSource> OpenKeyScript(const std::string& path) {
@@ -279,11 +290,15 @@ KeyScriptReader KeyScriptFromText(std::string_view text) {
   return KeyScriptReader(std::make_unique<OwnedText>(text));
 }
 
-std::vector<ScriptCommand> ParseKeyScript(std::string_view text) {
+Result<std::vector<ScriptCommand>, ScriptFault> ParseKeyScript(std::string_view text) {
   KeyScriptReader reader = KeyScriptFromText(text);
   std::vector<ScriptCommand> commands;
-  while (auto c = reader.Next()) commands.push_back(std::move(*c));
-  return commands;
+  for (;;) {
+    auto c = reader.Next();
+    if (!c) return Fail(c.Why());
+    if (!*c) return commands;
+    commands.push_back(std::move(**c));
+  }
 }
 
 }  // namespace lobemap

@@ -18,13 +18,13 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/os/byte_source.h"
 #include "platform/pc/keys.h"
+#include "platform/result.h"
 
 namespace lobemap {
 
@@ -43,14 +43,12 @@ struct ScriptCommand {
   int line = 0;  // line number in the script, from 1
 };
 
-class ScriptError : public std::runtime_error {
- public:
-  ScriptError(int line, const std::string& message)
-      : std::runtime_error("script line " + std::to_string(line) + ": " + message), line_(line) {}
-  int Line() const { return line_; }
-
- private:
-  int line_;
+// Why a line of a script was refused.
+struct ScriptFault {
+  int line = 0;  // from 1
+  std::string message;
+  // "script line N: what is wrong".
+  std::string Text() const { return "script line " + std::to_string(line) + ": " + message; }
 };
 
 // The key a script names, or nothing when the name means no key.
@@ -66,13 +64,13 @@ class KeyScriptReader {
 
   explicit KeyScriptReader(std::unique_ptr<ByteSource> source);
   // The next command, or nothing at the end of the script (for now: the
-  // source is asked again at the next call). Throws ScriptError for a line it
-  // cannot understand.
-  std::optional<ScriptCommand> Next();
+  // source is asked again at the next call); the fault of a line it cannot
+  // understand.
+  Result<std::optional<ScriptCommand>, ScriptFault> Next();
 
  private:
   // The next line without its line end, or nothing at the end of the data.
-  std::optional<std::string> ReadLine();
+  Result<std::optional<std::string>, ScriptFault> ReadLine();
 
   std::unique_ptr<ByteSource> source_;
   std::string buffer_;
@@ -86,8 +84,8 @@ class KeyScriptReader {
 std::unique_ptr<ByteSource> OpenKeyScript(const std::string& path);
 // A reader of a script held in memory.
 KeyScriptReader KeyScriptFromText(std::string_view text);
-// Parses a whole script held in memory; throws ScriptError naming the first
-// line it cannot understand.
-std::vector<ScriptCommand> ParseKeyScript(std::string_view text);
+// Parses a whole script held in memory; the fault of the first line it
+// cannot understand.
+Result<std::vector<ScriptCommand>, ScriptFault> ParseKeyScript(std::string_view text);
 
 }  // namespace lobemap

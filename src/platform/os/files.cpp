@@ -169,14 +169,21 @@ bool Files::Exists(std::string_view path) const {
          ::fstatat(entry.Directory(), entry.Name().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-FileStatus Files::WriteFile(std::string_view path, std::string_view bytes) {
-  return WriteFileSafely(directory_, ExpandHome(path, home_), bytes, WriteMode::Replace,
-                         intercept_);
+namespace {
+WriteResult Written(FileStatus status) {
+  if (status == FileStatus::Ok) return {};
+  return Fail(status);
+}
+}  // namespace
+
+WriteResult Files::WriteFile(std::string_view path, std::string_view bytes) {
+  return Written(
+      WriteFileSafely(directory_, ExpandHome(path, home_), bytes, WriteMode::Replace, intercept_));
 }
 
-FileStatus Files::WriteNewFile(std::string_view path, std::string_view bytes) {
-  return WriteFileSafely(directory_, ExpandHome(path, home_), bytes, WriteMode::CreateNew,
-                         intercept_);
+WriteResult Files::WriteNewFile(std::string_view path, std::string_view bytes) {
+  return Written(WriteFileSafely(directory_, ExpandHome(path, home_), bytes, WriteMode::CreateNew,
+                                 intercept_));
 }
 
 void Files::SimulateWriteFailure(std::optional<FileStatus> status) {

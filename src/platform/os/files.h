@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "platform/os/byte_source.h"
+#include "platform/result.h"
 
 namespace lobemap {
 
 // What went wrong with a file operation, in the system's terms; each caller
-// turns it into its own error number.
+// turns it into its own error number. Ok only where a status is kept whatever
+// happened (a hard copy's, the engine's output); writers give a WriteResult.
 enum class FileStatus {
   Ok,
   NotFound,
@@ -28,6 +30,13 @@ enum class FileStatus {
   Exists,      // a new file was asked for and the name is taken
   Other
 };
+
+// What a writer gives back: written, or the reason it was not.
+using WriteResult = Result<void, FileStatus>;
+// The reason a write failed, or Ok.
+inline FileStatus StatusOf(const WriteResult& result) {
+  return result ? FileStatus::Ok : result.Why();
+}
 
 class Files {
  public:
@@ -63,10 +72,10 @@ class Files {
   // the file it names; a target that is not a regular file is refused. A
   // replaced file keeps its permission bits; a new one gets those of the
   // process's file-creation mask.
-  FileStatus WriteFile(std::string_view path, std::string_view bytes);
+  WriteResult WriteFile(std::string_view path, std::string_view bytes);
   // The same for a file that must not exist yet: Exists when the name is
   // taken, also when it is taken by another process during the write.
-  FileStatus WriteNewFile(std::string_view path, std::string_view bytes);
+  WriteResult WriteNewFile(std::string_view path, std::string_view bytes);
 
   // Makes the next writes fail with `status` once their temporary file exists
   // (tests of the error paths; the disk-full and no-permission cases cannot

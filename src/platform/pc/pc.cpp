@@ -229,7 +229,7 @@ Pc::HardCopyResult Pc::HardCopy() {
   for (int n = 1; n <= 9999; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "LOBE%04d.PNG", n);
-    const FileStatus status = files_.WriteNewFile(name, png);
+    const FileStatus status = StatusOf(files_.WriteNewFile(name, png));
     if (status == FileStatus::Ok) return {status, name};
     if (status != FileStatus::Exists) return {status, {}};
   }

@@ -14,13 +14,9 @@
 #include "platform/pc/front_end.h"
 #include "platform/pc/keys.h"
 #include "platform/pc/text_screen.h"
+#include "platform/program_exit.h"
 
 namespace lobemap {
-
-// Thrown to end the program (the farewell screen, the end of a key script).
-struct ProgramExit {
-  int status = 0;
-};
 
 struct MouseState {
   int row = 1, col = 1;  // text cell (text mode)

@@ -127,8 +127,8 @@ std::string Encode(const Image& image, const std::vector<std::uint8_t>* alpha) {
   return out;
 }
 
-FileStatus WriteEncoded(Files& files, std::string_view path, const std::string& bytes) {
-  if (bytes.empty()) return FileStatus::BadName;
+WriteResult WriteEncoded(Files& files, std::string_view path, const std::string& bytes) {
+  if (bytes.empty()) return Fail(FileStatus::BadName);
   return files.WriteFile(path, bytes);
 }
 
@@ -141,12 +141,12 @@ std::string EncodePngWithAlpha(const Image& image, const std::vector<std::uint8_
   return Encode(image, &alpha);
 }
 
-FileStatus WritePng(Files& files, std::string_view path, const Image& image) {
+WriteResult WritePng(Files& files, std::string_view path, const Image& image) {
   return WriteEncoded(files, path, EncodePng(image));
 }
 
-FileStatus WritePngWithAlpha(Files& files, std::string_view path, const Image& image,
-                             const std::vector<std::uint8_t>& alpha) {
+WriteResult WritePngWithAlpha(Files& files, std::string_view path, const Image& image,
+                              const std::vector<std::uint8_t>& alpha) {
   return WriteEncoded(files, path, EncodePngWithAlpha(image, alpha));
 }
 

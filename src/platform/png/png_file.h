@@ -18,8 +18,8 @@ std::string EncodePngWithAlpha(const Image& image, const std::vector<std::uint8_
 
 // Writes the image as a PNG file through `files` (replacing the target as
 // every write does); BadName for an image that cannot be encoded.
-FileStatus WritePng(Files& files, std::string_view path, const Image& image);
-FileStatus WritePngWithAlpha(Files& files, std::string_view path, const Image& image,
-                             const std::vector<std::uint8_t>& alpha);
+WriteResult WritePng(Files& files, std::string_view path, const Image& image);
+WriteResult WritePngWithAlpha(Files& files, std::string_view path, const Image& image,
+                              const std::vector<std::uint8_t>& alpha);
 
 }  // namespace lobemap
