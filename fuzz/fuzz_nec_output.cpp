@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lobemap::NecFile file = lobemap::ReadNecFile(source, {});
     if (lobemap::PlotNecBlock(file, polarization, std::nullopt, pattern, set).empty()) {
       // The other cut, where there is one, must fill the set as well.
-      lobemap::ShowCut(pattern, lobemap::CutPlane::Azimuth, set);
-      lobemap::ShowCut(pattern, lobemap::CutPlane::Elevation, set);
+      lobemap::ShowCut(pattern, lobemap::Plane::kE, set);
+      lobemap::ShowCut(pattern, lobemap::Plane::kH, set);
     }
   } catch (const lobemap::RunTimeError&) {
     // The program's own failure (a frequency of 0, a number out of range).

@@ -33,9 +33,9 @@ NecChoice NecChoiceOptions(const Arguments& a) {
   }
   if (const auto cut = a.Value("--cut")) {
     if (*cut == "el") {
-      choice.cut = CutPlane::Elevation;
+      choice.cut = Plane::kH;
     } else if (*cut == "az") {
-      choice.cut = CutPlane::Azimuth;
+      choice.cut = Plane::kE;
     } else {
       throw UsageError("--cut: '" + *cut + "' is not el or az");
     }

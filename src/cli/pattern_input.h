@@ -22,7 +22,7 @@ Polarization PolarizationOption(const std::string& value);
 // that offer both; the program's choice without it).
 struct NecChoice {
   std::optional<double> mhz;
-  std::optional<CutPlane> cut;
+  std::optional<Plane> cut;
 };
 inline constexpr OptionRule kFreqOption{"--freq", true};
 inline constexpr OptionRule kCutOption{"--cut", true};

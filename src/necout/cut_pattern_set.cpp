@@ -87,7 +87,7 @@ void FillFromCut(const NecOutputHeader& header, const Solution& block, const Pat
                   RoundedToHundredths(p.TotalGain)};
   }
 
-  set.Plane = cut.Plane == CutPlane::Azimuth ? Plane::kE : Plane::kH;
+  set.Plane = cut.Plane;
 
   bool found_max = false;
   std::size_t max_printed_at = 0;

@@ -17,7 +17,7 @@ std::string NoGainIn(const Solution& solution, Polarization polarization) {
 }  // namespace
 
 std::string PlotNecBlock(const NecFile& file, Polarization polarization,
-                         std::optional<CutPlane> wanted, NecPattern& pattern, PatternSet& set) {
+                         std::optional<Plane> wanted, NecPattern& pattern, PatternSet& set) {
   if (!file.Problem.empty()) return file.Problem;
   if (!file.ChoiceProblem.empty()) return file.ChoiceProblem;
   PatternCuts cuts = CutsOf(file.Block, polarization);
@@ -28,16 +28,15 @@ std::string PlotNecBlock(const NecFile& file, Polarization polarization,
   pattern.Facts = file.Block;
   pattern.Cuts = std::move(cuts);
   pattern.Polarization = polarization;
-  CutPlane plane = file.Block.Environment.Ground == GroundKind::FreeSpace ? CutPlane::Azimuth
-                                                                          : CutPlane::Elevation;
+  Plane plane = file.Block.Environment.Ground == GroundKind::FreeSpace ? Plane::kE : Plane::kH;
   if (wanted) {
     plane = *wanted;
   } else if (!pattern.Offers(plane)) {
-    plane = plane == CutPlane::Azimuth ? CutPlane::Elevation : CutPlane::Azimuth;
+    plane = plane == Plane::kE ? Plane::kH : Plane::kE;
   }
   if (!ShowCut(pattern, plane, set)) {
-    return plane == CutPlane::Azimuth ? "the pattern has no azimuth cut"
-                                      : "the pattern has no elevation cut";
+    return plane == Plane::kE ? "the pattern has no azimuth cut"
+                              : "the pattern has no elevation cut";
   }
   return {};
 }
@@ -45,9 +44,8 @@ std::string PlotNecBlock(const NecFile& file, Polarization polarization,
 std::string ShowPolarization(NecPattern& pattern, Polarization polarization, PatternSet& set) {
   if (const std::string why = NoGainIn(pattern.Facts, polarization); !why.empty()) return why;
   PatternCuts cuts = CutsOf(pattern.Facts, polarization);
-  const CutPlane shown = pattern.Shown;
-  const bool has =
-      shown == CutPlane::Elevation ? cuts.Elevation.has_value() : cuts.Azimuth.has_value();
+  const Plane shown = pattern.Shown;
+  const bool has = shown == Plane::kH ? cuts.Elevation.has_value() : cuts.Azimuth.has_value();
   if (!has) return "The pattern has no such cut";
   pattern.Cuts = std::move(cuts);
   pattern.Polarization = polarization;
@@ -55,10 +53,9 @@ std::string ShowPolarization(NecPattern& pattern, Polarization polarization, Pat
   return {};
 }
 
-bool ShowCut(NecPattern& pattern, CutPlane plane, PatternSet& set) {
+bool ShowCut(NecPattern& pattern, Plane plane, PatternSet& set) {
   if (!pattern.Offers(plane)) return false;
-  const PatternCut& cut =
-      plane == CutPlane::Elevation ? *pattern.Cuts.Elevation : *pattern.Cuts.Azimuth;
+  const PatternCut& cut = plane == Plane::kH ? *pattern.Cuts.Elevation : *pattern.Cuts.Azimuth;
   // What the program resets before it reads a NEC output file; the name of
   // the file stays.
   const std::string name = set.SlotFileName(1);

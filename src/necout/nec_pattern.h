@@ -17,10 +17,10 @@ struct NecPattern {
   Solution Facts;  // the solution plotted, with its points
   PatternCuts Cuts;
   lobemap::Polarization Polarization = lobemap::Polarization::kTotal;
-  CutPlane Shown = CutPlane::Elevation;
+  Plane Shown = Plane::kH;
 
-  bool Offers(CutPlane plane) const {
-    return plane == CutPlane::Elevation ? Cuts.Elevation.has_value() : Cuts.Azimuth.has_value();
+  bool Offers(Plane plane) const {
+    return plane == Plane::kH ? Cuts.Elevation.has_value() : Cuts.Azimuth.has_value();
   }
 };
 
@@ -29,11 +29,11 @@ struct NecPattern {
 // or by default the elevation cut over ground and the azimuth cut in free
 // space. Returns why it cannot, or an empty text.
 std::string PlotNecBlock(const NecFile& file, Polarization polarization,
-                         std::optional<CutPlane> wanted, NecPattern& pattern, PatternSet& set);
+                         std::optional<Plane> wanted, NecPattern& pattern, PatternSet& set);
 
 // Fills the pattern set with the other offered cut; false when `plane` is
 // not offered.
-bool ShowCut(NecPattern& pattern, CutPlane plane, PatternSet& set);
+bool ShowCut(NecPattern& pattern, Plane plane, PatternSet& set);
 
 // Reads the pattern's cuts again with another gain column and fills the set
 // with the cut shown; returns why it cannot (a column with no gain at all),

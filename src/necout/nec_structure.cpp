@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-namespace lobemap {
+#include "core/angles.h"
 
-namespace {
-constexpr double kDegreesPerRadian = 57.29577951308232;
-}  // namespace
+namespace lobemap {
 
 Segment SegmentFromCentre(int number, int tag, Point3 centre, double length, double alpha_deg,
                           double beta_deg, double radius) {
-  const double a = alpha_deg / kDegreesPerRadian, b = beta_deg / kDegreesPerRadian;
+  const double a = alpha_deg / kDegreesPerRadianExact, b = beta_deg / kDegreesPerRadianExact;
   const Point3 half{length / 2 * std::cos(a) * std::cos(b), length / 2 * std::cos(a) * std::sin(b),
                     length / 2 * std::sin(a)};
   Segment s;

@@ -37,19 +37,18 @@ std::optional<PatternCut> AsPrinted(const Solution& block) {
   PatternCut cut;
   cut.AsPrinted = true;
   // Two rows of one theta make an azimuth cut, as the program always took it.
-  cut.Plane = points[1].Theta == points[2].Theta ? CutPlane::Azimuth : CutPlane::Elevation;
+  cut.Plane = points[1].Theta == points[2].Theta ? Plane::kE : Plane::kH;
   // Rows beyond theta 180 repeat the circle, and a ring of negative theta
   // lies on the opposite azimuths: such tables are folded instead.
   const bool folds = std::any_of(points.begin(), points.end(), [&](const PatternPoint& p) {
-    return cut.Plane == CutPlane::Elevation ? std::fabs(p.Theta) > 180
-                                            : p.Theta < 0 || p.Theta > 180;
+    return cut.Plane == Plane::kH ? std::fabs(p.Theta) > 180 : p.Theta < 0 || p.Theta > 180;
   });
   if (folds) return std::nullopt;
   cut.Points = points;
   cut.FileIndex.resize(points.size());
   std::iota(cut.FileIndex.begin(), cut.FileIndex.end(), std::size_t{0});
   for (const PatternPoint& p : points) {
-    cut.AnglesDeg.push_back(cut.Plane == CutPlane::Azimuth ? p.Phi : 90 - p.Theta);
+    cut.AnglesDeg.push_back(cut.Plane == Plane::kE ? p.Phi : 90 - p.Theta);
   }
   cut.ElevationDeg = 90 - FoldedPoint(points[0]).ThetaDeg;
   cut.AzimuthDeg = points[0].Phi;
@@ -61,10 +60,10 @@ struct Angled {
   std::size_t index;  // in the block, so that equal angles keep file order
 };
 
-PatternCut Build(CutPlane plane, std::vector<Angled> angled, const Solution& block) {
+PatternCut Build(Plane plane, std::vector<Angled> angled, const Solution& block) {
   // Elevation cuts run from behind to the front, azimuth cuts by phi.
   std::stable_sort(angled.begin(), angled.end(), [&](const Angled& a, const Angled& b) {
-    return plane == CutPlane::Elevation ? a.angle > b.angle : a.angle < b.angle;
+    return plane == Plane::kH ? a.angle > b.angle : a.angle < b.angle;
   });
   PatternCut cut;
   cut.Plane = plane;
@@ -125,7 +124,7 @@ std::optional<PatternCut> ElevationCut(const Solution& block, const std::vector<
       }
       if (full_circle || (angle >= 0 && angle <= 180)) angled.push_back({angle, i});
     }
-    PatternCut cut = Build(CutPlane::Elevation, angled, block);
+    PatternCut cut = Build(Plane::kH, angled, block);
     if (cut.Points.size() < kMinCutPoints) continue;
     // The azimuth of the half plane in front, where the maximum is.
     cut.AzimuthDeg = SameAngle(wanted, max.PhiDeg) ? plane : plane + 180;
@@ -160,7 +159,7 @@ std::optional<PatternCut> AzimuthCut(const Solution& block, const std::vector<Di
     for (std::size_t i = 0; i < dirs.size(); ++i) {
       if (SameAngle(dirs[i].ThetaDeg, theta)) angled.push_back({dirs[i].PhiDeg, i});
     }
-    PatternCut cut = Build(CutPlane::Azimuth, angled, block);
+    PatternCut cut = Build(Plane::kE, angled, block);
     if (cut.Points.size() < kMinCutPoints) continue;
     CloseCircle(cut);
     cut.ElevationDeg = 90 - theta;
@@ -184,7 +183,7 @@ PatternCuts CutsOf(const Solution& block, Polarization polarization) {
   if (!cuts.Problem.empty()) return cuts;
   if (block.Tables.size() == 1) {
     if (auto cut = AsPrinted(block)) {
-      (cut->Plane == CutPlane::Azimuth ? cuts.Azimuth : cuts.Elevation) = std::move(cut);
+      (cut->Plane == Plane::kE ? cuts.Azimuth : cuts.Elevation) = std::move(cut);
       return cuts;
     }
   }

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/plane.h"
 #include "necout/nec_output.h"
 #include "necout/polarization.h"
 
 namespace lobemap {
 
-enum class CutPlane { Elevation, Azimuth };
-
 struct PatternCut {
-  CutPlane Plane = CutPlane::Elevation;
+  lobemap::Plane Plane = lobemap::Plane::kH;  // kE: an azimuth cut, kH: an elevation cut
   // The points in drawing order with their plot angles in degrees: an
   // elevation cut runs from 180 (behind, on the ground) to 0 (in front),
   // 90 - theta, and in free space on round the circle from 270 (below,

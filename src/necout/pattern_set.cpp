@@ -1,11 +1,11 @@
 #include "necout/pattern_set.h"
 
+#include "core/angles.h"
 #include "core/run_time_error.h"
 
 namespace lobemap {
 
 namespace {
-constexpr double kDegreesPerRadian = 57.29577951;
 
 int CheckSlot(int slot) {
   if (slot < 0 || slot > PatternSet::kLastSlot) throw RunTimeError(error::kSubscriptOutOfRange);

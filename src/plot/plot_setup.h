@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/angles.h"
 #include "core/date_time.h"
 #include "necout/figures.h"
 #include "necout/nec_output.h"
 #include "necout/pattern_set.h"
-#include "platform/pc/pc.h"
 #include "plot/file_kind.h"
 
 namespace lobemap {
@@ -18,7 +18,6 @@ namespace lobemap {
 // Pi as the program has always used it: 180 / 57.29577951, so a row angle of
 // exactly 180 degrees compares equal to it.
 inline constexpr double kPlotPi = 3.1415926537588;
-inline constexpr double kDegreesPerRadian = 57.29577951;
 
 inline constexpr int kPlotTitleColor = 12;
 inline constexpr int kGridColor = 11;

@@ -12,7 +12,6 @@
 #include "core/date_time.h"
 #include "necout/figures.h"
 #include "platform/pc/canvas.h"
-#include "platform/pc/pc.h"
 
 namespace lobemap {
 

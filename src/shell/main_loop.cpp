@@ -60,7 +60,7 @@ void SetPlotType(Program& p, PlotType type) {
 // switches to the other one at once; a single cut keeps the plane it was read
 // as. Otherwise the plane only changes the shape.
 void SetPlane(Program& p, Plane plane) {
-  const CutPlane cut = plane == Plane::kE ? CutPlane::Azimuth : CutPlane::Elevation;
+  const Plane cut = plane == Plane::kE ? Plane::kE : Plane::kH;
   const bool nec = NecOnShow(p);
   if (nec && p.nec.Offers(cut) && p.nec.Shown != cut) {
     ShowCut(p.nec, cut, p.pattern);

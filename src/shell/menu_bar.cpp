@@ -98,7 +98,7 @@ bool NecOnShow(const Program& p) {
   const FileKind kind = p.state.FileKind;
   return !p.state.CurrentFileName.empty() &&
          (kind == FileKind::kNecOutput || kind == FileKind::kPlotData) &&
-         (p.nec.Offers(CutPlane::Azimuth) || p.nec.Offers(CutPlane::Elevation));
+         (p.nec.Offers(Plane::kE) || p.nec.Offers(Plane::kH));
 }
 
 bool PlotTypeOffered(const Program& p, PlotType type) {
@@ -123,10 +123,8 @@ void MarkPlane(Program& p) {
   p.state.PlaneLetter = plane;
   // A NEC output file on show offers only the cuts it has.
   if (!NecOnShow(p)) return;
-  if (!p.nec.Offers(CutPlane::Azimuth))
-    p.tk.SetCommandState(MenuCommand(Plane::kE), ItemState::kGrey);
-  if (!p.nec.Offers(CutPlane::Elevation))
-    p.tk.SetCommandState(MenuCommand(Plane::kH), ItemState::kGrey);
+  if (!p.nec.Offers(Plane::kE)) p.tk.SetCommandState(MenuCommand(Plane::kE), ItemState::kGrey);
+  if (!p.nec.Offers(Plane::kH)) p.tk.SetCommandState(MenuCommand(Plane::kH), ItemState::kGrey);
 }
 
 void MarkMonitor(Program& p) {

@@ -36,7 +36,7 @@ int Toolkit::ShowAlert(AlertStyle style, std::string_view text, Area area,
 
   const ScreenRegion saved = SaveBoxArea(screen, top - 1, left - 1, bottom + 1, right + 1);
   FillBox(screen, top - 1, left - 1, bottom + 1, right + 1, kFore, kBack);
-  DrawBox(screen, top - 1, left - 1, bottom + 1, right + 1, BoxLine::kDouble, kFore, kBack);
+  DrawBox(screen, top - 1, left - 1, bottom + 1, right + 1, Border::kDouble, kFore, kBack);
   CastShadow(screen, top - 1, left - 1, bottom + 1, right + 1);
   // Only buttons here: no text cursor over the box (it comes back with the
   // saved area).

@@ -47,8 +47,8 @@ class Toolkit::ListRun {
 
     saved_ = SaveBoxArea(screen_, top_ - 1, left_ - 1, bottom_ + 1, right_ + 1);
     FillBox(screen_, top_ - 1, left_ - 1, bottom_ + 1, right_ + 1, kFore, kBack);
-    DrawBox(screen_, top_ - 1, left_ - 1, bottom_ + 1, right_ + 1, BoxLine::kDouble, kFore, kBack);
-    DrawBox(screen_, top_, left_, bottom_ - 1, right_, BoxLine::kSingle, kFore, kBack);
+    DrawBox(screen_, top_ - 1, left_ - 1, bottom_ + 1, right_ + 1, Border::kDouble, kFore, kBack);
+    DrawBox(screen_, top_, left_, bottom_ - 1, right_, Border::kSingle, kFore, kBack);
     CastShadow(screen_, top_ - 1, left_ - 1, bottom_ + 1, right_ + 1);
     screen_.SetCursorVisible(false);
 

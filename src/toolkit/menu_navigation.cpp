@@ -63,7 +63,7 @@ Toolkit::PullDown Toolkit::OpenPullDown(int menu, ScreenRegion& saved) {
   pd.bottom = kPullDownTop + count + 1;
   saved = SaveBoxArea(screen, kPullDownTop, pd.left, pd.bottom, pd.right);
   FillBox(screen, kPullDownTop, pd.left, pd.bottom, pd.right, colors_.text, colors_.back);
-  DrawBox(screen, kPullDownTop, pd.left, pd.bottom, pd.right, BoxLine::kSingle, colors_.text,
+  DrawBox(screen, kPullDownTop, pd.left, pd.bottom, pd.right, Border::kSingle, colors_.text,
           colors_.back);
   for (int i = 1; i <= kItems; ++i)
     if (pd.rows[static_cast<std::size_t>(i)] != 0) DrawPullDownItem(menu, i, pd, false);
@@ -77,7 +77,7 @@ void Toolkit::DrawPullDownItem(int menu, int item, const PullDown& pd, bool sele
   const MenuItem& entry = ItemAt(menu, item);
   TextScreen& screen = pc_.Text();
   if (entry.IsSeparator()) {
-    DrawJoinedRule(screen, row, pd.left, pd.right, BoxLine::kSingle, colors_.text, colors_.back);
+    DrawJoinedRule(screen, row, pd.left, pd.right, Border::kSingle, colors_.text, colors_.back);
     return;
   }
   const bool grey = entry.state == ItemState::kGrey;

@@ -45,10 +45,10 @@ void ScreenRegion::Restore(TextScreen& screen) const {
   cursor_.Restore(screen);
 }
 
-void DrawBox(TextScreen& screen, int top, int left, int bottom, int right, BoxLine line, int fore,
+void DrawBox(TextScreen& screen, int top, int left, int bottom, int right, Border line, int fore,
              int back) {
-  if (line == BoxLine::kNone || bottom < top || right < left) return;
-  const LineSet& s = line == BoxLine::kDouble ? kDouble : kSingle;
+  if (line == Border::kNone || bottom < top || right < left) return;
+  const LineSet& s = line == Border::kDouble ? kDouble : kSingle;
   for (int c = left + 1; c < right; ++c) {
     screen.Put(top, c, s.horizontal, fore, back);
     screen.Put(bottom, c, s.horizontal, fore, back);
@@ -63,15 +63,15 @@ void DrawBox(TextScreen& screen, int top, int left, int bottom, int right, BoxLi
   screen.Put(bottom, right, s.bottom_right, fore, back);
 }
 
-void DrawJoinedRule(TextScreen& screen, int row, int left, int right, BoxLine frame, int fore,
+void DrawJoinedRule(TextScreen& screen, int row, int left, int right, Border frame, int fore,
                     int back) {
   for (int c = left + 1; c < right; ++c) screen.Put(row, c, kSingleHorizontal, fore, back);
-  if (frame == BoxLine::kNone) {
+  if (frame == Border::kNone) {
     screen.Put(row, left, kSingleHorizontal, fore, back);
     screen.Put(row, right, kSingleHorizontal, fore, back);
     return;
   }
-  const LineSet& s = frame == BoxLine::kDouble ? kDouble : kSingle;
+  const LineSet& s = frame == Border::kDouble ? kDouble : kSingle;
   screen.Put(row, left, s.join_left, fore, back);
   screen.Put(row, right, s.join_right, fore, back);
 }

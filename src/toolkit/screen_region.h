@@ -34,14 +34,15 @@ class ScreenRegion {
   CursorState cursor_;
 };
 
-enum class BoxLine { kNone, kSingle, kDouble };
+// The line a box or a window is framed with, numbered as the program numbers them.
+enum class Border : int { kNone = 0, kSingle = 1, kDouble = 2 };
 
 // Frame on rows top..bottom, columns left..right (the corners included).
-void DrawBox(TextScreen& screen, int top, int left, int bottom, int right, BoxLine line, int fore,
+void DrawBox(TextScreen& screen, int top, int left, int bottom, int right, Border line, int fore,
              int back);
 // A horizontal line on `row` from column left to right whose ends join a
 // frame of the given kind (the end cells become T pieces).
-void DrawJoinedRule(TextScreen& screen, int row, int left, int right, BoxLine frame, int fore,
+void DrawJoinedRule(TextScreen& screen, int row, int left, int right, Border frame, int fore,
                     int back);
 void FillBox(TextScreen& screen, int top, int left, int bottom, int right, int fore, int back);
 // Writes text from (row, col), at most max_cells characters (negative: no limit).

@@ -68,9 +68,6 @@ struct Area {
   int top = 1, left = 1, bottom = 1, right = 1;
 };
 
-// Line of a window's frame, numbered as the program numbers them.
-enum class Border : int { kNone = 0, kSingle = 1, kDouble = 2 };
-
 // Colours of a window: its text, its frame and background, and the default
 // button; and its frame line.
 struct WindowStyle {

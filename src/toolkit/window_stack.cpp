@@ -7,20 +7,6 @@
 
 namespace lobemap {
 
-namespace {
-BoxLine BorderLine(Border border) {
-  switch (border) {
-    case Border::kNone:
-      return BoxLine::kNone;
-    case Border::kDouble:
-      return BoxLine::kDouble;
-    case Border::kSingle:
-      break;
-  }
-  return BoxLine::kSingle;
-}
-}  // namespace
-
 Toolkit::Toolkit(Pc& pc) : pc_(pc) {}
 
 void Toolkit::InitWindows() {
@@ -60,7 +46,7 @@ void Toolkit::OpenWindow(int handle, Area area, const WindowStyle& style, std::s
   const int ft = w.top - 1, fl = w.left - 1, fb = w.bottom + 1, fr = w.right + 1;
   w.saved = SaveBoxArea(screen, ft, fl, fb, fr);
   FillBox(screen, ft, fl, fb, fr, fore, back);
-  DrawBox(screen, ft, fl, fb, fr, BorderLine(w.border), fore, back);
+  DrawBox(screen, ft, fl, fb, fr, w.border, fore, back);
   if (!title.empty()) {
     const std::string shown = " " + std::string(title) + " ";
     const int width = fr - fl - 1;
@@ -109,14 +95,13 @@ void Toolkit::PrintInWindow(PrintMode mode, std::string_view text) {
 
 void Toolkit::DrawWindowRule(int row) {
   Window& w = Current();
-  DrawJoinedRule(pc_.Text(), w.top + row - 1, w.left - 1, w.right + 1, BorderLine(w.border), w.fore,
-                 w.back);
+  DrawJoinedRule(pc_.Text(), w.top + row - 1, w.left - 1, w.right + 1, w.border, w.fore, w.back);
 }
 
 void Toolkit::DrawWindowFrame(int top, int left, int bottom, int right) {
   Window& w = Current();
   DrawBox(pc_.Text(), w.top + top - 1, w.left + left - 1, w.top + bottom - 1, w.left + right - 1,
-          BoxLine::kSingle, w.fore, w.back);
+          Border::kSingle, w.fore, w.back);
 }
 
 }  // namespace lobemap

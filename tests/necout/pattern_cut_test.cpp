@@ -36,7 +36,7 @@ void ExpectCut(const std::optional<PatternCut>& cut, const CutExpectation& want,
   ASSERT_EQ(cut->AnglesDeg.size(), cut->Points.size()) << what;
   EXPECT_DOUBLE_EQ(cut->AnglesDeg.front(), want.first_angle) << what;
   EXPECT_DOUBLE_EQ(cut->AnglesDeg.back(), want.last_angle) << what;
-  EXPECT_DOUBLE_EQ(cut->Plane == CutPlane::Azimuth ? cut->ElevationDeg : cut->AzimuthDeg,
+  EXPECT_DOUBLE_EQ(cut->Plane == Plane::kE ? cut->ElevationDeg : cut->AzimuthDeg,
                    want.elevation_or_azimuth)
       << what;
   EXPECT_EQ(cut->ThroughMaximum, want.through_maximum) << what;
@@ -72,11 +72,11 @@ TEST(PatternCut, TwoTablesGiveTheNearestSweepWhereNoneCrossesTheMaximum) {
   // The plot's label says where the azimuth cut lies: 10 degrees up.
   NecPattern pattern;
   PatternSet set;
-  ASSERT_EQ(PlotNecBlock(file, Polarization::kTotal, CutPlane::Azimuth, pattern, set), "");
+  ASSERT_EQ(PlotNecBlock(file, Polarization::kTotal, Plane::kE, pattern, set), "");
   EXPECT_EQ(set.Plane, Plane::kE);
   EXPECT_EQ(set.MaxAngle, 10);
   EXPECT_EQ(set.RowCount(), 37);
-  ASSERT_TRUE(ShowCut(pattern, CutPlane::Elevation, set));
+  ASSERT_TRUE(ShowCut(pattern, Plane::kH, set));
   EXPECT_EQ(set.Plane, Plane::kH);
   EXPECT_EQ(set.MaxAngle, 2);
   EXPECT_DOUBLE_EQ(set.MaxGain, 5.16);

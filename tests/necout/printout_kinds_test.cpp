@@ -62,7 +62,7 @@ struct Plotted {
 };
 
 Plotted Plot(const std::string& text, const BlockChoice& choice = {},
-             std::optional<CutPlane> cut = std::nullopt,
+             std::optional<Plane> cut = std::nullopt,
              Polarization polarization = Polarization::kTotal) {
   Plotted p;
   p.set.ResetOverlay();
@@ -341,13 +341,13 @@ TEST_F(PrintoutKinds, FreeSpaceCutsAreWholeCircles) {
                          "GW2,11,0,-5.12064,-2.5908,0,5.12064,-2.5908,.0127\n"
                          "GW3,11,0,-4.8768,-5.1816,0,4.8768,-5.1816,.0127\nGE0\n"
                          "FR0,1,0,0,14.2\nEX0,2,6,0,1,0\nRP0,37,37,1000,0,0,5,10\n"));
-  const Plotted el = Plot(down, {}, CutPlane::Elevation);
+  const Plotted el = Plot(down, {}, Plane::kH);
   ASSERT_EQ(el.problem, "");
   EXPECT_DOUBLE_EQ(el.set.MaxGain, *SweepOf(down).Sweep[0].GainDbi);
   EXPECT_EQ(el.set.MaxAngle, -90);
   EXPECT_TRUE(HasLabel(el.set, "AT ELEVATION -90.0 DEG"));
   // Over ground the elevation cut stays the upper half.
-  const Plotted ground = Plot(ReadFixtureFile("classic2/GROUNDFU.OUT"), {}, CutPlane::Elevation);
+  const Plotted ground = Plot(ReadFixtureFile("classic2/GROUNDFU.OUT"), {}, Plane::kH);
   ASSERT_EQ(ground.problem, "");
   EXPECT_FALSE(LeavesUpperHalf(ground.set));
 }
