@@ -49,6 +49,7 @@ void BM_PolarPlot(benchmark::State& state) {
   PatternSet set = YagiPattern(curves);
   const PlotContext context = Context(mode, curves > 1);
   Canvas canvas(mode);
+  AdjustOverlayGround(set, context);
   for (auto _ : state) {
     canvas.Clear();
     DrawPolarPlotOnto(canvas, set, context);

@@ -127,6 +127,7 @@ void RunRenderCommand(const std::vector<std::string>& args, Files& files, const 
   Canvas canvas(context.GraphicsMode);
   try {
     if (context.PlotType == PlotType::kPolar) {
+      AdjustOverlayGround(set, context);
       DrawPolarPlotOnto(canvas, set, context);
     } else {
       RectangularPlot(canvas, set, context).Draw();

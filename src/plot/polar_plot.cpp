@@ -137,11 +137,10 @@ std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext&
   return labels;
 }
 
-void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& context) {
+void DrawPolarPlotOnto(Canvas& canvas, const PatternSet& set, const PlotContext& context) {
   const ModeMetrics m = MetricsForMode(canvas.Mode());
   const double vscale = m.VScale;
 
-  AdjustOverlayGround(set, context);
   for (const PlotLabel& label : PolarPlotLabels(set, context, canvas.Mode())) {
     DrawGraphText(canvas, label.text, label.col, label.row);
   }

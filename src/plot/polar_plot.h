@@ -36,7 +36,7 @@ struct PlotLabel {
 std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext& context, int mode);
 
 // Draws the whole polar plot onto a cleared canvas of the context's mode:
-// the ground adjustment, texts, grid, curves and title.
-void DrawPolarPlotOnto(Canvas& canvas, PatternSet& set, const PlotContext& context);
+// texts, grid, curves and title, of the pattern as AdjustOverlayGround left it.
+void DrawPolarPlotOnto(Canvas& canvas, const PatternSet& set, const PlotContext& context);
 
 }  // namespace lobemap

@@ -50,7 +50,7 @@ PlotEnd Ended(PlotExit exit, const std::optional<FiguresBox>& box) {
 
 PlotEnd ShowPolarPlot(Pc& pc, PatternSet& set, PlotContext context,
                       const HardCopyDone& hard_copy_done, const PlotSteps& steps) {
-  if (context.GraphicsMode == 0) AdjustOverlayGround(set, context);
+  AdjustOverlayGround(set, context);
   EnterGraphics(pc, context);
   context.Now = PlotTime(pc);
   DrawPolarPlotOnto(pc.Graphics(), set, context);

@@ -47,6 +47,7 @@ int PixelAt(const Canvas& canvas, Point p) { return canvas.GetPixel(p.x, p.y); }
 
 Canvas Draw(PatternSet& set, const PlotContext& context) {
   Canvas canvas(context.GraphicsMode);
+  AdjustOverlayGround(set, context);
   DrawPolarPlotOnto(canvas, set, context);
   return canvas;
 }
