@@ -9,7 +9,7 @@ set -eu
 cd "$(dirname "$0")/.."
 top=$(pwd)
 picture=""
-run="--test-reporter=spec --test tests/web/page_test.js"
+run="--test tests/web/page_test.js"
 if [ "${1:-}" = "--picture" ]; then picture=$(realpath -m "$2"); fi
 if [ "${1:-}" = "--bench" ]; then run="bench/web_page.js"; fi
 
