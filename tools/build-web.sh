@@ -59,7 +59,7 @@ fi
 
 # --- the engine: nec2c as a module a Web Worker runs
 nec="$src/nec2c"
-if [ ! -f "$out/deps/nec2c.wasm" ] || [ web/engine-worker.js -nt "$out/deps/nec2c.wasm" ]; then
+if [ ! -f "$out/deps/nec2c.wasm" ]; then
   version=$(sed -n 's/^AC_INIT(\[*[a-z0-9]*\]*, *\[*\([0-9.]*\).*/\1/p' "$nec/configure.ac")
   emcc -O2 -w "$nec"/*.c "-DPACKAGE_STRING=\"nec2c ${version:-1.3}\"" \
     -o "$out/deps/nec2c.js" -sMODULARIZE=1 -sEXPORT_NAME=Nec2c -sENVIRONMENT=worker,node \

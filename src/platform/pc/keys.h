@@ -41,6 +41,16 @@ inline Key CtrlLetterKey(char letter) {
 }
 inline Key AltAloneKey() { return Key{0, scan::kAltAlone, 0}; }
 
+// Function key F`n` (1..10) with the shift state held: plain 59..68; with
+// Shift, Ctrl or Alt the PC gives 84.., 94.. and 104.. instead.
+inline Key FunctionKey(int n, int shift) {
+  const int base = (shift & kShiftAlt)                    ? 104
+                   : (shift & kShiftCtrl)                 ? 94
+                   : (shift & (kShiftLeft | kShiftRight)) ? 84
+                                                          : scan::kF1;
+  return ExtendedKey(base + n - 1);
+}
+
 constexpr int kEnter = 13, kEsc = 27, kTab = 9, kBackspace = 8, kSpace = 32;
 
 }  // namespace lobemap

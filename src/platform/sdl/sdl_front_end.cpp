@@ -114,15 +114,9 @@ int NavigationScan(const SDL_Keysym& key) {
   }
 }
 
-// Function keys F1..F10: plain 59..68; with Shift, Ctrl or Alt the PC gives
-// 84.., 94.. and 104.. instead.
-int FunctionKeyScan(SDL_Keycode sym, int shift) {
-  if (sym < SDLK_F1 || sym > SDLK_F10) return 0;
-  const int n = static_cast<int>(sym - SDLK_F1);
-  if (shift & kShiftAlt) return 104 + n;
-  if (shift & kShiftCtrl) return 94 + n;
-  if (shift & (kShiftLeft | kShiftRight)) return 84 + n;
-  return scan::kF1 + n;
+// The number of a function key F1..F10; 0 for other keys.
+int FunctionKeyNumber(SDL_Keycode sym) {
+  return sym >= SDLK_F1 && sym <= SDLK_F10 ? static_cast<int>(sym - SDLK_F1) + 1 : 0;
 }
 
 bool IsAltKey(SDL_Keycode sym) { return sym == SDLK_LALT || sym == SDLK_RALT; }
@@ -392,7 +386,7 @@ void SdlFrontEnd::HandleKeyDown(Pc& pc, const SDL_KeyboardEvent& key) {
     return deliver((shift & (kShiftLeft | kShiftRight)) ? ExtendedKey(scan::kShiftTab)
                                                         : CharKey(kTab));
   }
-  if (const int f = FunctionKeyScan(k.sym, shift)) return deliver(ExtendedKey(f));
+  if (const int f = FunctionKeyNumber(k.sym)) return deliver(FunctionKey(f, shift));
   if (const int nav = NavigationScan(k)) return deliver(ExtendedKey(nav));
 
   const bool letter = k.sym >= SDLK_a && k.sym <= SDLK_z;

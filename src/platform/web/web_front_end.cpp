@@ -77,15 +77,11 @@ int NavigationScan(const std::string& key) {
   return 0;
 }
 
-// F1..F10: plain 59..68; with Shift, Ctrl or Alt the PC gives 84.., 94.. and 104..
-int FunctionKeyScan(const std::string& key, int shift) {
-  if (key.size() < 2 || key[0] != 'F') return 0;
-  const int n = std::atoi(key.c_str() + 1);
-  if (n < 1 || n > 10 || key != "F" + std::to_string(n)) return 0;
-  if (shift & kShiftAlt) return 104 + n - 1;
-  if (shift & kShiftCtrl) return 94 + n - 1;
-  if (shift & kShiftLeft) return 84 + n - 1;
-  return scan::kF1 + n - 1;
+// The number of a function key F1..F10 by its DOM name; 0 for other keys.
+int FunctionKeyNumber(const std::string& key) {
+  for (int n = 1; n <= 10; ++n)
+    if (key == "F" + std::to_string(n)) return n;
+  return 0;
 }
 
 }  // namespace
@@ -165,7 +161,7 @@ void WebFrontEnd::HandleKey(Pc& pc, const std::string& key, const int* fields) {
   if (key == "Tab") {
     return deliver((shift & kShiftLeft) ? ExtendedKey(scan::kShiftTab) : CharKey(kTab));
   }
-  if (const int f = FunctionKeyScan(key, shift)) return deliver(ExtendedKey(f));
+  if (const int f = FunctionKeyNumber(key)) return deliver(FunctionKey(f, shift));
   if (const int nav = NavigationScan(key)) return deliver(ExtendedKey(nav));
   const char letter = static_cast<char>(fields[kLetter]);
   if (!fields[kAltGraph] && letter != 0) {
