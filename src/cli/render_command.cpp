@@ -25,7 +25,7 @@ namespace {
 
 // Written in the shape the screen is seen in.
 void WriteCanvas(Files& files, const std::string& output, const Canvas& canvas) {
-  WriteOutput(files, output, EncodePng(AsViewed(RenderGraphics(canvas))));
+  WriteOutput(files, output, EncodePng(canvas));
 }
 
 // The sweep chart (or the Smith chart) of every frequency of one NEC output

@@ -35,7 +35,7 @@ ViewAngles ViewOption(const Arguments& a, bool named) {
 }
 
 void WriteScene(Files& files, const std::string& output, const Canvas& canvas) {
-  WriteOutput(files, output, EncodePng(AsViewed(RenderGraphics(canvas))));
+  WriteOutput(files, output, EncodePng(canvas));
 }
 
 bool IsDeckName(const std::string& path) {

@@ -225,7 +225,7 @@ void Pc::Tone(double hz, double seconds) {
 }
 
 Pc::HardCopyResult Pc::HardCopy() {
-  const std::string png = EncodePng(AsViewed(RenderGraphics(canvas_)));
+  const std::string png = EncodePng(canvas_);
   for (int n = 1; n <= 9999; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "LOBE%04d.PNG", n);

@@ -25,16 +25,18 @@ Image RenderGraphics(const Canvas& canvas) {
   return image;
 }
 
-Image AsViewed(const Image& image) {
-  constexpr int kViewedHeight = 480;
-  if (image.width != 640 || (image.height != 350 && image.height != 200)) return image;
+int ViewedHeight(int height) { return height == 350 || height == 200 ? 480 : height; }
+
+Image AsViewed(Image image) {
+  const int viewed_height = ViewedHeight(image.height);
+  if (image.width != 640 || viewed_height == image.height) return image;
   Image out;
   out.width = image.width;
-  out.height = kViewedHeight;
-  out.rgb.reserve(static_cast<std::size_t>(out.width) * kViewedHeight);
+  out.height = viewed_height;
+  out.rgb.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(viewed_height));
   const auto width = static_cast<std::ptrdiff_t>(image.width);
-  for (int y = 0; y < kViewedHeight; ++y) {
-    const auto row = image.rgb.begin() + y * image.height / kViewedHeight * width;
+  for (int y = 0; y < viewed_height; ++y) {
+    const auto row = image.rgb.begin() + ViewedLine(y, image.height, viewed_height) * width;
     out.rgb.insert(out.rgb.end(), row, row + width);
   }
   return out;

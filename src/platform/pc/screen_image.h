@@ -30,6 +30,10 @@ Image RenderScreen(const Pc& pc);
 // 640 x 350 or 640 x 200 graphics screen are repeated to 480 lines, so that
 // circles stay round in every image viewer (a pixel-aspect chunk is ignored
 // by most). Other pictures come back unchanged.
-Image AsViewed(const Image& image);
+Image AsViewed(Image image);
+// The lines a graphics screen of `height` lines is viewed in (480 for 350 and
+// 200, else `height`), and the screen line shown on viewed line `y`.
+int ViewedHeight(int height);
+inline int ViewedLine(int y, int height, int viewed_height) { return y * height / viewed_height; }
 
 }  // namespace lobemap

@@ -1,6 +1,7 @@
 #include "platform/png/png_file.h"
 
 #include <png.h>
+#include <zlib.h>
 
 namespace lobemap {
 
@@ -39,6 +40,9 @@ bool EncodeRows(std::string* out, int width, int height, int color_type, int bit
     png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
   }
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  // Runs of one colour make the screens; run-length matching alone finds
+  // them at a fifth of the default's time, in files a few kilobytes larger.
+  png_set_compression_strategy(png, Z_RLE);
   png_write_info(png, info);
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
@@ -54,33 +58,37 @@ bool Valid(const Image& image) {
 
 // Up to 16 colours (every screen of the program): a palette in the order the
 // colours first appear and 4-bit indices, packed two to a byte as they are
-// found; empty when the image has more colours.
-std::string EncodeIndexed(const Image& image) {
+// found; empty when the image has more colours. `row(y)` gives the pixels of
+// line y, `rgb(pixel)` their colour.
+template <typename RowOf, typename RgbOf>
+std::string EncodeIndexed(int width_in, int height, RowOf row_of, RgbOf rgb) {
   constexpr std::size_t kMostColours = 16;
   std::vector<std::uint32_t> colours;
-  std::uint32_t last = image.rgb[0] + 1;  // no colour yet
+  auto last = row_of(0)[0];
   unsigned last_index = 0;
   bool too_many = false;
-  const auto look_up = [&](std::uint32_t c) {
+  const auto look_up = [&](auto pixel) {
+    const std::uint32_t c = rgb(pixel);
     std::size_t k = 0;
     while (k < colours.size() && colours[k] != c) ++k;
     if (k == colours.size()) {
       too_many = too_many || colours.size() == kMostColours;
       colours.push_back(c);
     }
-    last = c;
+    last = pixel;
     last_index = static_cast<unsigned>(k) & 15;
     return last_index;
   };
+  look_up(last);
   // Runs of one colour are the rule: only a change looks the colour up.
-  const auto index_of = [&](std::uint32_t c) { return c == last ? last_index : look_up(c); };
-  const std::size_t width = static_cast<std::size_t>(image.width);
+  const auto index_of = [&](auto pixel) { return pixel == last ? last_index : look_up(pixel); };
+  const std::size_t width = static_cast<std::size_t>(width_in);
   const std::size_t stride = (width + 1) / 2;
-  std::vector<png_byte> packed(stride * static_cast<std::size_t>(image.height));
-  std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
+  std::vector<png_byte> packed(stride * static_cast<std::size_t>(height));
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
   for (std::size_t y = 0; y < rows.size() && !too_many; ++y) {
     png_byte* row = &packed[y * stride];
-    const std::uint32_t* pixel = &image.rgb[y * width];
+    const auto* pixel = row_of(static_cast<int>(y));
     std::size_t x = 0;
     for (; x + 1 < width; x += 2) {
       const unsigned high = index_of(pixel[x]);
@@ -96,10 +104,16 @@ std::string EncodeIndexed(const Image& image) {
         {static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
   }
   std::string out;
-  if (!EncodeRows(&out, image.width, image.height, PNG_COLOR_TYPE_PALETTE, 4, palette, rows)) {
-    return {};
-  }
+  if (!EncodeRows(&out, width_in, height, PNG_COLOR_TYPE_PALETTE, 4, palette, rows)) return {};
   return out;
+}
+
+std::string EncodeIndexed(const Image& image) {
+  const auto width = static_cast<std::size_t>(image.width);
+  return EncodeIndexed(
+      image.width, image.height,
+      [&](int y) { return &image.rgb[static_cast<std::size_t>(y) * width]; },
+      [](std::uint32_t c) { return c; });
 }
 
 // The pixels as bytes, row by row; alpha, when given, follows each pixel's colour.
@@ -135,6 +149,20 @@ WriteResult WriteEncoded(Files& files, std::string_view path, const std::string&
 }  // namespace
 
 std::string EncodePng(const Image& image) { return Valid(image) ? Encode(image, nullptr) : ""; }
+
+std::string EncodePng(const Canvas& canvas) {
+  // The lines of the screen as a 4:3 monitor shows them (see AsViewed),
+  // encoded from the pixel values without a picture of the colours between.
+  const int height = ViewedHeight(canvas.Height());
+  const auto width = static_cast<std::size_t>(canvas.Width());
+  const std::uint8_t* pixels = canvas.Pixels().data();
+  return EncodeIndexed(
+      canvas.Width(), height,
+      [&](int y) {
+        return pixels + static_cast<std::size_t>(ViewedLine(y, canvas.Height(), height)) * width;
+      },
+      [&](std::uint8_t value) { return canvas.Rgb(value); });
+}
 
 std::string EncodePngWithAlpha(const Image& image, const std::vector<std::uint8_t>& alpha) {
   if (!Valid(image) || alpha.size() != image.rgb.size()) return {};
