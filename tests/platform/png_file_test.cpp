@@ -70,6 +70,24 @@ TEST(PngEncoding, SixteenColoursOrFewerArePackedAsAPaletteWithTheSamePixels) {
   }
 }
 
+TEST(PngEncoding, AScreenIsEncodedAsItsViewedPicture) {
+  // Every mode, drawn in every colour number the mode may be given: the
+  // monochrome modes fold several numbers onto one tone, and the 350- and
+  // 200-line screens are stretched to 480 lines.
+  for (const int mode : {12, 11, 10, 9, 2}) {
+    Canvas canvas(mode);
+    for (int color = 0; color < 16; ++color) {
+      canvas.Line(0, color * 11, 639, canvas.Height() - 1 - color, color);
+      canvas.Circle(320, canvas.Height() / 2, 10 + 9 * color, 15 - color);
+    }
+    const Image viewed = AsViewed(RenderGraphics(canvas));
+    const std::string bytes = EncodePng(canvas);
+    ASSERT_EQ(static_cast<unsigned char>(bytes[25]), PNG_COLOR_TYPE_PALETTE) << mode;
+    EXPECT_EQ(viewed.height, 480) << mode;
+    EXPECT_EQ(Decoded(bytes), viewed.rgb) << mode;
+  }
+}
+
 TEST_F(PngFile, RoundTripKeepsSizeAndPixels) {
   Image image{3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000}};
   const fs::path path = dir_ / "PIC.PNG";
