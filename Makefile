@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all setup build run examples install deb test test-quick test-format test-normal test-asan test-fuzz test-web web serve-web bench bench-web clean
+.PHONY: all setup build run examples install deb test test-quick test-format test-tidy test-normal test-asan test-fuzz test-web web serve-web bench bench-web clean
 
 all: build
 
@@ -38,7 +38,7 @@ deb: setup
 examples: build
 	tools/make-examples.sh build/lobemap
 
-test: setup test-format test-normal test-asan test-fuzz test-web
+test: setup test-format test-tidy test-normal test-asan test-fuzz test-web
 
 # The normal build's tests without the slow ones (building and unpacking the
 # package, label `package`); `make test` runs everything.
@@ -49,6 +49,11 @@ test-quick: setup test-format
 
 test-format:
 	tools/check-format.sh
+
+# Naming and include checks of .clang-tidy over the program, its tests and
+# benchmarks; `tools/check-tidy.sh --fix` renames what it can.
+test-tidy:
+	tools/check-tidy.sh
 
 test-normal:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null

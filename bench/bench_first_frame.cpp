@@ -98,7 +98,7 @@ double BareFirstFrame(bool with_sound, bool& ok) {
 }
 
 // Both in turn, so that a busy machine weighs on both alike.
-void BM_FirstFrameAgainstABareWindow(benchmark::State& state) {
+void BmFirstFrameAgainstABareWindow(benchmark::State& state) {
   VirtualDisplay display;
   double program = 0, bare = 0, with_sound = 0;
   for (auto _ : state) {
@@ -120,7 +120,7 @@ void BM_FirstFrameAgainstABareWindow(benchmark::State& state) {
   state.SetLabel(program <= 1.15 * bare ? "within 15 % of the bare window"
                                         : "MORE than 15 % above the bare window");
 }
-BENCHMARK(BM_FirstFrameAgainstABareWindow)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmFirstFrameAgainstABareWindow)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -57,7 +57,7 @@ std::unique_ptr<SdlFrontEnd> OpenWindow(benchmark::State& state) {
 
 // The whole program at its menu: a watcher thread measures while the main
 // loop waits, then closes the window, which ends the program.
-void BM_IdleAtTheMenu(benchmark::State& state) {
+void BmIdleAtTheMenu(benchmark::State& state) {
   VirtualDisplay display;
   double percent = 0;
   for (auto _ : state) {
@@ -78,11 +78,11 @@ void BM_IdleAtTheMenu(benchmark::State& state) {
   }
   Report(state, percent);
 }
-BENCHMARK(BM_IdleAtTheMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BmIdleAtTheMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A plot waiting for Esc or a click: the graphics screen shown, and the
 // modal loop every wait of the program runs.
-void BM_IdleOnAPlot(benchmark::State& state) {
+void BmIdleOnAPlot(benchmark::State& state) {
   VirtualDisplay display;
   auto front = OpenWindow(state);
   if (!front) return;
@@ -101,7 +101,7 @@ void BM_IdleOnAPlot(benchmark::State& state) {
       SDL_PushEvent(&escape);
     });
     lobemap::RunModal(pc, [](const lobemap::UserInput& in) -> std::optional<bool> {
-      if (in.kind == lobemap::UserInput::Kind::Key) return true;
+      if (in.What == lobemap::UserInput::Kind::kKey) return true;
       return std::nullopt;
     });
     key.join();
@@ -115,7 +115,7 @@ void BM_IdleOnAPlot(benchmark::State& state) {
   }
   Report(state, percent);
 }
-BENCHMARK(BM_IdleOnAPlot)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BmIdleOnAPlot)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

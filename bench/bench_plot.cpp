@@ -43,7 +43,7 @@ PlotContext Context(int mode, bool overlay) {
   return context;
 }
 
-void BM_PolarPlot(benchmark::State& state) {
+void BmPolarPlot(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(0));
   const int curves = static_cast<int>(state.range(1));
   PatternSet set = YagiPattern(curves);
@@ -56,14 +56,14 @@ void BM_PolarPlot(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
 }
-BENCHMARK(BM_PolarPlot)
+BENCHMARK(BmPolarPlot)
     ->Args({12, 1})
     ->Args({12, 5})
     ->Args({9, 1})
     ->Args({2, 5})
     ->Unit(benchmark::kMicrosecond);
 
-void BM_RectangularPlot(benchmark::State& state) {
+void BmRectangularPlot(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(0));
   const int curves = static_cast<int>(state.range(1));
   const PatternSet set = YagiPattern(curves);
@@ -75,7 +75,7 @@ void BM_RectangularPlot(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
 }
-BENCHMARK(BM_RectangularPlot)
+BENCHMARK(BmRectangularPlot)
     ->Args({12, 1})
     ->Args({12, 5})
     ->Args({9, 1})

@@ -44,8 +44,8 @@ std::string Deck(int frequencies) {
 
 // What a finished process used.
 struct Usage {
-  double cpu_seconds = 0;
-  long max_rss_kb = 0;
+  double CpuSeconds = 0;
+  long MaxRssKb = 0;
 };
 
 // Runs `argv` (looked up on PATH), its output into `output`; whether it
@@ -68,8 +68,8 @@ bool Run(std::vector<std::string> args, const std::string& output, Usage* used =
     const auto seconds = [](const timeval& t) {
       return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     };
-    used->cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    used->max_rss_kb = usage.ru_maxrss;
+    used->CpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    used->MaxRssKb = usage.ru_maxrss;
   }
   posix_spawn_file_actions_destroy(&actions);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -137,10 +137,10 @@ void ReaderAgainstCat(benchmark::State& state, std::vector<std::string> command)
     // cat's copy goes nowhere: writing it out would be a cost of its own.
     Usage used;
     cat += Timed({"cat", file}, "/dev/null", ok, &used);
-    cat_cpu += used.cpu_seconds;
+    cat_cpu += used.CpuSeconds;
     lobemap += Timed(program, output, ok, &used);
-    lobemap_cpu += used.cpu_seconds;
-    max_rss_kb = std::max(max_rss_kb, used.max_rss_kb);
+    lobemap_cpu += used.CpuSeconds;
+    max_rss_kb = std::max(max_rss_kb, used.MaxRssKb);
   }
   if (!ok) state.SkipWithError("a command failed");
   struct stat info {};
@@ -157,9 +157,9 @@ void ReaderAgainstCat(benchmark::State& state, std::vector<std::string> command)
   state.SetLabel(lobemap <= 5 * cat ? "within 5x cat" : "MORE than 5x cat");
 }
 
-void BM_Table(benchmark::State& state) { ReaderAgainstCat(state, {"table"}); }
-void BM_Info(benchmark::State& state) { ReaderAgainstCat(state, {"info"}); }
-void BM_RenderSweep(benchmark::State& state) {
+void BmTable(benchmark::State& state) { ReaderAgainstCat(state, {"table"}); }
+void BmInfo(benchmark::State& state) { ReaderAgainstCat(state, {"info"}); }
+void BmRenderSweep(benchmark::State& state) {
   ReaderAgainstCat(state, {"render", "--sweep", "-o", "OUT.png"});
 }
 
@@ -167,9 +167,9 @@ void BM_RenderSweep(benchmark::State& state) {
 void Sizes(benchmark::internal::Benchmark* b) {
   b->Arg(6)->Arg(201)->Arg(2400)->MinTime(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
-BENCHMARK(BM_Table)->Apply(Sizes);
-BENCHMARK(BM_Info)->Apply(Sizes);
-BENCHMARK(BM_RenderSweep)->Apply(Sizes);
+BENCHMARK(BmTable)->Apply(Sizes);
+BENCHMARK(BmInfo)->Apply(Sizes);
+BENCHMARK(BmRenderSweep)->Apply(Sizes);
 
 }  // namespace
 

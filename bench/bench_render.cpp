@@ -28,7 +28,7 @@ double Now() {
 // Runs `args`; its wall-clock and CPU seconds, or a negative wall time when
 // it failed.
 struct Cost {
-  double wall = 0, cpu = 0;
+  double Wall = 0, Cpu = 0;
 };
 Cost Run(std::vector<std::string> args) {
   std::vector<char*> argv;
@@ -48,7 +48,7 @@ Cost Run(std::vector<std::string> args) {
   return {ok ? Now() - start : -1, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
-void BM_RenderAgainstTheProbe(benchmark::State& state) {
+void BmRenderAgainstTheProbe(benchmark::State& state) {
   lobemap::testing::TempDirectory dir;
   const std::string input = std::string(LOBEMAP_SOURCE_DIR) + "/examples/Y3REAL.OUT";
   const std::string picture = dir.File("plot.png");
@@ -56,25 +56,25 @@ void BM_RenderAgainstTheProbe(benchmark::State& state) {
   for (auto _ : state) {
     const Cost p = Run({RENDER_PROBE_BINARY, input, picture});
     const Cost r = Run({LOBEMAP_BINARY, "render", "-o", picture, input});
-    if (p.wall < 0 || r.wall < 0) {
+    if (p.Wall < 0 || r.Wall < 0) {
       state.SkipWithError("the probe or render failed");
       return;
     }
-    probe.wall += p.wall;
-    probe.cpu += p.cpu;
-    render.wall += r.wall;
-    render.cpu += r.cpu;
+    probe.Wall += p.Wall;
+    probe.Cpu += p.Cpu;
+    render.Wall += r.Wall;
+    render.Cpu += r.Cpu;
   }
   const auto runs = static_cast<double>(state.iterations());
-  state.counters["render_ms"] = 1000 * render.wall / runs;
-  state.counters["probe_ms"] = 1000 * probe.wall / runs;
-  state.counters["ratio"] = render.wall / probe.wall;
-  state.counters["render_cpu_ms"] = 1000 * render.cpu / runs;
-  state.counters["probe_cpu_ms"] = 1000 * probe.cpu / runs;
-  state.SetLabel(render.wall <= 1.5 * probe.wall ? "within 1.5x the probe"
+  state.counters["render_ms"] = 1000 * render.Wall / runs;
+  state.counters["probe_ms"] = 1000 * probe.Wall / runs;
+  state.counters["ratio"] = render.Wall / probe.Wall;
+  state.counters["render_cpu_ms"] = 1000 * render.Cpu / runs;
+  state.counters["probe_cpu_ms"] = 1000 * probe.Cpu / runs;
+  state.SetLabel(render.Wall <= 1.5 * probe.Wall ? "within 1.5x the probe"
                                                  : "MORE than 1.5x the probe");
 }
-BENCHMARK(BM_RenderAgainstTheProbe)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BmRenderAgainstTheProbe)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

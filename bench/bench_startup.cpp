@@ -25,14 +25,14 @@ class FirstWaitFrontEnd final : public lobemap::FrontEnd {
   double now_ = 0;
 };
 
-void BM_StartUpToMenuScreen(benchmark::State& state) {
+void BmStartUpToMenuScreen(benchmark::State& state) {
   for (auto _ : state) {
     FirstWaitFrontEnd front_end;
     lobemap::Pc pc(front_end, lobemap::Files(lobemap::ProcessDirectory()));
     benchmark::DoNotOptimize(lobemap::Main(pc, lobemap::Configuration{}));
   }
 }
-BENCHMARK(BM_StartUpToMenuScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmStartUpToMenuScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,7 +18,7 @@ using namespace lobemap;
 Solution GridSolution(Structure& structure) {
   Solution solution;
   solution.FrequencyMhz = 14.2;
-  solution.Environment.Ground = GroundKind::Finite;
+  solution.Environment.Ground = GroundKind::kFinite;
   int number = 0;
   for (int wire = 0; wire < 100; ++wire) {
     for (int k = 0; k < 100; ++k) {

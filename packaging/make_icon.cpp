@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
       }
     }
   } catch (const lobemap::ProgramExit& e) {
-    std::fprintf(stderr, "lobemap_icon: %s\n", e.message.c_str());
+    std::fprintf(stderr, "lobemap_icon: %s\n", e.Message.c_str());
     return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lobemap_icon: %s\n", e.what());

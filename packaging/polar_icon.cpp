@@ -73,7 +73,7 @@ IconImage PolarIcon(const Canvas& plot, int size) {
   const std::uint32_t grid = plot.Rgb(kGridColor), curve = plot.Rgb(SlotColor(1));
   IconImage icon;
   icon.image = Image{size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size * size))};
-  icon.alpha.resize(icon.image.rgb.size());
+  icon.alpha.resize(icon.image.Rgb.size());
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       int inside = 0, grid_hits = 0, curve_hits = 0;
@@ -93,7 +93,7 @@ IconImage PolarIcon(const Canvas& plot, int size) {
       const double curve_weight = std::min(1.0, 2 * curve_hits / samples);
       const double grid_weight = std::min(1.0, grid_hits / samples * scale);
       const std::size_t at = static_cast<std::size_t>(y * size + x);
-      icon.image.rgb[at] = Mix(curve, curve_weight, Mix(grid, grid_weight, 0));
+      icon.image.Rgb[at] = Mix(curve, curve_weight, Mix(grid, grid_weight, 0));
       icon.alpha[at] = static_cast<std::uint8_t>(std::lround(255 * inside / samples));
     }
   }

@@ -4,7 +4,7 @@
 set -e
 packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
   libbenchmark-dev console-data kbd xvfb xauth clang libclang-rt-14-dev nec2c python3
-  dpkg-dev file desktop-file-utils man-db clang-format lintian emscripten binaryen chromium"
+  dpkg-dev file desktop-file-utils man-db clang-format clang-tidy lintian emscripten binaryen chromium"
 # The web page's tests run on node and npm; any node of version 18 or later will do.
 command -v node >/dev/null 2>&1 || packages="$packages nodejs"
 command -v npm >/dev/null 2>&1 || packages="$packages npm"

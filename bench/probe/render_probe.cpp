@@ -23,9 +23,9 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
 struct Picture {
-  std::vector<std::uint8_t> index = std::vector<std::uint8_t>(kWidth * kHeight, 1);
+  std::vector<std::uint8_t> Index = std::vector<std::uint8_t>(kWidth * kHeight, 1);
   void Set(int x, int y, std::uint8_t colour) {
-    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) index[y * kWidth + x] = colour;
+    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) Index[y * kWidth + x] = colour;
   }
   void Line(int x0, int y0, int x1, int y1, std::uint8_t colour) {
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
@@ -82,8 +82,8 @@ bool Encode(const Picture& picture, std::string& out) {
   std::vector<png_byte> row(kWidth / 2);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; x += 2) {
-      row[x / 2] = static_cast<png_byte>(picture.index[y * kWidth + x] << 4 |
-                                         picture.index[y * kWidth + x + 1]);
+      row[x / 2] = static_cast<png_byte>(picture.Index[y * kWidth + x] << 4 |
+                                         picture.Index[y * kWidth + x + 1]);
     }
     png_write_row(png, row.data());
   }

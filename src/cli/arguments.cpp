@@ -9,7 +9,7 @@ namespace lobemap {
 namespace {
 const OptionRule* Find(const std::vector<OptionRule>& rules, std::string_view name) {
   const auto it =
-      std::find_if(rules.begin(), rules.end(), [&](const OptionRule& s) { return s.name == name; });
+      std::find_if(rules.begin(), rules.end(), [&](const OptionRule& s) { return s.Name == name; });
   return it == rules.end() ? nullptr : &*it;
 }
 }  // namespace
@@ -34,9 +34,9 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Opt
     }
     const OptionRule* rule = Find(rules, name);
     if (rule == nullptr) throw UsageError("unknown option " + name);
-    if (!rule->repeatable && Has(name)) throw UsageError(name + ": given more than once");
+    if (!rule->Repeatable && Has(name)) throw UsageError(name + ": given more than once");
     std::string value;
-    if (rule->takes_value) {
+    if (rule->TakesValue) {
       if (inline_value) {
         value = *inline_value;
       } else if (i + 1 < args.size()) {
@@ -52,12 +52,12 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Opt
 }
 
 bool Arguments::Has(std::string_view name) const {
-  return std::any_of(given_.begin(), given_.end(), [&](const Given& g) { return g.name == name; });
+  return std::any_of(given_.begin(), given_.end(), [&](const Given& g) { return g.Name == name; });
 }
 
 std::optional<std::string> Arguments::Value(std::string_view name) const {
   for (const Given& g : given_) {
-    if (g.name == name) return g.value;
+    if (g.Name == name) return g.Value;
   }
   return std::nullopt;
 }
@@ -65,7 +65,7 @@ std::optional<std::string> Arguments::Value(std::string_view name) const {
 std::vector<std::string> Arguments::Values(std::string_view name) const {
   std::vector<std::string> values;
   for (const Given& g : given_) {
-    if (g.name == name) values.push_back(g.value);
+    if (g.Name == name) values.push_back(g.Value);
   }
   return values;
 }

@@ -9,9 +9,9 @@
 namespace lobemap {
 
 struct OptionRule {
-  std::string_view name;  // with its dashes: "--pol", "-o"
-  bool takes_value = false;
-  bool repeatable = false;
+  std::string_view Name;  // with its dashes: "--pol", "-o"
+  bool TakesValue = false;
+  bool Repeatable = false;
 };
 
 class Arguments {
@@ -32,8 +32,8 @@ class Arguments {
 
  private:
   struct Given {
-    std::string name;
-    std::string value;
+    std::string Name;
+    std::string Value;
   };
   std::vector<Given> given_;
   std::vector<std::string> names_;

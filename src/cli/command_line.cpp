@@ -97,8 +97,8 @@ int RunCommandLine(const std::vector<std::string>& args, Files& files, std::ostr
     if (!out.flush()) throw FileError("standard output", "cannot be written");
     return 0;
   } catch (const ProgramExit& e) {
-    err << "lobemap: " << TerminalText(e.message) << '\n';
-    return e.status;
+    err << "lobemap: " << TerminalText(e.Message) << '\n';
+    return e.Status;
   } catch (const RunTimeError& e) {
     // Every command turns its own errors into messages; this is the last net.
     err << "lobemap: " << TerminalText(args[0]) << ": " << e.what() << '\n';

@@ -63,8 +63,8 @@ std::string LetterOption(const std::string& name, const std::string& value,
 constexpr int kMaxSweepSteps = 9999;
 
 struct Sweep {
-  double from = 0, to = 0;
-  int steps = 0;
+  double From = 0, To = 0;
+  int Steps = 0;
 };
 
 // "FROM,TO,STEPS": two frequencies in MHz, the lower first, and a whole
@@ -83,45 +83,45 @@ std::optional<Sweep> SweepOption(const std::optional<std::string>& given) {
     return *mhz;
   };
   Sweep sweep;
-  sweep.from = frequency(0, first);
-  sweep.to = frequency(first + 1, second);
+  sweep.From = frequency(0, first);
+  sweep.To = frequency(first + 1, second);
   const char* b = value.data() + second + 1;
   const char* e = value.data() + value.size();
-  const auto result = std::from_chars(b, e, sweep.steps);
+  const auto result = std::from_chars(b, e, sweep.Steps);
   if (b == e || result.ec != std::errc() || result.ptr != e) throw UsageError(rule);
-  if (!(sweep.from > 0) || !(sweep.to > sweep.from) || !std::isfinite(sweep.to)) {
+  if (!(sweep.From > 0) || !(sweep.To > sweep.From) || !std::isfinite(sweep.To)) {
     throw UsageError("--sweep: the frequencies must be above 0, the lower first");
   }
-  if (sweep.steps < 2 || sweep.steps > kMaxSweepSteps) {
+  if (sweep.Steps < 2 || sweep.Steps > kMaxSweepSteps) {
     throw UsageError("--sweep: the number of frequencies must be from 2 to " +
                      std::to_string(kMaxSweepSteps));
   }
   return sweep;
 }
 
-std::string CountText(int n) { return TrimLeft(NumberText(n, NumberForm::Integer)); }
+std::string CountText(int n) { return TrimLeft(NumberText(n, NumberForm::kInteger)); }
 
 struct Answers {
-  std::vector<std::string> comments;
-  std::string frequency, segments, driven;
-  bool kernel = false;
-  std::string height, conductivity, dielectric, material;
-  Plane plane = Plane::kE;
-  bool over_ground = false;
-  std::optional<Sweep> sweep;
+  std::vector<std::string> Comments;
+  std::string Frequency, Segments, Driven;
+  bool Kernel = false;
+  std::string Height, Conductivity, Dielectric, Material;
+  Plane PatternPlane = Plane::kE;
+  bool OverGround = false;
+  std::optional<Sweep> FrequencySweep;
 };
 
 // Every check that does not need the design.
 Answers CheckOptions(const Arguments& a) {
   Answers ans;
-  ans.comments = a.Values("--comment");
+  ans.Comments = a.Values("--comment");
   // The dialogue asks for at least one comment line; an empty one is a
   // comment card with no text.
-  if (ans.comments.empty()) ans.comments.emplace_back();
-  if (ans.comments.size() > kMaxComments) {
+  if (ans.Comments.empty()) ans.Comments.emplace_back();
+  if (ans.Comments.size() > kMaxComments) {
     throw UsageError("--comment: at most " + std::to_string(kMaxComments) + " comment lines");
   }
-  for (const std::string& c : ans.comments) {
+  for (const std::string& c : ans.Comments) {
     if (c.size() > kCommentLength) {
       throw UsageError("--comment: '" + c + "' is longer than " + std::to_string(kCommentLength) +
                        " characters");
@@ -130,28 +130,29 @@ Answers CheckOptions(const Arguments& a) {
       if (ch < 32 || ch == 127) throw UsageError("--comment: holds a control character");
     }
   }
-  ans.frequency = NumberOption("--freq", a.Required("--freq", "MHZ"), kNumberLength);
-  ans.sweep = SweepOption(a.Value("--sweep"));
-  ans.segments = NumberOption("--segments", a.Required("--segments", "N"), kCountLength);
-  ans.driven = NumberOption("--driven", a.Required("--driven", "K"), kCountLength);
-  ans.kernel = a.Has("--kernel");
-  ans.height = NumberOption("--height", a.Value("--height").value_or(""), kNumberLength);
-  ans.over_ground = NumericValue(ans.height) != 0;
+  ans.Frequency = NumberOption("--freq", a.Required("--freq", "MHZ"), kNumberLength);
+  ans.FrequencySweep = SweepOption(a.Value("--sweep"));
+  ans.Segments = NumberOption("--segments", a.Required("--segments", "N"), kCountLength);
+  ans.Driven = NumberOption("--driven", a.Required("--driven", "K"), kCountLength);
+  ans.Kernel = a.Has("--kernel");
+  ans.Height = NumberOption("--height", a.Value("--height").value_or(""), kNumberLength);
+  ans.OverGround = NumericValue(ans.Height) != 0;
   if (a.Has("--conductivity")) {
-    if (!ans.over_ground) throw UsageError("--conductivity: needs a --height above 0");
-    ans.conductivity = NumberOption("--conductivity", *a.Value("--conductivity"), kNumberLength);
-    if (ans.conductivity.empty()) throw UsageError("--conductivity: needs a number");
+    if (!ans.OverGround) throw UsageError("--conductivity: needs a --height above 0");
+    ans.Conductivity = NumberOption("--conductivity", *a.Value("--conductivity"), kNumberLength);
+    if (ans.Conductivity.empty()) throw UsageError("--conductivity: needs a number");
     if (!a.Has("--dielectric")) throw UsageError("--conductivity: needs --dielectric as well");
-    ans.dielectric = NumberOption("--dielectric", *a.Value("--dielectric"), kNumberLength);
-    if (ans.dielectric.empty()) throw UsageError("--dielectric: needs a number");
+    ans.Dielectric = NumberOption("--dielectric", *a.Value("--dielectric"), kNumberLength);
+    if (ans.Dielectric.empty()) throw UsageError("--dielectric: needs a number");
   } else if (a.Has("--dielectric")) {
     throw UsageError("--dielectric: needs --conductivity as well");
   }
-  ans.plane = PlaneOfLetter(LetterOption("--plane", a.Value("--plane").value_or("E"), "EeHh"));
-  if (ans.over_ground && ans.plane == Plane::kE && a.Has("--plane")) {
+  ans.PatternPlane =
+      PlaneOfLetter(LetterOption("--plane", a.Value("--plane").value_or("E"), "EeHh"));
+  if (ans.OverGround && ans.PatternPlane == Plane::kE && a.Has("--plane")) {
     throw UsageError("--plane: over ground the pattern is always the H-plane cut");
   }
-  ans.material = a.Has("--material") ? LetterOption("--material", *a.Value("--material"), "AaCcPp")
+  ans.Material = a.Has("--material") ? LetterOption("--material", *a.Value("--material"), "AaCcPp")
                                      : std::string();
   return ans;
 }
@@ -190,10 +191,10 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
   PatternSet pattern;
   std::optional<Plane> plane;
   ResetNecInput(settings, deck, pattern);
-  for (std::size_t k = 0; k < ans.comments.size(); ++k) {
-    settings.CommentLines(static_cast<int>(k) + 1) = CommentCard(ans.comments[k]);
+  for (std::size_t k = 0; k < ans.Comments.size(); ++k) {
+    settings.CommentLines(static_cast<int>(k) + 1) = CommentCard(ans.Comments[k]);
   }
-  if (!TakeFrequency(ans.frequency, settings, pattern)) {
+  if (!TakeFrequency(ans.Frequency, settings, pattern)) {
     throw UsageError("--freq: the frequency must be above 0");
   }
 
@@ -201,37 +202,37 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
   settings.MaxSegments = MaxSegmentsFor(design.ElementCount);
   const std::string segments_rule =
       "must be an odd whole number from 1 to " + CountText(LargestSegments(settings.MaxSegments));
-  switch (TakeSegments(ans.segments, settings)) {
-    case SegmentsAnswer::Accepted:
+  switch (TakeSegments(ans.Segments, settings)) {
+    case SegmentsAnswer::kAccepted:
       break;
-    case SegmentsAnswer::Even:
-      throw UsageError("--segments: '" + ans.segments + "' is not odd; it " + segments_rule);
-    case SegmentsAnswer::Refused:
-      throw UsageError("--segments: '" + ans.segments + "' " + segments_rule);
+    case SegmentsAnswer::kEven:
+      throw UsageError("--segments: '" + ans.Segments + "' is not odd; it " + segments_rule);
+    case SegmentsAnswer::kRefused:
+      throw UsageError("--segments: '" + ans.Segments + "' " + segments_rule);
   }
-  if (!TakeDrivenElement(ans.driven, design.ElementCount, settings)) {
-    throw UsageError("--driven: '" + ans.driven + "' must be a whole number from 1 to " +
+  if (!TakeDrivenElement(ans.Driven, design.ElementCount, settings)) {
+    throw UsageError("--driven: '" + ans.Driven + "' must be a whole number from 1 to " +
                      CountText(design.ElementCount));
   }
-  TakeKernel(ans.kernel ? "Y" : "N", settings);
-  const HeightAnswer height = TakeHeight(ans.height, settings, pattern);
-  if (height == HeightAnswer::Refused) {
-    throw UsageError("--height: '" + ans.height + "' is below 0: the wires would be underground");
+  TakeKernel(ans.Kernel ? "Y" : "N", settings);
+  const HeightAnswer height = TakeHeight(ans.Height, settings, pattern);
+  if (height == HeightAnswer::kRefused) {
+    throw UsageError("--height: '" + ans.Height + "' is below 0: the wires would be underground");
   }
-  if (height == HeightAnswer::FreeSpace) {
-    plane = ans.plane;
-  } else if (ans.conductivity.empty()) {
+  if (height == HeightAnswer::kFreeSpace) {
+    plane = ans.PatternPlane;
+  } else if (ans.Conductivity.empty()) {
     TakeConductivity("", settings, plane);
   } else {
-    if (TakeConductivity(ans.conductivity, settings, plane) == ConductivityAnswer::Refused) {
-      throw UsageError("--conductivity: '" + ans.conductivity + "' is below 0");
+    if (TakeConductivity(ans.Conductivity, settings, plane) == ConductivityAnswer::kRefused) {
+      throw UsageError("--conductivity: '" + ans.Conductivity + "' is below 0");
     }
-    if (!TakeDielectric(ans.dielectric, settings, plane)) {
-      throw UsageError("--dielectric: '" + ans.dielectric +
+    if (!TakeDielectric(ans.Dielectric, settings, plane)) {
+      throw UsageError("--dielectric: '" + ans.Dielectric +
                        "' is below 1, the dielectric constant of empty space");
     }
   }
-  TakeMaterial(ans.material, settings);
+  TakeMaterial(ans.Material, settings);
 
   UnitFactors factors;
   try {
@@ -241,8 +242,9 @@ void RunDeckCommand(const std::vector<std::string>& args, Files& files) {
     throw FileError(input,
                     std::string("holds a value no deck can be built from (") + e.what() + ")");
   }
-  if (ans.sweep)
-    deck.FrequencyCard = SweepFrequencyCard(ans.sweep->from, ans.sweep->to, ans.sweep->steps);
+  if (ans.FrequencySweep)
+    deck.FrequencyCard = SweepFrequencyCard(ans.FrequencySweep->From, ans.FrequencySweep->To,
+                                            ans.FrequencySweep->Steps);
   WriteOutput(files, output, DeckFileText(deck));
 }
 

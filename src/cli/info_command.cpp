@@ -18,7 +18,7 @@ void RunInfoCommand(const std::vector<std::string>& args, const Files& files, st
   LoadNecOutput(files, a.Names()[0], pol, NecChoiceOptions(a), set, context);
   AdjustOverlayGround(set, context);
   for (const PlotLabel& label : PolarPlotLabels(set, context, context.GraphicsMode)) {
-    if (label.kind == PlotLabel::Kind::Description) out << TerminalText(label.text) << '\n';
+    if (label.What == PlotLabel::Kind::kDescription) out << TerminalText(label.Text) << '\n';
   }
 }
 

@@ -29,13 +29,13 @@ NecChoice NecChoiceOptions(const Arguments& a) {
     if (!mhz || *mhz < kLowestMhz || *mhz > kHighestMhz) {
       throw UsageError("--freq: '" + *freq + "' is not a frequency from 0.001 to 1000000 MHz");
     }
-    choice.mhz = *mhz;
+    choice.Mhz = *mhz;
   }
   if (const auto cut = a.Value("--cut")) {
     if (*cut == "el") {
-      choice.cut = Plane::kH;
+      choice.Cut = Plane::kH;
     } else if (*cut == "az") {
-      choice.cut = Plane::kE;
+      choice.Cut = Plane::kE;
     } else {
       throw UsageError("--cut: '" + *cut + "' is not el or az");
     }
@@ -52,7 +52,7 @@ int ModeOption(const std::string& value) {
 
 NecFile ReadNecChoice(const Files& files, const std::string& path, const NecChoice& choice) {
   auto source = OpenInput(files, path);
-  NecFile file = ReadNecFile(*source, {0, choice.mhz});
+  NecFile file = ReadNecFile(*source, {0, choice.Mhz});
   if (!file.Problem.empty()) {
     throw FileError(path, "cannot be read as NEC output (" + file.Problem + ")");
   }
@@ -67,7 +67,7 @@ void LoadNecOutput(const Files& files, const std::string& path, Polarization pol
   NecPattern pattern;
   std::string problem;
   try {
-    problem = PlotNecBlock(file, polarization, choice.cut, pattern, set);
+    problem = PlotNecBlock(file, polarization, choice.Cut, pattern, set);
   } catch (const RunTimeError& e) {
     problem = std::string("a number out of range (") + e.what() + ")";
   }

@@ -21,8 +21,8 @@ Polarization PolarizationOption(const std::string& value);
 // block within 0.0005 MHz; the first without it) and --cut el|az (for files
 // that offer both; the program's choice without it).
 struct NecChoice {
-  std::optional<double> mhz;
-  std::optional<Plane> cut;
+  std::optional<double> Mhz;
+  std::optional<Plane> Cut;
 };
 inline constexpr OptionRule kFreqOption{"--freq", true};
 inline constexpr OptionRule kCutOption{"--cut", true};

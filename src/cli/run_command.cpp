@@ -15,15 +15,15 @@ constexpr int kInterrupted = 130;
 
 std::string WriteFailure(FileStatus status) {
   switch (status) {
-    case FileStatus::NotFound:
+    case FileStatus::kNotFound:
       return "cannot be written (no such directory)";
-    case FileStatus::Permission:
+    case FileStatus::kPermission:
       return "cannot be written (permission denied)";
-    case FileStatus::NoSpace:
+    case FileStatus::kNoSpace:
       return "cannot be written (disk full)";
-    case FileStatus::BadName:
+    case FileStatus::kBadName:
       return "cannot be written (not a plain file name)";
-    case FileStatus::IoError:
+    case FileStatus::kIoError:
       return "cannot be written (input/output error)";
     default:
       return "cannot be written";
@@ -42,13 +42,13 @@ void RunRunCommand(const std::vector<std::string>& args, const Files& files,
   // Held before the engine starts: a signal at any moment of its run stops it.
   InterruptCatcher interrupts;
   NecEngineRun run(engine, PathFrom(files, deck_name), PathFrom(files, output_name));
-  if (run.Start() == EngineStart::OutputIsInput) {
+  if (run.Start() == EngineStart::kOutputIsInput) {
     throw UsageError(output_name + ": the printout would replace the deck " + deck_name +
                      "; name another output with -o");
   }
-  if (run.Start() == EngineStart::OutputNotWritable)
+  if (run.Start() == EngineStart::kOutputNotWritable)
     throw FileError(output_name, WriteFailure(run.OutputStatus()));
-  if (run.Start() != EngineStart::Started)
+  if (run.Start() != EngineStart::kStarted)
     throw ProgramExit{ProgramExit::kFileStatus, run.FailureText()};
 
   const bool progress = StandardErrorIsTerminal();
@@ -82,7 +82,7 @@ void RunRunCommand(const std::vector<std::string>& args, const Files& files,
                                    ") with its printout cut short (a full disk?); " + output_name +
                                    " is left as it was");
   const FileStatus kept = run.Keep();
-  if (kept != FileStatus::Ok) throw FileError(output_name, WriteFailure(kept));
+  if (kept != FileStatus::kOk) throw FileError(output_name, WriteFailure(kept));
 }
 
 }  // namespace lobemap

@@ -8,22 +8,22 @@ void WriteOutput(Files& files, const std::string& path, std::string_view bytes) 
   const WriteResult written = files.WriteFile(path, bytes);
   if (written) return;
   switch (written.Why()) {
-    case FileStatus::Ok:
+    case FileStatus::kOk:
       break;
-    case FileStatus::NotFound:
+    case FileStatus::kNotFound:
       throw FileError(path, "cannot be written (no such directory)");
-    case FileStatus::Permission:
+    case FileStatus::kPermission:
       throw FileError(path, "cannot be written (permission denied)");
-    case FileStatus::NoSpace:
+    case FileStatus::kNoSpace:
       throw FileError(path, "cannot be written (disk full)");
-    case FileStatus::BadName:
+    case FileStatus::kBadName:
       throw FileError(path, "cannot be written (bad file name)");
-    case FileStatus::IoError:
+    case FileStatus::kIoError:
       throw FileError(path, "cannot be written (input/output error)");
-    case FileStatus::NotRegular:
+    case FileStatus::kNotRegular:
       throw FileError(path, "cannot be written (not a regular file)");
-    case FileStatus::Exists:
-    case FileStatus::Other:
+    case FileStatus::kExists:
+    case FileStatus::kOther:
       break;
   }
   throw FileError(path, "cannot be written");

@@ -24,12 +24,12 @@ DateTime CalendarDateTime(std::int64_t seconds) {
   const std::int64_t month = shifted_month < 10 ? shifted_month + 3 : shifted_month - 9;
   const std::int64_t year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
   DateTime t;
-  t.year = static_cast<int>(year);
-  t.month = static_cast<int>(month);
-  t.day = static_cast<int>(day_of_year - (153 * shifted_month + 2) / 5 + 1);
-  t.hour = static_cast<int>(in_day / 3600);
-  t.minute = static_cast<int>(in_day / 60 % 60);
-  t.second = static_cast<int>(in_day % 60);
+  t.Year = static_cast<int>(year);
+  t.Month = static_cast<int>(month);
+  t.Day = static_cast<int>(day_of_year - (153 * shifted_month + 2) / 5 + 1);
+  t.Hour = static_cast<int>(in_day / 3600);
+  t.Minute = static_cast<int>(in_day / 60 % 60);
+  t.Second = static_cast<int>(in_day % 60);
   return t;
 }
 

@@ -5,7 +5,7 @@
 namespace lobemap {
 
 struct DateTime {
-  int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  int Year = 1970, Month = 1, Day = 1, Hour = 0, Minute = 0, Second = 0;
 };
 
 // The date and time `seconds` after 1970-01-01 00:00:00 on the same clock

@@ -43,8 +43,8 @@ double RadixValue(std::string_view text, std::size_t i, int base) {
 // a 5 or more after the last kept digit rounding up in magnitude. Returns the
 // digits without trailing zeros and the power of ten of the last of them.
 struct Decimal {
-  std::string digits;  // empty for zero
-  int exponent = 0;    // value = digits x 10^exponent
+  std::string Digits;  // empty for zero
+  int Exponent = 0;    // value = digits x 10^exponent
 };
 
 // Digits and decimal exponent of |value| printed in scientific form with
@@ -93,35 +93,35 @@ Decimal RoundDecimal(double value, int sig) {
   // exp10 is the power of ten of the first digit.
   std::size_t n = mantissa.find_last_not_of('0') + 1;
   mantissa.resize(n);
-  d.digits = mantissa;
-  d.exponent = exp10 - static_cast<int>(n) + 1;
+  d.Digits = mantissa;
+  d.Exponent = exp10 - static_cast<int>(n) + 1;
   return d;
 }
 
 std::string FormatDecimal(bool negative, const Decimal& d, int limit, char letter) {
   std::string text(1, negative ? '-' : ' ');
-  if (d.digits.empty()) return text + "0";
-  const int n = static_cast<int>(d.digits.size());
-  const int e = d.exponent;
+  if (d.Digits.empty()) return text + "0";
+  const int n = static_cast<int>(d.Digits.size());
+  const int e = d.Exponent;
   if (std::abs(e) <= limit && e + n <= limit) {
     if (e >= 0) {
-      text += d.digits;
+      text += d.Digits;
       text.append(e, '0');
     } else if (e + n > 0) {
-      text += d.digits.substr(0, e + n);
+      text += d.Digits.substr(0, e + n);
       text += '.';
-      text += d.digits.substr(e + n);
+      text += d.Digits.substr(e + n);
     } else {
       text += '.';
       text.append(-(e + n), '0');
-      text += d.digits;
+      text += d.Digits;
     }
     return text;
   }
-  text += d.digits[0];
+  text += d.Digits[0];
   if (n > 1) {
     text += '.';
-    text += d.digits.substr(1);
+    text += d.Digits.substr(1);
   }
   const int power = e + n - 1;
   text += letter;
@@ -194,7 +194,7 @@ double NumericValue(std::string_view text) {
 std::string NumberText(double value, NumberForm form) {
   if (!std::isfinite(value)) throw RunTimeError(error::kOverflow);
   switch (form) {
-    case NumberForm::Integer: {
+    case NumberForm::kInteger: {
       const double whole = std::nearbyint(value);
       std::array<char, 400> buffer;
       const auto result = FormatDouble(buffer.data(), buffer.data() + buffer.size(),
@@ -203,14 +203,14 @@ std::string NumberText(double value, NumberForm form) {
       text.append(buffer.data(), result.ptr);
       return text;
     }
-    case NumberForm::Single: {
+    case NumberForm::kSingle: {
       if (std::fabs(value) > std::numeric_limits<float>::max()) {
         throw RunTimeError(error::kOverflow);
       }
       const double single = static_cast<float>(value);
       return FormatDecimal(single < 0, RoundDecimal(single, 7), 7, 'E');
     }
-    case NumberForm::Double:
+    case NumberForm::kDouble:
       return FormatDecimal(value < 0, RoundDecimal(value, 15), 15, 'D');
   }
   return {};

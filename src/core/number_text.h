@@ -11,7 +11,7 @@ namespace lobemap {
 // 0 when there is none. Throws RunTimeError(6) when it is beyond a double.
 double NumericValue(std::string_view text);
 
-enum class NumberForm { Integer, Single, Double };
+enum class NumberForm { kInteger, kSingle, kDouble };
 
 // The shortest text of a number: a leading blank when not negative, "-" when
 // negative; no 0 before the point; exponent form beyond 7 (single) or 15

@@ -94,8 +94,8 @@ Result<DesignData> ReadDesignFile(ByteSource& source) {
 
 void SetUnitFactors(const DesignData& design, UnitFactors& factors) {
   struct Row {
-    const char* code;
-    float position, half_length, radius;
+    const char* Code;
+    float Position, HalfLength, Radius;
   };
   static constexpr Row kRows[] = {
       {"E", 0.3048f, 0.1524f, 0.0127f},
@@ -104,10 +104,10 @@ void SetUnitFactors(const DesignData& design, UnitFactors& factors) {
       {"C", 0.01f, 0.005f, 0.005f},
   };
   for (const Row& row : kRows) {
-    if (design.UnitsCode == row.code) {
-      factors.PositionFactor = row.position;
-      factors.HalfLengthFactor = row.half_length;
-      factors.RadiusFactor = row.radius;
+    if (design.UnitsCode == row.Code) {
+      factors.PositionFactor = row.Position;
+      factors.HalfLengthFactor = row.HalfLength;
+      factors.RadiusFactor = row.Radius;
       return;
     }
   }

@@ -24,7 +24,7 @@ double Number(const std::optional<double>& value) {
   return *value;
 }
 
-std::string SingleText(double value) { return Trim(NumberText(value, NumberForm::Single)); }
+std::string SingleText(double value) { return Trim(NumberText(value, NumberForm::kSingle)); }
 
 // The height of the wires: "0.0" in free space.
 std::string HeightText(const NecInputSettings& settings) {
@@ -45,8 +45,8 @@ std::string WireCard(const DesignData& design, const NecInputSettings& settings,
   const std::string y =
       SingleText(Number(design.DesignTable(1, element)) * factors.HalfLengthFactor);
   const std::string r = SingleText(Number(design.DesignTable(3, element)) * factors.RadiusFactor);
-  const std::string segments = Trim(NumberText(settings.Segments, NumberForm::Double));
-  const std::string tag = Trim(NumberText(element, NumberForm::Integer));
+  const std::string segments = Trim(NumberText(settings.Segments, NumberForm::kDouble));
+  const std::string tag = Trim(NumberText(element, NumberForm::kInteger));
   const std::string z = HeightText(settings);
   return "GW" + tag + "," + segments + "," + x + ",-" + y + "," + z + "," + x + "," + y + "," + z +
          "," + r + ",";
@@ -111,7 +111,7 @@ std::string GroundCardOf(const NecInputSettings& settings) {
     case NecInputSettings::Ground::kReal: {
       const std::string conductivity =
           settings.ConductivityMhosPerMetre
-              ? WithPoint(NumberText(*settings.ConductivityMhosPerMetre, NumberForm::Single))
+              ? WithPoint(NumberText(*settings.ConductivityMhosPerMetre, NumberForm::kSingle))
               : std::string();
       return "GN0,0,0,0," + TrimLeft(settings.DielectricText) + "," + TrimLeft(conductivity) + ",";
     }
@@ -142,7 +142,7 @@ void BuildNecDeck(const DesignData& design, const NecInputSettings& settings,
   deck.LoadingCard = LoadingCardOf(settings);
   deck.FrequencyCard = "FR0,1,0,0," + frequency_text + ",";
   deck.ExcitationCard = "EX0," + settings.DrivenTag + "," +
-                        TrimLeft(NumberText(settings.FeedSegment, NumberForm::Double)) +
+                        TrimLeft(NumberText(settings.FeedSegment, NumberForm::kDouble)) +
                         ",00,1.0,0.0,0.0,";
   deck.PatternCard =
       plane == Plane::kE ? "RP0,1,181,1001,90.0,0.0,0.0,1.0," : "RP0,181,1,1001,-90.0,0.0,1.0,0.0,";
@@ -150,7 +150,7 @@ void BuildNecDeck(const DesignData& design, const NecInputSettings& settings,
 
 std::string DeckFileText(const NecDeck& deck) {
   std::string text;
-  for (const PreviewLine& line : DeckPreviewLines(deck)) AddLine(text, line.text);
+  for (const PreviewLine& line : DeckPreviewLines(deck)) AddLine(text, line.Text);
   return text;
 }
 

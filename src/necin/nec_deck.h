@@ -68,8 +68,8 @@ std::string DeckFileText(const NecDeck& deck);
 // `page_check` marks the wire cards, after which the preview may pause for a
 // full screen.
 struct PreviewLine {
-  std::string text;
-  bool page_check = false;
+  std::string Text;
+  bool PageCheck = false;
 };
 std::vector<PreviewLine> DeckPreviewLines(const NecDeck& deck);
 

@@ -65,23 +65,23 @@ int LargestSegments(int max_segments) {
 
 std::string SegmentsPrompt(int max_segments) {
   return "No. of Segments/Ele. (Max =" +
-         NumberText(LargestSegments(max_segments), NumberForm::Integer) + ")";
+         NumberText(LargestSegments(max_segments), NumberForm::kInteger) + ")";
 }
 
 std::string DrivenElementPrompt(int element_count) {
-  return "Element # to be Driven (1-" + TrimLeft(NumberText(element_count, NumberForm::Integer)) +
+  return "Element # to be Driven (1-" + TrimLeft(NumberText(element_count, NumberForm::kInteger)) +
          ")";
 }
 
 SegmentsAnswer TakeSegments(std::string_view answer, NecInputSettings& settings) {
   settings.Segments = NumericValue(answer);
-  if (IsWhole(settings.Segments / 2)) return SegmentsAnswer::Even;
-  if (!IsWhole(settings.Segments)) return SegmentsAnswer::Refused;
+  if (IsWhole(settings.Segments / 2)) return SegmentsAnswer::kEven;
+  if (!IsWhole(settings.Segments)) return SegmentsAnswer::kRefused;
   settings.FeedSegment = std::floor(settings.Segments / 2) + 1;
   if (settings.Segments > 0 && settings.Segments <= settings.MaxSegments) {
-    return SegmentsAnswer::Accepted;
+    return SegmentsAnswer::kAccepted;
   }
-  return SegmentsAnswer::Refused;
+  return SegmentsAnswer::kRefused;
 }
 
 bool TakeDrivenElement(std::string_view answer, int element_count, NecInputSettings& settings) {
@@ -120,12 +120,12 @@ ConductivityAnswer TakeConductivity(std::string_view answer, NecInputSettings& s
     settings.ConductivityMhosPerMetre.reset();
     settings.GroundKind = NecInputSettings::Ground::kPerfect;
     plane = Plane::kH;
-    return ConductivityAnswer::PerfectGround;
+    return ConductivityAnswer::kPerfectGround;
   }
   const double millimhos = NumericValue(answer);
-  if (millimhos < 0) return ConductivityAnswer::Refused;
+  if (millimhos < 0) return ConductivityAnswer::kRefused;
   settings.ConductivityMhosPerMetre = static_cast<float>(millimhos * kMillimhos);
-  return ConductivityAnswer::FiniteGround;
+  return ConductivityAnswer::kFiniteGround;
 }
 
 bool TakeDielectric(std::string_view answer, NecInputSettings& settings,

@@ -73,7 +73,7 @@ std::string DrivenElementPrompt(int element_count);
 // Segments per element against settings.MaxSegments. Even (0 and the empty
 // answer included) gets its own message; a fraction, a value below 1 or above
 // the maximum is refused.
-enum class SegmentsAnswer { Accepted, Even, Refused };
+enum class SegmentsAnswer { kAccepted, kEven, kRefused };
 SegmentsAnswer TakeSegments(std::string_view answer, NecInputSettings& settings);
 
 // The driven element: digits only, 1 to the element count.
@@ -85,25 +85,25 @@ bool TakeKernel(std::string_view answer, NecInputSettings& settings);
 // Height in wavelengths; 0 or empty means free space, which also drops every
 // ground setting of an earlier pass so a free-space deck has no GN card. A
 // height below 0 (wires under the ground) is refused and changes nothing.
-enum class HeightAnswer { FreeSpace, OverGround, Refused };
+enum class HeightAnswer { kFreeSpace, kOverGround, kRefused };
 void TakeFreeSpace(NecInputSettings& settings);
 void TakeHeightOverGround(double height, double wavelength, NecInputSettings& settings);
 template <DialoguePlotRecord Record>
 HeightAnswer TakeHeight(std::string_view answer, NecInputSettings& settings, Record& patterns) {
   const double height = NumericValue(answer);
-  if (height < 0) return HeightAnswer::Refused;
+  if (height < 0) return HeightAnswer::kRefused;
   patterns.AntennaHeight = height;
   if (height == 0) {
     TakeFreeSpace(settings);
-    return HeightAnswer::FreeSpace;
+    return HeightAnswer::kFreeSpace;
   }
   TakeHeightOverGround(height, patterns.Wavelength, settings);
-  return HeightAnswer::OverGround;
+  return HeightAnswer::kOverGround;
 }
 
 // Ground conductivity in millimhos per metre; empty means perfect ground. A
 // value below 0 is refused and changes nothing.
-enum class ConductivityAnswer { PerfectGround, FiniteGround, Refused };
+enum class ConductivityAnswer { kPerfectGround, kFiniteGround, kRefused };
 ConductivityAnswer TakeConductivity(std::string_view answer, NecInputSettings& settings,
                                     std::optional<Plane>& plane);
 

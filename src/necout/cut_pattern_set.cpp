@@ -35,7 +35,7 @@ double ElevationOfPlotAngle(double degrees) { return degrees > 180 ? 180 - degre
 }  // namespace
 
 std::string FrequencyDigits(double mhz) {
-  std::string text = WithoutBlanks(NumberText(mhz, NumberForm::Double));
+  std::string text = WithoutBlanks(NumberText(mhz, NumberForm::kDouble));
   std::size_t point = text.find('.');
   if (point == std::string::npos) {
     text += ".000";
@@ -53,8 +53,8 @@ std::string FrequencyDigits(double mhz) {
 }
 
 std::string ImpedanceText(double r, double x) {
-  return CutTwoDecimals(NumberText(r, NumberForm::Double)) + (x < 0 ? "-j" : "+j") +
-         CutTwoDecimals(WithoutBlanks(NumberText(std::fabs(x), NumberForm::Double)));
+  return CutTwoDecimals(NumberText(r, NumberForm::kDouble)) + (x < 0 ? "-j" : "+j") +
+         CutTwoDecimals(WithoutBlanks(NumberText(std::fabs(x), NumberForm::kDouble)));
 }
 
 void FillFromCut(const NecOutputHeader& header, const Solution& block, const PatternCut& cut,
@@ -62,12 +62,12 @@ void FillFromCut(const NecOutputHeader& header, const Solution& block, const Pat
   const Surroundings& env = block.Environment;
   // Over ground or not follows the printout's environment; an antenna at or
   // below Z = 0 over ground still counts as over ground.
-  const bool over_ground = env.Ground != GroundKind::FreeSpace;
+  const bool over_ground = env.Ground != GroundKind::kFreeSpace;
   const double height = header.HasFirstWire ? header.FirstWireHeight : 0;
   set.AntennaHeight = !over_ground ? 0 : height > 0 ? height : static_cast<double>(0.0001f);
   set.Wavelength = Divide(static_cast<double>(299.7929f), block.FrequencyMhz);
   set.FrequencyText = FrequencyDigits(block.FrequencyMhz);
-  const bool finite = env.Ground == GroundKind::Finite;
+  const bool finite = env.Ground == GroundKind::kFinite;
   set.FiniteGround = finite;
   set.Polarization = polarization;
   set.GroundDielectric = finite ? env.Dielectric : 0;

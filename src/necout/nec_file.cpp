@@ -35,12 +35,12 @@ NecFile ReadNecFile(ByteSource& source, const BlockChoice& choice) {
         }
         if (!place.Added) return true;
         bool keep = false;
-        if (choice.mhz) {
-          const double distance = std::fabs(run.FrequencyMhz - *choice.mhz);
+        if (choice.Mhz) {
+          const double distance = std::fabs(run.FrequencyMhz - *choice.Mhz);
           keep = distance <= kFrequencyTolerance && (!kept || distance < kept_distance);
           if (keep) kept_distance = distance;
         } else {
-          keep = index == choice.index;
+          keep = index == choice.Index;
         }
         if (keep) {
           file.Block = run;
@@ -55,9 +55,9 @@ NecFile ReadNecFile(ByteSource& source, const BlockChoice& choice) {
     file.Problem = solutions.Scattering();
   }
   if (file.Problem.empty() && !kept) {
-    file.ChoiceProblem = choice.mhz ? "no frequency " + FrequencyDigits(*choice.mhz) +
+    file.ChoiceProblem = choice.Mhz ? "no frequency " + FrequencyDigits(*choice.Mhz) +
                                           " MHz; the file has " +
-                                          FrequencyListText(file.Frequencies, choice.mhz)
+                                          FrequencyListText(file.Frequencies, choice.Mhz)
                                     : "no such frequency block";
   }
   return file;

@@ -18,7 +18,7 @@ struct NecFrequency {
   bool HasImpedance = false;
   double ResistanceOhms = 0;
   double ReactanceOhms = 0;
-  GroundKind Ground = GroundKind::FreeSpace;
+  GroundKind Ground = GroundKind::kFreeSpace;
 };
 
 struct NecFile {
@@ -38,8 +38,8 @@ struct NecFile {
 // given, the first of those nearest to it within 0.0005 MHz (else a problem
 // that lists the file's frequencies nearest to it).
 struct BlockChoice {
-  std::size_t index = 0;
-  std::optional<double> mhz;
+  std::size_t Index = 0;
+  std::optional<double> Mhz;
 };
 
 NecFile ReadNecFile(ByteSource& source, const BlockChoice& choice);

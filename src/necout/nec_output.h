@@ -29,10 +29,10 @@ struct PatternPoint {
   double TotalGain = 0;
 };
 
-enum class GroundKind { FreeSpace, Perfect, Finite };
+enum class GroundKind { kFreeSpace, kPerfect, kFinite };
 
 struct Surroundings {
-  GroundKind Ground = GroundKind::FreeSpace;
+  GroundKind Ground = GroundKind::kFreeSpace;
   double Dielectric = 0;    // relative dielectric constant (finite ground)
   double Conductivity = 0;  // mhos/m (finite ground)
   std::string ModelLine;    // the ground-model line as printed
@@ -47,12 +47,12 @@ struct PatternTable {
 
 // What drives a solution. A plane wave gives a bistatic scattering pattern,
 // not antenna gain.
-enum class Excitation { Sources, PlaneWave, CurrentSource };
+enum class Excitation { kSources, kPlaneWave, kCurrentSource };
 
 struct Solution {
   double FrequencyMhz = 0;
   Surroundings Environment;
-  lobemap::Excitation Excitation = lobemap::Excitation::Sources;
+  lobemap::Excitation Excitation = lobemap::Excitation::kSources;
   // The excitation and source lines as printed, words joined by one blank:
   // two solutions with the same text were driven the same way.
   std::string ExcitationPrinted;
@@ -69,14 +69,14 @@ struct Solution {
   std::vector<LoadSpan> Loads;           // as the loading table lists them
   std::vector<SegmentCurrent> Currents;  // when the currents were printed
 
-  bool IsScattering() const { return Excitation == lobemap::Excitation::PlaneWave; }
+  bool IsScattering() const { return Excitation == lobemap::Excitation::kPlaneWave; }
 };
 
-enum class NecLayout { Classic, Nec2c };
+enum class NecLayout { kClassic, kNec2c };
 
 // What is known of the file as a whole.
 struct NecOutputHeader {
-  NecLayout Layout = NecLayout::Classic;
+  NecLayout Layout = NecLayout::kClassic;
   double FirstWireHeight = 0;    // Z of the first wire's first end, metres
   bool HasFirstWire = false;     // false when the structure table showed no wire
   lobemap::Structure Structure;  // the segmentation and patch tables

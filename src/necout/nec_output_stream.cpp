@@ -18,7 +18,7 @@ namespace {
 // printout is fixed-width and numbers may touch, so it is cut by columns;
 // nec2c always puts a blank before a field, so its fields are the words.
 struct Column {
-  std::size_t begin, end;
+  std::size_t Begin, End;
 };
 constexpr Column kClassicRow[] = {{0, 8}, {8, 17}, {17, 28}, {28, 36}, {36, 44}};
 constexpr Column kClassicImpedance[] = {{60, 72}, {72, 84}};
@@ -53,8 +53,8 @@ std::optional<double> Number(std::string_view text) {
 }
 
 std::optional<double> ColumnNumber(std::string_view line, Column c) {
-  if (line.size() < c.end) return std::nullopt;
-  return Number(line.substr(c.begin, c.end - c.begin));
+  if (line.size() < c.End) return std::nullopt;
+  return Number(line.substr(c.Begin, c.End - c.Begin));
 }
 
 // The n-th blank-separated word of a line (from 0); empty when there is none.
@@ -113,18 +113,18 @@ constexpr Column kClassicPhiField = {96, 111};
 constexpr double kHorizonThetaDeg = 90.01;
 
 enum class State {
-  Scanning,
-  FrequencyLine,    // after the frequency heading
-  Environment,      // lines of the antenna environment
-  Excitation,       // lines of the excitation section
-  InputParameters,  // the sources' lines
-  PatternHeading,   // between a pattern heading and its first row
-  PatternRows,
-  WireLine,     // the line after the structure table's heading
-  SegmentRows,  // the segmentation table
-  PatchRows,    // the surface patch table
-  LoadLines,    // the loading table
-  CurrentRows,  // a solution's currents
+  kScanning,
+  kFrequencyLine,    // after the frequency heading
+  kEnvironment,      // lines of the antenna environment
+  kExcitation,       // lines of the excitation section
+  kInputParameters,  // the sources' lines
+  kPatternHeading,   // between a pattern heading and its first row
+  kPatternRows,
+  kWireLine,     // the line after the structure table's heading
+  kSegmentRows,  // the segmentation table
+  kPatchRows,    // the surface patch table
+  kLoadLines,    // the loading table
+  kCurrentRows,  // a solution's currents
 };
 
 // The numbers of a line's first `count` words; empty when one is missing or
@@ -149,8 +149,8 @@ int Whole(double v) { return static_cast<int>(std::lround(v)); }
 
 // The part of a pattern card that sizes its tables.
 struct PatternCard {
-  bool known = false;
-  double thetas = 0, phis = 0, first_theta = 0, theta_step = 0;
+  bool Known = false;
+  double Thetas = 0, Phis = 0, FirstTheta = 0, ThetaStep = 0;
 };
 
 class Reader {
@@ -161,7 +161,7 @@ class Reader {
     std::string_view line;
     while (result_.Problem.empty() && !result_.Stopped && lines_.Next(line)) Take(line);
     if (result_.Problem.empty() && !result_.Stopped) {
-      if (state_ == State::PatternRows) EndTable(true, {});
+      if (state_ == State::kPatternRows) EndTable(true, {});
       if (result_.Problem.empty() && in_block_) HandOver();
       if (result_.Problem.empty() && !result_.Stopped && result_.BlockCount == 0) {
         result_.Problem = "no frequency block";
@@ -173,33 +173,33 @@ class Reader {
  private:
   void Take(std::string_view line) {
     // Most lines of a printout are pattern rows: they need nothing else.
-    if (state_ == State::PatternRows && AddRow(line)) return;
+    if (state_ == State::kPatternRows && AddRow(line)) return;
     const std::string_view text = Trimmed(line);
     switch (state_) {
-      case State::PatternRows:
+      case State::kPatternRows:
         // A card that asks for the average gain alone prints it after blank lines.
         if (text.empty() && table_rows_ == 0) return;
         EndTable(!text.empty(), text);
         if (!result_.Problem.empty()) return;
         break;
-      case State::FrequencyLine:
+      case State::kFrequencyLine:
         if (text.empty()) return;
-        state_ = State::Scanning;
+        state_ = State::kScanning;
         if (StartsWith(text, "FREQUENCY")) {
           StartBlock(text);
           return;
         }
         break;
-      case State::Environment:
+      case State::kEnvironment:
         if (TakeEnvironment(text)) return;
         break;
-      case State::Excitation:
+      case State::kExcitation:
         if (TakeExcitation(text)) return;
         break;
-      case State::InputParameters:
+      case State::kInputParameters:
         if (TakeInputParameters(line, text)) return;
         break;
-      case State::PatternHeading:
+      case State::kPatternHeading:
         if (text.empty()) return;
         if (!StartsWith(text, "DEGREES")) {
           TakePatternHeading(text);
@@ -207,17 +207,17 @@ class Reader {
         }
         StartTable();
         return;
-      case State::WireLine:
-        state_ = State::Scanning;
+      case State::kWireLine:
+        state_ = State::kScanning;
         TakeWireLine(line);
         return;
-      case State::SegmentRows:
-      case State::PatchRows:
-      case State::LoadLines:
-      case State::CurrentRows:
+      case State::kSegmentRows:
+      case State::kPatchRows:
+      case State::kLoadLines:
+      case State::kCurrentRows:
         if (TakeTableLine(text)) return;
         break;
-      case State::Scanning:
+      case State::kScanning:
         break;
     }
     Scan(line, text);
@@ -231,34 +231,34 @@ class Reader {
         // Comment cards come before it: they cannot open a block.
         past_comments_ = true;
       } else if (past_comments_ && !in_block_ && Contains(text, "SEGMENTATION DATA")) {
-        StartTableLines(State::SegmentRows);
+        StartTableLines(State::kSegmentRows);
       } else if (past_comments_ && !in_block_ && Contains(text, "SURFACE PATCH DATA")) {
-        StartTableLines(State::PatchRows);
+        StartTableLines(State::kPatchRows);
       } else if (past_comments_ && Contains(text, "FREQUENCY") && text.back() == '-') {
-        state_ = State::FrequencyLine;
+        state_ = State::kFrequencyLine;
       } else if (!in_block_) {
         return;
       } else if (Contains(text, "ANTENNA ENVIRONMENT")) {
         NewRunAfterPattern();
-        state_ = State::Environment;
+        state_ = State::kEnvironment;
         environment_lines_ = 0;
         block_.Environment = Surroundings{};
       } else if (Contains(text, "STRUCTURE IMPEDANCE LOADING")) {
         NewRunAfterPattern();
         block_.Loads.clear();
-        StartTableLines(State::LoadLines);
+        StartTableLines(State::kLoadLines);
       } else if (Contains(text, "CURRENTS AND LOCATION")) {
         block_.Currents.clear();
-        StartTableLines(State::CurrentRows);
+        StartTableLines(State::kCurrentRows);
       } else if (Contains(text, "EXCITATION") && IsHeading(text)) {
         NewRunAfterPattern();
-        state_ = State::Excitation;
+        state_ = State::kExcitation;
       } else if (Contains(text, "ANTENNA INPUT PARAMETERS")) {
         NewRunAfterPattern();
-        state_ = State::InputParameters;
+        state_ = State::kInputParameters;
         source_lines_ = 0;
       } else if (Contains(text, "RADIATION PATTERNS")) {
-        state_ = State::PatternHeading;
+        state_ = State::kPatternHeading;
         printed_pattern_ = true;
         table_directive_ = false;
         table_major_minor_ = false;
@@ -272,8 +272,9 @@ class Reader {
       TakePatternCard(text);
     } else if (!seen_wire_header_ && Contains(line, "X1") && Contains(line, "Z1")) {
       seen_wire_header_ = true;
-      if (!layout_known_) SetLayout(Contains(line, "No:") ? NecLayout::Nec2c : NecLayout::Classic);
-      state_ = State::WireLine;
+      if (!layout_known_)
+        SetLayout(Contains(line, "No:") ? NecLayout::kNec2c : NecLayout::kClassic);
+      state_ = State::kWireLine;
     }
   }
 
@@ -287,13 +288,13 @@ class Reader {
   bool TakeTableLine(std::string_view text) {
     if (text.empty()) return true;
     if (IsHeading(text) || Contains(text, "DATA CARD")) {
-      state_ = State::Scanning;
+      state_ = State::kScanning;
       return false;
     }
     Structure& structure = result_.Header.Structure;
     bool row = false;
     switch (state_) {
-      case State::SegmentRows:
+      case State::kSegmentRows:
         // SEG X Y Z LENGTH ALPHA BETA RADIUS I- I I+ TAG
         if (const auto v = Numbers<12>(text); v && structure.Segments.size() < kMaxSegments) {
           Segment s =
@@ -306,7 +307,7 @@ class Reader {
           row = true;
         }
         break;
-      case State::PatchRows:
+      case State::kPatchRows:
         // PATCH X Y Z NX NY NZ AREA T1X T1Y T1Z T2X T2Y T2Z
         if (const auto v = Numbers<14>(text); v && structure.Patches.size() < kMaxSegments) {
           const auto& n = *v;
@@ -319,7 +320,7 @@ class Reader {
           row = true;
         }
         break;
-      case State::LoadLines:
+      case State::kLoadLines:
         // TAG FROM THRU ..., or FROM THRU of absolute numbers; "ALL" loads every segment.
         if (const auto v = Numbers<3>(text)) {
           block_.Loads.push_back({Whole((*v)[0]), Whole((*v)[1]), Whole((*v)[2])});
@@ -327,7 +328,7 @@ class Reader {
           block_.Loads.push_back({0, Whole((*w)[0]), Whole((*w)[1])});
         }
         return true;  // its heading lines and notes are passed over
-      case State::CurrentRows:
+      case State::kCurrentRows:
         // SEG TAG X Y Z LENGTH REAL IMAG MAGNITUDE PHASE
         if (const auto v = Numbers<10>(text); v && block_.Currents.size() < kMaxSegments) {
           block_.Currents.push_back({Whole((*v)[0]), (*v)[8], (*v)[9]});
@@ -343,7 +344,7 @@ class Reader {
     }
     // Heading lines come before the rows; after them the table is over.
     if (table_lines_ == 0) return true;
-    state_ = State::Scanning;
+    state_ = State::kScanning;
     return false;
   }
 
@@ -353,7 +354,7 @@ class Reader {
   }
 
   void TakeWireLine(std::string_view line) {
-    const auto z = result_.Header.Layout == NecLayout::Classic
+    const auto z = result_.Header.Layout == NecLayout::kClassic
                        ? ColumnNumber(line, kClassicWireZ1)
                        : Number(Word(line, kNec2cWireZ1Word));
     if (z) {
@@ -370,25 +371,25 @@ class Reader {
                theta_step = Number(Word(rest, 6));
     card_ = PatternCard{};
     if (mode && thetas && phis && *thetas >= 1 && *phis >= 1 && *thetas * *phis < 1e12) {
-      card_.known = true;
-      card_.thetas = std::floor(*thetas);
-      card_.phis = std::floor(*phis);
-      card_.first_theta = first_theta.value_or(0);
-      card_.theta_step = theta_step.value_or(0);
+      card_.Known = true;
+      card_.Thetas = std::floor(*thetas);
+      card_.Phis = std::floor(*phis);
+      card_.FirstTheta = first_theta.value_or(0);
+      card_.ThetaStep = theta_step.value_or(0);
     }
   }
 
   // Rows the last pattern card gives in these surroundings; 0 when unknown.
   std::size_t ExpectedRows() const {
-    if (!card_.known) return 0;
-    double thetas = card_.thetas;
-    if (block_.Environment.Ground != GroundKind::FreeSpace) {
+    if (!card_.Known) return 0;
+    double thetas = card_.Thetas;
+    if (block_.Environment.Ground != GroundKind::kFreeSpace) {
       thetas = 0;
-      for (double k = 0; k < card_.thetas; ++k) {
-        if (card_.first_theta + k * card_.theta_step <= kHorizonThetaDeg) ++thetas;
+      for (double k = 0; k < card_.Thetas; ++k) {
+        if (card_.FirstTheta + k * card_.ThetaStep <= kHorizonThetaDeg) ++thetas;
       }
     }
-    return static_cast<std::size_t>(thetas * card_.phis);
+    return static_cast<std::size_t>(thetas * card_.Phis);
   }
 
   // Surroundings carry over when a block does not print them again.
@@ -397,7 +398,7 @@ class Reader {
       HandOver();
       if (result_.Stopped) return;
     }
-    if (!layout_known_) SetLayout(Contains(text, "=") ? NecLayout::Classic : NecLayout::Nec2c);
+    if (!layout_known_) SetLayout(Contains(text, "=") ? NecLayout::kClassic : NecLayout::kNec2c);
     const auto mhz = ValueAfterSign(text);
     if (!mhz) {
       result_.Problem = "unreadable frequency";
@@ -409,7 +410,7 @@ class Reader {
   // The vectors keep their storage from solution to solution.
   void StartSolution(double mhz) {
     block_.FrequencyMhz = mhz;
-    block_.Excitation = Excitation::Sources;
+    block_.Excitation = Excitation::kSources;
     block_.ExcitationPrinted.clear();
     block_.HasImpedance = false;
     block_.HasSourceLine = false;
@@ -446,22 +447,22 @@ class Reader {
     if (text.empty()) {
       // Blank lines separate the heading from the lines in the classic layout.
       if (environment_lines_ == 0) return true;
-      state_ = State::Scanning;
+      state_ = State::kScanning;
       return true;
     }
     if (text.front() == '-') {
-      state_ = State::Scanning;
+      state_ = State::kScanning;
       return false;
     }
     Surroundings& e = block_.Environment;
     if (environment_lines_++ == 0) e.ModelLine = std::string(text);
     AppendWords(e.Printed, text);
     if (Contains(text, "FREE SPACE")) {
-      e.Ground = GroundKind::FreeSpace;
+      e.Ground = GroundKind::kFreeSpace;
     } else if (Contains(text, "PERFECT GROUND")) {
-      e.Ground = GroundKind::Perfect;
+      e.Ground = GroundKind::kPerfect;
     } else if (Contains(text, "FINITE GROUND") || Contains(text, "GROUND SCREEN")) {
-      e.Ground = GroundKind::Finite;
+      e.Ground = GroundKind::kFinite;
     } else if (StartsWith(text, "RELATIVE DIELECTRIC CONST") && e.Dielectric == 0) {
       if (const auto v = ValueAfterSign(text)) e.Dielectric = *v;
     } else if (StartsWith(text, "CONDUCTIVITY") && e.Conductivity == 0) {
@@ -474,13 +475,13 @@ class Reader {
   // from another.
   bool TakeExcitation(std::string_view text) {
     if (IsHeading(text)) {
-      state_ = State::Scanning;
+      state_ = State::kScanning;
       return false;
     }
     if (Contains(text, "PLANE WAVE")) {
-      block_.Excitation = Excitation::PlaneWave;
+      block_.Excitation = Excitation::kPlaneWave;
     } else if (Contains(text, "CURRENT SOURCE")) {
-      block_.Excitation = Excitation::CurrentSource;
+      block_.Excitation = Excitation::kCurrentSource;
     }
     AppendWords(block_.ExcitationPrinted, text);
     return true;
@@ -488,7 +489,7 @@ class Reader {
 
   bool TakeInputParameters(std::string_view line, std::string_view text) {
     if (!text.empty() && text.front() == '-') {
-      state_ = State::Scanning;
+      state_ = State::kScanning;
       return false;
     }
     if (Contains(text, "(WATTS)")) {
@@ -500,7 +501,7 @@ class Reader {
       // The sources' lines end at the first blank line after them.
       if (source_lines_ == 0) return true;
       source_line_next_ = false;
-      state_ = State::Scanning;
+      state_ = State::kScanning;
       return true;
     }
     AppendWords(block_.ExcitationPrinted, text);
@@ -508,7 +509,7 @@ class Reader {
     if (const auto v = Numbers<2>(text)) block_.FeedSegments.push_back(Whole((*v)[1]));
     if (source_lines_++ > 0 || block_.HasImpedance) return true;  // the first source only
     std::optional<double> r, x;
-    if (result_.Header.Layout == NecLayout::Classic) {
+    if (result_.Header.Layout == NecLayout::kClassic) {
       r = ColumnNumber(line, kClassicImpedance[0]);
       x = ColumnNumber(line, kClassicImpedance[1]);
     } else {
@@ -533,7 +534,7 @@ class Reader {
   // The figures and cuts come from one kind of gain: power gain where the
   // solution has it, so a directive-gain table gives way to a power-gain one.
   void StartTable() {
-    state_ = State::PatternRows;
+    state_ = State::kPatternRows;
     table_rows_ = 0;
     expected_rows_ = ExpectedRows();
     keep_rows_ = true;
@@ -555,7 +556,7 @@ class Reader {
   // without building anything.
   bool AddRow(std::string_view line) {
     double v[5];
-    const bool classic = result_.Header.Layout == NecLayout::Classic;
+    const bool classic = result_.Header.Layout == NecLayout::kClassic;
     std::string_view rest = line;
     for (std::size_t i = 0; i < 5; ++i) {
       if (!classic) {
@@ -563,8 +564,8 @@ class Reader {
         continue;
       }
       const Column c = kClassicRow[i];
-      if (line.size() < c.end) return false;
-      if (!PrintoutNumber(Trimmed(line.substr(c.begin, c.end - c.begin)), v[i])) return false;
+      if (line.size() < c.End) return false;
+      if (!PrintoutNumber(Trimmed(line.substr(c.Begin, c.End - c.Begin)), v[i])) return false;
     }
     PatternPoint p{v[0], v[1], v[2], v[3], v[4]};
     if (table_major_minor_ && !TakeComponents(line, rest, p)) return false;
@@ -585,7 +586,7 @@ class Reader {
   // theta and phi components of the field.
   bool TakeComponents(std::string_view line, std::string_view rest, PatternPoint& p) {
     std::optional<double> e_theta, e_phi;
-    if (result_.Header.Layout == NecLayout::Classic) {
+    if (result_.Header.Layout == NecLayout::kClassic) {
       e_theta = ColumnNumber(line, kClassicThetaField);
       e_phi = ColumnNumber(line, kClassicPhiField);
     } else {
@@ -608,7 +609,7 @@ class Reader {
   // is neither a row nor blank when the size is unknown, means it was cut.
   // A card that asks for the average gain alone prints no row but that.
   void EndTable(bool ended_by_other_text, std::string_view ending) {
-    state_ = State::Scanning;
+    state_ = State::kScanning;
     if (Contains(ending, "AVERAGE POWER GAIN")) {
       if (table_rows_ != 0) return;
       if (keep_rows_) block_.Tables.pop_back();
@@ -625,7 +626,7 @@ class Reader {
   const SolutionHandler& handler_;
   NecReadResult result_;
   Solution block_;
-  State state_ = State::Scanning;
+  State state_ = State::kScanning;
   PatternCard card_;
   bool in_block_ = false;
   bool past_comments_ = false;

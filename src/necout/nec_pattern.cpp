@@ -28,7 +28,7 @@ std::string PlotNecBlock(const NecFile& file, Polarization polarization,
   pattern.Facts = file.Block;
   pattern.Cuts = std::move(cuts);
   pattern.Polarization = polarization;
-  Plane plane = file.Block.Environment.Ground == GroundKind::FreeSpace ? Plane::kE : Plane::kH;
+  Plane plane = file.Block.Environment.Ground == GroundKind::kFreeSpace ? Plane::kE : Plane::kH;
   if (wanted) {
     plane = *wanted;
   } else if (!pattern.Offers(plane)) {

@@ -56,22 +56,22 @@ std::optional<PatternCut> AsPrinted(const Solution& block) {
 }
 
 struct Angled {
-  double angle;
-  std::size_t index;  // in the block, so that equal angles keep file order
+  double Angle;
+  std::size_t Index;  // in the block, so that equal angles keep file order
 };
 
 PatternCut Build(Plane plane, std::vector<Angled> angled, const Solution& block) {
   // Elevation cuts run from behind to the front, azimuth cuts by phi.
   std::stable_sort(angled.begin(), angled.end(), [&](const Angled& a, const Angled& b) {
-    return plane == Plane::kH ? a.angle > b.angle : a.angle < b.angle;
+    return plane == Plane::kH ? a.Angle > b.Angle : a.Angle < b.Angle;
   });
   PatternCut cut;
   cut.Plane = plane;
   for (const Angled& a : angled) {
-    if (!cut.AnglesDeg.empty() && SameAngle(cut.AnglesDeg.back(), a.angle)) continue;
-    cut.AnglesDeg.push_back(a.angle);
-    cut.Points.push_back(block.Points[a.index]);
-    cut.FileIndex.push_back(a.index);
+    if (!cut.AnglesDeg.empty() && SameAngle(cut.AnglesDeg.back(), a.Angle)) continue;
+    cut.AnglesDeg.push_back(a.Angle);
+    cut.Points.push_back(block.Points[a.Index]);
+    cut.FileIndex.push_back(a.Index);
   }
   return cut;
 }
@@ -104,7 +104,7 @@ std::optional<PatternCut> ElevationCut(const Solution& block, const std::vector<
   const double wanted = std::fmod(max.PhiDeg, 180.0);
   // In free space the plane is a whole circle; over ground the engine
   // prints nothing below the horizon.
-  const bool full_circle = block.Environment.Ground == GroundKind::FreeSpace;
+  const bool full_circle = block.Environment.Ground == GroundKind::kFreeSpace;
   std::stable_sort(planes.begin(), planes.end(), [&](double a, double b) {
     return CircleDistance(a, wanted, 180) < CircleDistance(b, wanted, 180);
   });

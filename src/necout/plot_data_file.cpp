@@ -155,7 +155,7 @@ std::string WritePlotDataFile(const PatternSet& set) {
   out.reserve(static_cast<std::size_t>(last + 3) * 14);
   out += Field(NumericValue(set.FrequencyText), "####.###");
   out += "\r\n";
-  out += NumberText(static_cast<std::int16_t>(set.Plane), NumberForm::Integer);
+  out += NumberText(static_cast<std::int16_t>(set.Plane), NumberForm::kInteger);
   out += "\r\n";
   // Data line j is the angle j degrees (H-plane tables run from 180 down).
   for (int j = 0; j <= last; ++j) {
@@ -163,7 +163,7 @@ std::string WritePlotDataFile(const PatternSet& set) {
     if (!gain) throw RunTimeError(error::kIllegalFunctionCall);
     // The label is the row of a 181-row table, as the program always wrote
     // it; on a full circle the angle.
-    out += NumberText(half && set.Plane == Plane::kH ? kLastRow - j : j, NumberForm::Integer);
+    out += NumberText(half && set.Plane == Plane::kH ? kLastRow - j : j, NumberForm::kInteger);
     out += "  ";
     out += Field(*gain, "####.##");
     out += "\r\n";

@@ -15,10 +15,10 @@ struct ProgramExit {
   static constexpr int kUsageStatus = 2;  // words the command cannot take
 
   explicit ProgramExit(int exit_status = 0, std::string why = {})
-      : status(exit_status), message(std::move(why)) {}
+      : Status(exit_status), Message(std::move(why)) {}
 
-  int status;
-  std::string message;  // what went wrong; empty for an ordinary end
+  int Status;
+  std::string Message;  // what went wrong; empty for an ordinary end
 };
 
 }  // namespace lobemap

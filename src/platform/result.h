@@ -10,9 +10,9 @@
 namespace lobemap {
 
 // The reason of a failed Result, as `Fail` makes it.
-template <typename Reason>
+template <typename Why>
 struct Failure {
-  Reason reason;
+  Why Reason;
 };
 
 template <typename Reason>
@@ -26,7 +26,7 @@ class [[nodiscard]] Result {
  public:
   Result(T value) : held_(std::in_place_index<0>, std::move(value)) {}
   template <typename R>
-  Result(Failure<R> failure) : held_(std::in_place_index<1>, std::move(failure.reason)) {}
+  Result(Failure<R> failure) : held_(std::in_place_index<1>, std::move(failure.Reason)) {}
 
   bool Ok() const { return held_.index() == 0; }
   explicit operator bool() const { return Ok(); }
@@ -50,7 +50,7 @@ class [[nodiscard]] Result<void, Reason> {
  public:
   Result() = default;
   template <typename R>
-  Result(Failure<R> failure) : why_(std::move(failure.reason)), ok_(false) {}
+  Result(Failure<R> failure) : why_(std::move(failure.Reason)), ok_(false) {}
 
   bool Ok() const { return ok_; }
   explicit operator bool() const { return Ok(); }

@@ -26,9 +26,9 @@ constexpr double kSame = 1e-6;
 long long AngleKey(double degrees) { return std::llround(degrees * 1000); }
 
 struct Grid {
-  std::vector<double> thetas, phis;  // in order
-  std::vector<double> gains;         // thetas x phis, NaN where not printed
-  double Gain(std::size_t t, std::size_t p) const { return gains[t * phis.size() + p]; }
+  std::vector<double> Thetas, Phis;  // in order
+  std::vector<double> Gains;         // thetas x phis, NaN where not printed
+  double Gain(std::size_t t, std::size_t p) const { return Gains[t * Phis.size() + p]; }
 };
 
 Grid GridOf(const Solution& solution) {
@@ -40,17 +40,17 @@ Grid GridOf(const Solution& solution) {
   Grid g;
   std::map<long long, std::size_t> theta_index, phi_index;
   for (const auto& [key, value] : thetas) {
-    theta_index[key] = g.thetas.size();
-    g.thetas.push_back(value);
+    theta_index[key] = g.Thetas.size();
+    g.Thetas.push_back(value);
   }
   for (const auto& [key, value] : phis) {
-    phi_index[key] = g.phis.size();
-    g.phis.push_back(value);
+    phi_index[key] = g.Phis.size();
+    g.Phis.push_back(value);
   }
-  g.gains.assign(g.thetas.size() * g.phis.size(), std::numeric_limits<double>::quiet_NaN());
+  g.Gains.assign(g.Thetas.size() * g.Phis.size(), std::numeric_limits<double>::quiet_NaN());
   for (const PatternPoint& p : solution.Points) {
     double& slot =
-        g.gains[theta_index[AngleKey(p.Theta)] * g.phis.size() + phi_index[AngleKey(p.Phi)]];
+        g.Gains[theta_index[AngleKey(p.Theta)] * g.Phis.size() + phi_index[AngleKey(p.Phi)]];
     if (std::isnan(slot)) slot = p.TotalGain;  // the first of a direction printed twice
   }
   return g;
@@ -70,7 +70,7 @@ std::string Why3dNotOffered(const Solution& solution) {
   const std::string why = WhyNoPattern(solution);
   if (!why.empty()) return why;
   const Grid g = GridOf(solution);
-  if (g.thetas.size() < 2 || g.phis.size() < 2) {
+  if (g.Thetas.size() < 2 || g.Phis.size() < 2) {
     return "the pattern is one cut: a 3-D view needs theta and phi both to vary";
   }
   return {};
@@ -98,7 +98,7 @@ void DrawPattern3dOnto(Canvas& canvas, const Pattern3dScene& scene, const ViewAn
     }
   }
   const Projection projection(view, {}, 1, canvas.Height());
-  const bool over_ground = solution.Environment.Ground != GroundKind::FreeSpace;
+  const bool over_ground = solution.Environment.Ground != GroundKind::kFreeSpace;
   if (over_ground) DrawGroundGrid(canvas, projection, 0, 0, 1.1, 10);
 
   if (scene.Structure && !scene.Structure->Empty()) {
@@ -110,13 +110,13 @@ void DrawPattern3dOnto(Canvas& canvas, const Pattern3dScene& scene, const ViewAn
   }
 
   // The mesh: every pair of neighbours along a theta line and a phi line.
-  const std::size_t nt = g.thetas.size(), np = g.phis.size();
+  const std::size_t nt = g.Thetas.size(), np = g.Phis.size();
   std::vector<ScreenPoint> at(nt * np);
   for (std::size_t t = 0; t < nt; ++t) {
     for (std::size_t p = 0; p < np; ++p) {
       const double gain = g.Gain(t, p);
       if (!std::isnan(gain)) {
-        at[t * np + p] = projection.At(Towards(g.thetas[t], g.phis[p], RadiusOf(max_gain - gain)));
+        at[t * np + p] = projection.At(Towards(g.Thetas[t], g.Phis[p], RadiusOf(max_gain - gain)));
       }
     }
   }
@@ -127,8 +127,8 @@ void DrawPattern3dOnto(Canvas& canvas, const Pattern3dScene& scene, const ViewAn
     SceneLine(canvas, at[t1 * np + p1], at[t2 * np + p2], GainBandColor(depth, mono));
   };
   // Phi closes round the circle unless its last line is its first again.
-  const double phi_span = g.phis.back() - g.phis.front();
-  const double phi_step = np > 1 ? g.phis[1] - g.phis[0] : 0;
+  const double phi_span = g.Phis.back() - g.Phis.front();
+  const double phi_step = np > 1 ? g.Phis[1] - g.Phis[0] : 0;
   const bool closes =
       np > 2 && phi_span < 360 - kSame && std::fabs(phi_span + phi_step - 360) < 1e-3;
   for (std::size_t t = 0; t < nt; ++t) {

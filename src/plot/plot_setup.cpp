@@ -82,14 +82,14 @@ std::string FrequencyLabel(std::string_view frequency_text) {
 
 std::string TimeLabel(const DateTime& now) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", now.hour % 100, now.minute % 100);
+  std::snprintf(buf, sizeof buf, "%02d:%02d", now.Hour % 100, now.Minute % 100);
   return buf;
 }
 
 std::string DateLabel(const DateTime& now) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", now.month % 100, now.day % 100,
-                now.year % 10000);
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", now.Month % 100, now.Day % 100,
+                now.Year % 10000);
   return buf;
 }
 

@@ -11,9 +11,9 @@ namespace lobemap {
 namespace {
 
 struct Ring {
-  double horizontal;
-  double vertical;
-  int every;  // a dot on every n-th step of 3 degrees
+  double Horizontal;
+  double Vertical;
+  int Every;  // a dot on every n-th step of 3 degrees
 };
 
 // The dB rings (-3, -10, -20, -30, -40 dB) with their stored radii.
@@ -23,9 +23,9 @@ constexpr Ring kRings[] = {
 };
 
 struct DbLabel {
-  const char* text;
-  int half_circle_col;
-  int full_circle_col;
+  const char* Text;
+  int HalfCircleCol;
+  int FullCircleCol;
 };
 
 constexpr DbLabel kDbLabels[] = {
@@ -40,9 +40,9 @@ PlotLabel RightAligned(PlotLabel::Kind kind, std::string text, int row) {
 }
 
 struct Shape {
-  double radius_scale = 1.0;
-  int half_turns = 2;
-  int ground_shift = 0;
+  double RadiusScale = 1.0;
+  int HalfTurns = 2;
+  int GroundShift = 0;
 };
 
 // A full circle for the azimuth cut, a half circle standing on a ground line
@@ -51,9 +51,9 @@ struct Shape {
 Shape ShapeOf(const PatternSet& set, const ModeMetrics& m) {
   Shape shape;
   if (set.Plane != Plane::kE && !LeavesUpperHalf(set)) {
-    shape.radius_scale = 1.3333f;
-    shape.ground_shift = RoundPixel(static_cast<double>(m.VScale) * 50);
-    shape.half_turns = 1;
+    shape.RadiusScale = 1.3333f;
+    shape.GroundShift = RoundPixel(static_cast<double>(m.VScale) * 50);
+    shape.HalfTurns = 1;
   }
   return shape;
 }
@@ -76,63 +76,64 @@ std::vector<PlotLabel> PolarPlotLabels(const PatternSet& set, const PlotContext&
 
   if (nec_output) {
     labels.push_back(RightAligned(
-        Kind::Description,
-        "AT ELEVATION " + TwoDecimalCut(NumberText(set.MaxAngle, NumberForm::Double)) + " DEG", 8));
+        Kind::kDescription,
+        "AT ELEVATION " + TwoDecimalCut(NumberText(set.MaxAngle, NumberForm::kDouble)) + " DEG",
+        8));
   }
   if (!context.CurrentFileName.empty() && nec_output) {
-    labels.push_back({Kind::Description, "FILE: " + context.CurrentFileName, 0, 0});
+    labels.push_back({Kind::kDescription, "FILE: " + context.CurrentFileName, 0, 0});
   } else {
-    labels.push_back({Kind::Description, "PLOT SYMBOLS:", 0, 0});
+    labels.push_back({Kind::kDescription, "PLOT SYMBOLS:", 0, 0});
   }
 
-  labels.push_back({Kind::Description, "FREQUENCY", 544, 8 * (m.TextRows - 4)});
+  labels.push_back({Kind::kDescription, "FREQUENCY", 544, 8 * (m.TextRows - 4)});
   // Curves of different frequencies each give theirs in the legend.
   const std::string frequency =
       OverlayFrequenciesDiffer(set) ? "IN LEGEND" : FrequencyLabel(set.FrequencyText);
-  labels.push_back(RightAligned(Kind::Description, frequency, 8 * (m.TextRows - 3)));
-  labels.push_back({Kind::Clock, TimeLabel(context.Now), 576, 8 * (m.TextRows - 2)});
-  labels.push_back({Kind::Clock, DateLabel(context.Now), 536, 8 * (m.TextRows - 1)});
+  labels.push_back(RightAligned(Kind::kDescription, frequency, 8 * (m.TextRows - 3)));
+  labels.push_back({Kind::kClock, TimeLabel(context.Now), 576, 8 * (m.TextRows - 2)});
+  labels.push_back({Kind::kClock, DateLabel(context.Now), 536, 8 * (m.TextRows - 1)});
 
   labels.push_back(RightAligned(
-      Kind::Description,
-      "NORMALIZED AT " + TwoDecimalCut(NumberText(set.MaxGain, NumberForm::Double)) + " DBI", 0));
+      Kind::kDescription,
+      "NORMALIZED AT " + TwoDecimalCut(NumberText(set.MaxGain, NumberForm::kDouble)) + " DBI", 0));
 
   const Shape shape = ShapeOf(set, m);
-  if (shape.half_turns == 2) {
-    labels.push_back({Kind::Scale, "270", 308, RoundPixel(vscale * 186 - m.TextShift * 3)});
+  if (shape.HalfTurns == 2) {
+    labels.push_back({Kind::kScale, "270", 308, RoundPixel(vscale * 186 - m.TextShift * 3)});
   }
-  const int gs = shape.ground_shift;
+  const int gs = shape.GroundShift;
 
   if (nec_output) {
     labels.push_back(
-        {Kind::Description, set.AntennaHeight > 0 ? "OVER GROUND" : " FREE SPACE", 526, 16});
+        {Kind::kDescription, set.AntennaHeight > 0 ? "OVER GROUND" : " FREE SPACE", 526, 16});
   }
   if ((set.GroundConductivity != 0 || set.FiniteGround) && set.AntennaHeight > 0 && nec_output) {
     labels.push_back(
-        {Kind::Description,
-         "CONDUCTIVITY " + NumberText(set.GroundConductivity, NumberForm::Double) + " mhos/m", 0,
+        {Kind::kDescription,
+         "CONDUCTIVITY " + NumberText(set.GroundConductivity, NumberForm::kDouble) + " mhos/m", 0,
          16});
-    labels.push_back({Kind::Description,
-                      "DIELECTRIC CONSTANT " + NumberText(set.GroundDielectric, NumberForm::Double),
-                      0, 24});
+    labels.push_back(
+        {Kind::kDescription,
+         "DIELECTRIC CONSTANT " + NumberText(set.GroundDielectric, NumberForm::kDouble), 0, 24});
   }
   if (const std::string pol = PolarizationLabel(set); nec_output && !pol.empty()) {
-    labels.push_back(RightAligned(Kind::Description, pol, 24));
+    labels.push_back(RightAligned(Kind::kDescription, pol, 24));
   }
   if (nec_output && !set.ImpedanceText.empty()) {
-    labels.push_back({Kind::Description, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 0, 8});
+    labels.push_back({Kind::kDescription, "IMPEDANCE = " + set.ImpedanceText + " OHMS", 0, 8});
   }
 
   // The scale follows the shape drawn, whatever the ground text says.
-  const bool half_circle = shape.half_turns == 1;
+  const bool half_circle = shape.HalfTurns == 1;
   labels.push_back(
-      {Kind::Scale, "90", 312, RoundPixel(vscale * (half_circle ? 28 : 8) + m.TextShift * 12)});
+      {Kind::kScale, "90", 312, RoundPixel(vscale * (half_circle ? 28 : 8) + m.TextShift * 12)});
   labels.push_back(
-      {Kind::Scale, "180", half_circle ? 12 : 92, RoundPixel(vscale * 96 + m.TextShift * 7 + gs)});
+      {Kind::kScale, "180", half_circle ? 12 : 92, RoundPixel(vscale * 96 + m.TextShift * 7 + gs)});
   const int db_row = RoundPixel(vscale * 102 + gs);
   for (const DbLabel& label : kDbLabels) {
-    labels.push_back({Kind::Scale, label.text,
-                      half_circle ? label.half_circle_col : label.full_circle_col, db_row});
+    labels.push_back({Kind::kScale, label.Text,
+                      half_circle ? label.HalfCircleCol : label.FullCircleCol, db_row});
   }
   return labels;
 }
@@ -142,38 +143,38 @@ void DrawPolarPlotOnto(Canvas& canvas, const PatternSet& set, const PlotContext&
   const double vscale = m.VScale;
 
   for (const PlotLabel& label : PolarPlotLabels(set, context, canvas.Mode())) {
-    DrawGraphText(canvas, label.text, label.col, label.row);
+    DrawGraphText(canvas, label.Text, label.Col, label.Row);
   }
 
   const Shape shape = ShapeOf(set, m);
-  const double rs = shape.radius_scale;
-  const int gs = shape.ground_shift;
-  const int symbol_step = shape.half_turns == 1 ? 5 : 10;
+  const double rs = shape.RadiusScale;
+  const int gs = shape.GroundShift;
+  const int symbol_step = shape.HalfTurns == 1 ? 5 : 10;
 
   // Grid: the colour screens use light cyan; the monochrome ones their own foreground.
   const int fore = m.ColorScreen ? kGridColor : canvas.MaxColor();
   const int centre_row = RoundPixel(vscale * 100) + gs;
 
-  if (shape.half_turns == 1) {
+  if (shape.HalfTurns == 1) {
     const int ground_row = RoundPixel(vscale * 100 + gs);
     canvas.Line(RoundPixel(320 - 200 * rs), ground_row, RoundPixel(320 + 200 * rs), ground_row,
                 fore);
   }
-  canvas.Arc(320, centre_row, RoundPixel(200 * rs), fore, 0.0, shape.half_turns * kPlotPi,
+  canvas.Arc(320, centre_row, RoundPixel(200 * rs), fore, 0.0, shape.HalfTurns * kPlotPi,
              canvas.DefaultAspect());
   canvas.SetPixel(320, centre_row, fore);
 
-  for (int p = 60 * shape.half_turns; p >= 0; --p) {
+  for (int p = 60 * shape.HalfTurns; p >= 0; --p) {
     const double a = p * kPlotPi / 60;
     const double c = std::cos(a), s = std::sin(a);
     for (const Ring& ring : kRings) {
-      if (p % ring.every != 0) continue;
-      canvas.SetPixel(RoundPixel(320 + ring.horizontal * c * rs),
-                      RoundPixel((100 - ring.vertical * s * rs) * vscale + gs), fore);
+      if (p % ring.Every != 0) continue;
+      canvas.SetPixel(RoundPixel(320 + ring.Horizontal * c * rs),
+                      RoundPixel((100 - ring.Vertical * s * rs) * vscale + gs), fore);
     }
   }
 
-  const int last_spoke = RoundPixel(shape.half_turns * 5.5);
+  const int last_spoke = RoundPixel(shape.HalfTurns * 5.5);
   for (int q = 0; q <= last_spoke; ++q) {
     const double b = q * kPlotPi / 6;
     const double c = std::cos(b), s = std::sin(b);

@@ -20,14 +20,14 @@ void AdjustOverlayGround(PatternSet& set, const PlotContext& context);
 // corner of its first cell.
 struct PlotLabel {
   enum class Kind {
-    Description,  // what was plotted: file, frequency, maximum, ground, impedance
-    Clock,        // time and date of the drawing
-    Scale,        // the angle and dB marks of the diagram
+    kDescription,  // what was plotted: file, frequency, maximum, ground, impedance
+    kClock,        // time and date of the drawing
+    kScale,        // the angle and dB marks of the diagram
   };
-  Kind kind = Kind::Description;
-  std::string text;
-  int col = 0;
-  int row = 0;
+  Kind What = Kind::kDescription;
+  std::string Text;
+  int Col = 0;
+  int Row = 0;
 };
 
 // The texts the plot draws on graphics mode `mode` before its grid, in

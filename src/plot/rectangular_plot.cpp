@@ -16,9 +16,9 @@ constexpr int kLeftLabelCol = 24, kRightLabelCol = 592;
 constexpr int kReferenceRow = 47;  // -13 dB
 
 struct DbLabel {
-  const char* text;
-  int rows;    // design rows of VScale
-  int shifts;  // times TextShift
+  const char* Text;
+  int Rows;    // design rows of VScale
+  int Shifts;  // times TextShift
 };
 
 constexpr DbLabel kDbLabels[] = {
@@ -27,8 +27,8 @@ constexpr DbLabel kDbLabels[] = {
 };
 
 struct AngleLabel {
-  const char* text;
-  int col;
+  const char* Text;
+  int Col;
 };
 
 constexpr AngleLabel kAngles180[] = {{"0", 46},    {"30", 132},  {"60", 222}, {"90", 312},
@@ -41,8 +41,8 @@ constexpr AngleLabel kAngles90[] = {{"0", 46},   {"10", 102}, {"20", 162}, {"30"
 // outside them, a window of 180 or 360 degrees from a multiple of 30 below
 // its first angle. S shows the first half of the window.
 struct AngleAxis {
-  double first = 0;
-  double span = 180;
+  double First = 0;
+  double Span = 180;
 };
 
 AngleAxis AxisOf(const PatternSet& set) {
@@ -58,31 +58,31 @@ AngleAxis AxisOf(const PatternSet& set) {
     }
   }
   AngleAxis axis;
-  axis.first = std::floor(lowest / 30 + 1e-9) * 30;
-  axis.span = highest <= axis.first + 180 + 1e-6 ? 180 : 360;
+  axis.First = std::floor(lowest / 30 + 1e-9) * 30;
+  axis.Span = highest <= axis.First + 180 + 1e-6 ? 180 : 360;
   return axis;
 }
 
 double AxisColumn(const AngleAxis& axis, int angle_scale, double degrees) {
-  if (axis.first == 0 && axis.span == 180) return RectangularColumn(degrees, angle_scale);
-  return kLeft + (degrees - axis.first) * (kRight - kLeft) * angle_scale / axis.span;
+  if (axis.First == 0 && axis.Span == 180) return RectangularColumn(degrees, angle_scale);
+  return kLeft + (degrees - axis.First) * (kRight - kLeft) * angle_scale / axis.Span;
 }
 
 void DrawAngleLabels(Canvas& canvas, const AngleAxis& axis, int angle_scale, int row) {
-  if (axis.first == 0 && axis.span == 180) {
+  if (axis.First == 0 && axis.Span == 180) {
     if (angle_scale == 1) {
-      for (const AngleLabel& label : kAngles180) DrawGraphText(canvas, label.text, label.col, row);
+      for (const AngleLabel& label : kAngles180) DrawGraphText(canvas, label.Text, label.Col, row);
     } else {
-      for (const AngleLabel& label : kAngles90) DrawGraphText(canvas, label.text, label.col, row);
+      for (const AngleLabel& label : kAngles90) DrawGraphText(canvas, label.Text, label.Col, row);
     }
     return;
   }
   // The same places as on the 0 to 180 axis, centred under their grid lines.
   const int labels = angle_scale == 1 ? 7 : 10;
-  const double step = axis.span / angle_scale / (labels - 1);
+  const double step = axis.Span / angle_scale / (labels - 1);
   for (int k = 0; k < labels; ++k) {
     const int x = kLeft + k * (kRight - kLeft) / (labels - 1);
-    const std::string text = std::to_string(static_cast<long>(std::lround(axis.first + k * step)));
+    const std::string text = std::to_string(static_cast<long>(std::lround(axis.First + k * step)));
     DrawGraphText(canvas, text, x - 4 * static_cast<int>(text.size()), row);
   }
 }
@@ -116,9 +116,9 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
                 412, 0);
 
   for (const DbLabel& label : kDbLabels) {
-    const int row = LabelRow(m, label.rows, label.shifts);
-    DrawGraphText(canvas, label.text, kLeftLabelCol, row);
-    DrawGraphText(canvas, label.text, kRightLabelCol, row);
+    const int row = LabelRow(m, label.Rows, label.Shifts);
+    DrawGraphText(canvas, label.Text, kLeftLabelCol, row);
+    DrawGraphText(canvas, label.Text, kRightLabelCol, row);
   }
   const int angle_row = LabelRow(m, 190, 0);
   const AngleAxis axis = AxisOf(set);
@@ -145,8 +145,8 @@ void DrawRectangularPlotOnto(Canvas& canvas, const PatternSet& set, const PlotCo
   DotsAcross(canvas, m, 17, kLeft, kRight, curve_color);  // -3 dB
   if (m.ColorScreen) curve_color = m.RectFirstColor;
 
-  DrawGraphText(canvas, "NORMALIZED AT" + NumberText(set.MaxGain, NumberForm::Double) + " DBI", 406,
-                LabelRow(m, 10, 0));
+  DrawGraphText(canvas, "NORMALIZED AT" + NumberText(set.MaxGain, NumberForm::kDouble) + " DBI",
+                406, LabelRow(m, 10, 0));
   if (const std::string pol = PolarizationLabel(set); set.CurveCount == 1 && !pol.empty()) {
     DrawGraphText(canvas, pol, 56, LabelRow(m, 10, 0));
   }

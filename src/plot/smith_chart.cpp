@@ -63,6 +63,8 @@ class Drawing {
  public:
   Drawing(Canvas& canvas) : canvas_(canvas), smith_(canvas.Mode()) {}
 
+  const Smith& Chart() const { return smith_; }
+
   // The circle of centre c and radius r in the reflection plane, drawn only
   // inside the unit circle, as a chain of short lines.
   void PlaneCircle(Gamma c, double r, int color, bool dotted) {
@@ -76,7 +78,7 @@ class Drawing {
         continue;
       }
       const Pixel p = smith_.At(g);
-      if (inside && !(dotted && i % 2)) canvas_.Line(last.x, last.y, p.x, p.y, color);
+      if (inside && !(dotted && i % 2)) canvas_.Line(last.X, last.Y, p.X, p.Y, color);
       last = p;
       inside = true;
     }
@@ -86,7 +88,7 @@ class Drawing {
     const int grid = smith_.Color(kGridColor);
     PlaneCircle({0, 0}, 1, grid, false);
     const Pixel left = smith_.At({-1, 0}), right = smith_.At({1, 0});
-    canvas_.Line(left.x, left.y, right.x, right.y, grid);
+    canvas_.Line(left.X, left.Y, right.X, right.Y, grid);
     for (double v : kGridValues) {
       // Resistance circle r = v and the reactance arcs x = +v and -v.
       PlaneCircle({v / (1 + v), 0}, 1 / (1 + v), grid, false);
@@ -98,15 +100,15 @@ class Drawing {
       const std::string text = ShortNumber(v);
       // Resistance labels above the real axis, left of their circle's crossing.
       const Pixel r = smith_.At({(v - 1) / (v + 1), 0});
-      DrawGraphText(canvas_, text, r.x - 8 * static_cast<int>(text.size()) - 1, r.y - 9);
+      DrawGraphText(canvas_, text, r.X - 8 * static_cast<int>(text.size()) - 1, r.Y - 9);
       // Reactance labels just outside the rim, where the arcs meet it.
       for (double sign : {1.0, -1.0}) {
         const Gamma g = (Gamma(0, sign * v) - 1.0) / (Gamma(0, sign * v) + 1.0);
         const Pixel at = smith_.At(g * 1.07);
         const std::string label = (sign > 0 ? "+J" : "-J") + text;
         const int width = 8 * static_cast<int>(label.size());
-        const int col = g.real() < -0.3 ? at.x - width : g.real() > 0.3 ? at.x : at.x - width / 2;
-        DrawGraphText(canvas_, label, col, at.y - 4);
+        const int col = g.real() < -0.3 ? at.X - width : g.real() > 0.3 ? at.X : at.X - width / 2;
+        DrawGraphText(canvas_, label, col, at.Y - 4);
       }
     }
   }
@@ -114,26 +116,27 @@ class Drawing {
   void SwrCircle() { PlaneCircle({0, 0}, 1.0 / 3, smith_.Color(kSwrCircleColor), true); }
 
   void Mark(Pixel p, int color) {
-    canvas_.Line(p.x - 2, p.y, p.x + 2, p.y, color);
-    canvas_.Line(p.x, p.y - 2, p.x, p.y + 2, color);
+    canvas_.Line(p.X - 2, p.Y, p.X + 2, p.Y, color);
+    canvas_.Line(p.X, p.Y - 2, p.X, p.Y + 2, color);
   }
 
   void Label(Pixel p, const std::string& text) {
     // Right of the point, or left of it near the right edge of the chart.
     const int width =
         8 * static_cast<int>(text.size()) - (static_cast<unsigned char>(text[0]) >= 128 ? 8 : 0);
-    const int col = p.x + 5 + width > kTextColumn - 8 ? p.x - 5 - width : p.x + 5;
-    DrawGraphText(canvas_, text, col, p.y - 9);
+    const int col = p.X + 5 + width > kTextColumn - 8 ? p.X - 5 - width : p.X + 5;
+    DrawGraphText(canvas_, text, col, p.Y - 9);
   }
 
   void Cursor(Pixel p) {
     const int color = smith_.Color(kCursorColor);
-    canvas_.Line(p.x - 4, p.y - 4, p.x + 4, p.y - 4, color);
-    canvas_.Line(p.x - 4, p.y + 4, p.x + 4, p.y + 4, color);
-    canvas_.Line(p.x - 4, p.y - 4, p.x - 4, p.y + 4, color);
-    canvas_.Line(p.x + 4, p.y - 4, p.x + 4, p.y + 4, color);
+    canvas_.Line(p.X - 4, p.Y - 4, p.X + 4, p.Y - 4, color);
+    canvas_.Line(p.X - 4, p.Y + 4, p.X + 4, p.Y + 4, color);
+    canvas_.Line(p.X - 4, p.Y - 4, p.X - 4, p.Y + 4, color);
+    canvas_.Line(p.X + 4, p.Y - 4, p.X + 4, p.Y + 4, color);
   }
 
+ private:
   Canvas& canvas_;
   Smith smith_;
 };
@@ -150,8 +153,8 @@ std::optional<std::size_t> SmithChartPointAt(int mode, const std::vector<Figures
                                              double z0_ohms, int x, int y) {
   const Smith smith(mode);
   const Pixel centre = smith.At({0, 0}), top = smith.At({0, 1});
-  const double across = (x - centre.x) / kRadius;
-  const double down = static_cast<double>(y - centre.y) / (centre.y - top.y);
+  const double across = (x - centre.X) / kRadius;
+  const double down = static_cast<double>(y - centre.Y) / (centre.Y - top.Y);
   if (std::hypot(across, down) > 1.05) return std::nullopt;
   std::optional<std::size_t> nearest;
   double best = std::numeric_limits<double>::infinity();
@@ -160,7 +163,7 @@ std::optional<std::size_t> SmithChartPointAt(int mode, const std::vector<Figures
     if (!f.ResistanceOhms || !f.ReactanceOhms) continue;
     const std::optional<Pixel> p = SmithPixel(mode, *f.ResistanceOhms, *f.ReactanceOhms, z0_ohms);
     if (!p) continue;
-    const double d = std::hypot(p->x - x, p->y - y);
+    const double d = std::hypot(p->X - x, p->Y - y);
     if (d < best) {
       best = d;
       nearest = i;
@@ -172,7 +175,7 @@ std::optional<std::size_t> SmithChartPointAt(int mode, const std::vector<Figures
 void DrawSmithChartOnto(Canvas& canvas, const std::vector<Figures>& sweep,
                         const SmithChartContext& context) {
   Drawing d(canvas);
-  const Smith& smith = d.smith_;
+  const Smith& smith = d.Chart();
   const double vscale = smith.Metrics().VScale;
   d.Grid();
   d.SwrCircle();
@@ -180,8 +183,8 @@ void DrawSmithChartOnto(Canvas& canvas, const std::vector<Figures>& sweep,
   // The points of the frequencies with an impedance on the chart, in rising
   // frequency.
   struct Point {
-    std::size_t index;
-    Pixel at;
+    std::size_t Index;
+    Pixel At;
   };
   std::vector<Point> points;
   for (std::size_t i : FrequencyOrder(sweep)) {
@@ -194,16 +197,16 @@ void DrawSmithChartOnto(Canvas& canvas, const std::vector<Figures>& sweep,
   }
   const int locus = smith.Color(kLocusColor), mark = smith.Color(kMarkColor);
   for (std::size_t k = 1; k < points.size(); ++k) {
-    canvas.Line(points[k - 1].at.x, points[k - 1].at.y, points[k].at.x, points[k].at.y, locus);
+    canvas.Line(points[k - 1].At.X, points[k - 1].At.Y, points[k].At.X, points[k].At.Y, locus);
   }
-  for (const Point& p : points) d.Mark(p.at, mark);
+  for (const Point& p : points) d.Mark(p.At, mark);
 
   if (!points.empty()) {
     // The lowest SWR against this Z0, then the two ends of the sweep.
     const Point* lowest = nullptr;
     double lowest_swr = std::numeric_limits<double>::infinity();
     for (const Point& p : points) {
-      const Figures& f = sweep[p.index];
+      const Figures& f = sweep[p.Index];
       const std::optional<double> swr =
           StandingWaveRatio(*f.ResistanceOhms, *f.ReactanceOhms, context.Z0Ohms);
       if (swr && *swr < lowest_swr) {
@@ -215,14 +218,14 @@ void DrawSmithChartOnto(Canvas& canvas, const std::vector<Figures>& sweep,
     char swr_text[32] = "";
     if (lowest) std::snprintf(swr_text, sizeof swr_text, "SWR %.2f", lowest_swr);
     const auto end_label = [&](const Point& p) {
-      std::string text = MhzText(sweep[p.index].FrequencyMhz);
+      std::string text = MhzText(sweep[p.Index].FrequencyMhz);
       if (&p == lowest) text += std::string("  ") + swr_text;
-      d.Label(p.at, smith.Colored(kLocusColor, text));
+      d.Label(p.At, smith.Colored(kLocusColor, text));
     };
     end_label(points.front());
     if (points.size() > 1) end_label(points.back());
     if (lowest && lowest != &points.front() && lowest != &points.back()) {
-      d.Label(lowest->at, smith.Colored(kSwrCircleColor, swr_text));
+      d.Label(lowest->At, smith.Colored(kSwrCircleColor, swr_text));
     }
   }
 
@@ -239,7 +242,7 @@ void DrawSmithChartOnto(Canvas& canvas, const std::vector<Figures>& sweep,
   if (context.Cursor && *context.Cursor < sweep.size()) {
     const Figures& f = sweep[*context.Cursor];
     for (const Point& p : points) {
-      if (p.index == *context.Cursor) d.Cursor(p.at);
+      if (p.Index == *context.Cursor) d.Cursor(p.At);
     }
     DrawGraphText(canvas, smith.Colored(kCursorColor, CursorReadout(f)), 48, text_row(kReadoutRow));
   }

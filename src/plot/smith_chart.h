@@ -24,7 +24,7 @@ struct SmithChartContext {
 };
 
 struct Pixel {
-  int x = 0, y = 0;
+  int X = 0, Y = 0;
   bool operator==(const Pixel&) const = default;
 };
 

@@ -110,7 +110,7 @@ void DrawStructureWires(Canvas& canvas, const Structure& structure, const Projec
 void DrawStructureOnto(Canvas& canvas, const StructureScene& scene, const ViewAngles& view) {
   const Structure& structure = *scene.Structure;
   const Solution* solution = scene.Solution;
-  const bool over_ground = solution && solution->Environment.Ground != GroundKind::FreeSpace;
+  const bool over_ground = solution && solution->Environment.Ground != GroundKind::kFreeSpace;
   const StructureFacts facts = FactsOf(structure, over_ground);
   const bool mono = canvas.IsMonochrome();
   const Projection projection(view, facts.Centre, std::max(facts.RadiusM, 1e-6), canvas.Height());

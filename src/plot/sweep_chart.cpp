@@ -37,12 +37,12 @@ constexpr double kLabelGap = 10;
 constexpr char kOffScaleGlyph = 24;
 constexpr int kResistanceColor = 15, kReactanceColor = 10;
 
-enum class Law { Linear, Swr };
+enum class Law { kLinear, kSwr };
 
 struct Scale {
-  double low = 0, high = 1, step = 1;
-  int decimals = 0;
-  Law law = Law::Linear;
+  double Low = 0, High = 1, Step = 1;
+  int Decimals = 0;
+  Law Mapping = Law::kLinear;
 };
 
 // Whole steps of 5, 10 or 20 dB around the values, at least 10 dB high.
@@ -51,10 +51,10 @@ Scale DbScale(double lowest, double highest) {
   highest = std::clamp(highest, kLowestDb, kHighestDb);
   Scale s;
   for (double step : {5.0, 10.0, 20.0}) {
-    s.step = step;
-    s.low = std::floor(lowest / step) * step;
-    s.high = std::max(std::ceil(highest / step) * step, s.low + 10);
-    if ((s.high - s.low) / step <= 6) break;
+    s.Step = step;
+    s.Low = std::floor(lowest / step) * step;
+    s.High = std::max(std::ceil(highest / step) * step, s.Low + 10);
+    if ((s.High - s.Low) / step <= 6) break;
   }
   return s;
 }
@@ -68,12 +68,12 @@ Scale OhmsScale(double lowest, double highest) {
   Scale s;
   const double power = std::pow(10, std::floor(std::log10((highest - lowest) / 5)));
   for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-    s.step = factor * power;
-    s.low = std::floor(lowest / s.step) * s.step;
-    s.high = std::ceil(highest / s.step) * s.step;
-    if ((s.high - s.low) / s.step <= 5 + 1e-9) break;
+    s.Step = factor * power;
+    s.Low = std::floor(lowest / s.Step) * s.Step;
+    s.High = std::ceil(highest / s.Step) * s.Step;
+    if ((s.High - s.Low) / s.Step <= 5 + 1e-9) break;
   }
-  s.decimals = s.step < 1 ? 1 : 0;
+  s.Decimals = s.Step < 1 ? 1 : 0;
   return s;
 }
 
@@ -84,15 +84,15 @@ std::string Decimals(double value, int decimals) {
 }
 
 struct Panel {
-  double top, bottom;  // design rows
-  Scale scale;
+  double Top, Bottom;  // design rows
+  Scale Axis;
 };
 
 double PanelRow(const Panel& p, double value) {
-  if (p.scale.law == Law::Swr)
-    return p.bottom - SwrHeight(value, p.scale.high) * (p.bottom - p.top);
-  const double v = std::clamp(value, p.scale.low, p.scale.high);
-  return p.bottom - (v - p.scale.low) / (p.scale.high - p.scale.low) * (p.bottom - p.top);
+  if (p.Axis.Mapping == Law::kSwr)
+    return p.Bottom - SwrHeight(value, p.Axis.High) * (p.Bottom - p.Top);
+  const double v = std::clamp(value, p.Axis.Low, p.Axis.High);
+  return p.Bottom - (v - p.Axis.Low) / (p.Axis.High - p.Axis.Low) * (p.Bottom - p.Top);
 }
 
 bool Drawn(const std::optional<double>& value) { return value.has_value() && !std::isnan(*value); }
@@ -119,7 +119,7 @@ class Chart {
   }
 
   void Box(const Panel& p) {
-    const int top = Row(p.top), bottom = Row(p.bottom);
+    const int top = Row(p.Top), bottom = Row(p.Bottom);
     canvas_.Line(kLeft, top, kRight, top, grid_color_);
     canvas_.Line(kLeft, bottom, kRight, bottom, grid_color_);
     canvas_.Line(kLeft, top, kLeft, bottom, grid_color_);
@@ -138,34 +138,34 @@ class Chart {
 
   void GridLine(const Panel& p, double value) {
     const int y = Row(PanelRow(p, value));
-    if (y <= Row(p.top) || y >= Row(p.bottom)) return;
+    if (y <= Row(p.Top) || y >= Row(p.Bottom)) return;
     for (int x = kLeft; x <= kRight; x += 3) canvas_.SetPixel(x, y, grid_color_);
   }
 
   void Frame(const Panel& p, const std::string& unit) {
     Box(p);
-    const int steps = static_cast<int>(std::lround((p.scale.high - p.scale.low) / p.scale.step));
+    const int steps = static_cast<int>(std::lround((p.Axis.High - p.Axis.Low) / p.Axis.Step));
     for (int i = 0; i <= steps; ++i) {
-      const double value = p.scale.low + i * p.scale.step;
+      const double value = p.Axis.Low + i * p.Axis.Step;
       GridLine(p, value);
-      Label(p, value, p.scale.decimals);
+      Label(p, value, p.Axis.Decimals);
     }
     // Where a figure changes sign, a dashed zero line.
-    if (p.scale.low < 0 && p.scale.high > 0) {
+    if (p.Axis.Low < 0 && p.Axis.High > 0) {
       const int y = Row(PanelRow(p, 0));
       canvas_.StyledLine(kLeft, y, kRight, y, grid_color_, 0xF0F0);
     }
-    Text(unit, kRight + 4, (p.top + p.bottom) / 2);
+    Text(unit, kRight + 4, (p.Top + p.Bottom) / 2);
   }
 
   void SwrFrame(const Panel& p) {
     Box(p);
-    const double pixels = (p.bottom - p.top) * m_.VScale;
-    for (double value : SwrLabels(p.scale.high, pixels, kLabelGap)) {
+    const double pixels = (p.Bottom - p.Top) * m_.VScale;
+    for (double value : SwrLabels(p.Axis.High, pixels, kLabelGap)) {
       GridLine(p, value);
       Label(p, value, value == std::floor(value) ? 0 : 1);
     }
-    Text("SWR", kRight + 4, (p.top + p.bottom) / 2);
+    Text("SWR", kRight + 4, (p.Top + p.Bottom) / 2);
   }
 
   void FrequencyAxis() {
@@ -213,7 +213,7 @@ class Chart {
         const double before = PanelRow(p, *(sweep_[i - 1]->*figure));
         canvas_.Line(Column(sweep_[i - 1]->FrequencyMhz), Row(before), x, Row(row), line_color);
       }
-      if (p.scale.law == Law::Swr && value > p.scale.high) {
+      if (p.Axis.Mapping == Law::kSwr && value > p.Axis.High) {
         off_scale_.push_back(x);
       } else if (i % every == 0 || i + 1 == n || (!has_before && !has_after)) {
         DrawGraphText(canvas_, symbol, x - 4, RoundPixel(row * m_.VScale - 3));
@@ -224,12 +224,12 @@ class Chart {
   // The arrows of the values above the SWR axis, just inside its top frame.
   void OffScaleMarks(const Panel& p, int color) {
     const std::string arrow = Symbol(color, kOffScaleGlyph);
-    for (int x : off_scale_) DrawGraphText(canvas_, arrow, x - 4, Row(p.top) + 1);
+    for (int x : off_scale_) DrawGraphText(canvas_, arrow, x - 4, Row(p.Top) + 1);
   }
   bool AnyOffScale() const { return !off_scale_.empty(); }
 
   struct LegendEntry {
-    std::string symbol, name;
+    std::string Symbol, Name;
   };
   void Legend(const std::vector<LegendEntry>& entries) {
     int col = kLeft;
@@ -248,7 +248,7 @@ class Chart {
     const int x = Column(f.FrequencyMhz);
     const int color = m_.ColorScreen ? kCursorColor : 1;
     for (const Panel& p : panels) {
-      canvas_.StyledLine(x, Row(p.top) + 1, x, Row(p.bottom) - 1, color, 0xCCCC);
+      canvas_.StyledLine(x, Row(p.Top) + 1, x, Row(p.Bottom) - 1, color, 0xCCCC);
     }
     DrawGraphText(canvas_, std::string(1, static_cast<char>(128 + kCursorColor)) + CursorReadout(f),
                   48, Row(kReadoutRow));
@@ -320,7 +320,7 @@ void DrawSweepChartOnto(Canvas& canvas, const std::vector<Figures>& sweep,
   }
   if (db_low > db_high) db_low = db_high = 0;
   const SwrAxis axis = SwrAxisFor(swr_high);
-  const Panel swr{kSwrTop, kSwrBottom, {1, axis.Top, 1, 0, Law::Swr}};
+  const Panel swr{kSwrTop, kSwrBottom, {1, axis.Top, 1, 0, Law::kSwr}};
   const Panel ohms{kOhmsTop, kOhmsBottom, OhmsScale(ohms_low, ohms_high)};
   const Panel db{kDbTop, kDbBottom, DbScale(db_low, db_high)};
 

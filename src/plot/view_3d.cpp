@@ -115,13 +115,13 @@ void DrawAxes(Canvas& canvas, const Projection& projection) {
   const int color = canvas.IsMonochrome() ? canvas.MaxColor() : kGridColor;
   const ScreenPoint origin{48, canvas.Height() - 48.0 * canvas.Height() / kSquareRows};
   const struct {
-    Point3 direction;
-    const char* name;
+    Point3 Direction;
+    const char* Name;
   } axes[] = {{{1, 0, 0}, "X"}, {{0, 1, 0}, "Y"}, {{0, 0, 1}, "Z"}};
   for (const auto& axis : axes) {
-    SceneLine(canvas, origin, projection.Towards(origin, axis.direction, 28), color);
-    const ScreenPoint label = projection.Towards(origin, axis.direction, 38);
-    DrawGraphText(canvas, axis.name, RoundPixel(label.X - 4), RoundPixel(label.Y - 4));
+    SceneLine(canvas, origin, projection.Towards(origin, axis.Direction, 28), color);
+    const ScreenPoint label = projection.Towards(origin, axis.Direction, 38);
+    DrawGraphText(canvas, axis.Name, RoundPixel(label.X - 4), RoundPixel(label.Y - 4));
   }
 }
 
@@ -151,11 +151,11 @@ void DrawRightText(Canvas& canvas, const std::string& text, int row) {
 
 const char* GroundText(GroundKind ground) {
   switch (ground) {
-    case GroundKind::FreeSpace:
+    case GroundKind::kFreeSpace:
       return "FREE SPACE";
-    case GroundKind::Perfect:
+    case GroundKind::kPerfect:
       return "PERFECT GROUND";
-    case GroundKind::Finite:
+    case GroundKind::kFinite:
       break;
   }
   return "REAL GROUND";

@@ -66,9 +66,10 @@ class LineEditor {
     t.Locate(row_, c0_ + p);
     t.SetCursorVisible(true);
     return RunModal(pc_, [&](const UserInput& in) -> std::optional<int> {
-      if (in.kind == UserInput::Kind::Key) return in.key.ch != 0 ? in.key.ch : -in.key.scan;
-      if (in.kind == UserInput::Kind::Press && in.row == row_ && in.col >= c0_ + p &&
-          in.col <= c0_ + p + length_ - 1)
+      if (in.What == UserInput::Kind::kKey)
+        return in.Pressed.Ch != 0 ? in.Pressed.Ch : -in.Pressed.Scan;
+      if (in.What == UserInput::Kind::kPress && in.Row == row_ && in.Col >= c0_ + p &&
+          in.Col <= c0_ + p + length_ - 1)
         return kEnter;
       return std::nullopt;
     });

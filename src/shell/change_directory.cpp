@@ -15,28 +15,28 @@ namespace {
 constexpr int kFieldWidth = 23;
 constexpr int kFieldMaxLength = 255;
 
-enum class DirDialogEnd { Accepted, Escaped };
+enum class DirDialogEnd { kAccepted, kEscaped };
 
 DirDialogEnd RunChangeDirDialog(Program& p) {
-  Toolkit& tk = p.tk;
+  Toolkit& tk = p.Tk;
   tk.OpenWindow(1, {8, 20, 15, 60}, {}, "Change DIR");
   tk.SetWindowCursor(2, 1);
   tk.PrintInWindow(PrintMode::kCentred, "Enter new drive/directory specs.:");
   tk.DrawWindowFrame(3, 4, 5, 38);
-  tk.OpenEditField(1, p.state.FullDirectory, 4, 5, 0, 0, kFieldWidth, kFieldMaxLength);
+  tk.OpenEditField(1, p.State.FullDirectory, 4, 5, 0, 0, kFieldWidth, kFieldMaxLength);
   tk.DrawWindowRule(7);
   tk.OpenButton(1, ButtonState::kDefault, "OK", 8, 17);
-  if (!RunFieldAndButtonDialog(tk, 1)) return DirDialogEnd::Escaped;
-  p.state.FullDirectory = tk.EditFieldText(1);
-  return DirDialogEnd::Accepted;
+  if (!RunFieldAndButtonDialog(tk, 1)) return DirDialogEnd::kEscaped;
+  p.State.FullDirectory = tk.EditFieldText(1);
+  return DirDialogEnd::kAccepted;
 }
 }  // namespace
 
 void ChangeDirectory(Program& p) {
-  ProgramState& s = p.state;
+  ProgramState& s = p.State;
   for (;;) {
     ShowKeyHint(p, KeyHint::kHitEsc);
-    if (RunChangeDirDialog(p) == DirDialogEnd::Escaped) {
+    if (RunChangeDirDialog(p) == DirDialogEnd::kEscaped) {
       ShowKeyHint(p, KeyHint::kHitAlt);
       return;
     }
@@ -46,15 +46,15 @@ void ChangeDirectory(Program& p) {
     // No drive letters here: the whole entry is the directory.
     s.CurrentDrive.clear();
     s.CurrentDirectory = entry;
-    const FileStatus status = p.pc.Disk().ChangeDirectory(entry);
-    if (status != FileStatus::Ok) {
-      p.tk.CloseWindow(1);
-      p.pc.Text().SetCursorShape(6, 6);
-      p.pc.Text().SetCursorVisible(true);
+    const FileStatus status = p.Machine.Disk().ChangeDirectory(entry);
+    if (status != FileStatus::kOk) {
+      p.Tk.CloseWindow(1);
+      p.Machine.Text().SetCursorShape(6, 6);
+      p.Machine.Text().SetCursorVisible(true);
       ShowErrorAlert(p, ChangeDirectoryMessage(ChangeDirectoryErrorCode(status)));
       continue;
     }
-    p.tk.CloseWindow(1);
+    p.Tk.CloseWindow(1);
     DrawStatusLine(p, s.ScreenAccent, s.CurrentDirectory, s.CurrentDrive);
     ShowKeyHint(p, KeyHint::kHitAlt);
     return;

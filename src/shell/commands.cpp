@@ -22,46 +22,46 @@ namespace lobemap {
 namespace {
 // The overlay part of the pattern data is discarded before a new read.
 void PrepareRead(Program& p, FileKind kind) {
-  p.pattern.AntennaHeight = 0;
-  p.state.CurrentFileName.clear();
-  p.pattern.ResetOverlay();
-  p.pattern.MaxGain = -99;
-  p.nec = NecPattern{};
-  p.state.FileKind = kind;
-  p.state.PlotFigures.reset();
+  p.Pattern.AntennaHeight = 0;
+  p.State.CurrentFileName.clear();
+  p.Pattern.ResetOverlay();
+  p.Pattern.MaxGain = -99;
+  p.Nec = NecPattern{};
+  p.State.FileKind = kind;
+  p.State.PlotFigures.reset();
 }
 
 // What a command that reads a plot replaces before the user has chosen
 // anything; put back when it reads none (Esc, a failed read or run), so the
 // program is as it was before the command.
 struct LoadedPlot {
-  PatternSet pattern;
-  NecPattern nec;
-  std::string name;
-  FileKind kind;
-  std::optional<Plane> plane;
-  std::optional<Figures> figures;
+  PatternSet Pattern;
+  NecPattern Nec;
+  std::string Name;
+  FileKind Kind;
+  std::optional<Plane> PlaneLetter;
+  std::optional<Figures> PlotFigures;
 
   static LoadedPlot Of(const Program& p) {
-    const ProgramState& s = p.state;
-    return {p.pattern, p.nec, s.CurrentFileName, s.FileKind, s.PlaneLetter, s.PlotFigures};
+    const ProgramState& s = p.State;
+    return {p.Pattern, p.Nec, s.CurrentFileName, s.FileKind, s.PlaneLetter, s.PlotFigures};
   }
   void RestoreTo(Program& p) const {
-    ProgramState& s = p.state;
-    p.pattern = pattern;
-    p.nec = nec;
-    s.CurrentFileName = name;
-    s.FileKind = kind;
-    s.PlaneLetter = plane;
-    s.PlotFigures = figures;
+    ProgramState& s = p.State;
+    p.Pattern = Pattern;
+    p.Nec = Nec;
+    s.CurrentFileName = Name;
+    s.FileKind = Kind;
+    s.PlaneLetter = PlaneLetter;
+    s.PlotFigures = PlotFigures;
   }
 };
 
 // What a command that reads a plot did: how it ends, and whether a plot was
 // read (and so replaces the one loaded before).
 struct ReadEnd {
-  CommandEnd end = CommandEnd::ReturnToMenu;
-  bool plot_read = false;
+  CommandEnd End = CommandEnd::kReturnToMenu;
+  bool PlotRead = false;
 };
 
 // Runs a command that reads a plot; when it read none, what was loaded
@@ -70,37 +70,38 @@ template <typename Command>
 CommandEnd KeepingThePlotUnlessOneIsRead(Program& p, Command command) {
   const LoadedPlot before = LoadedPlot::Of(p);
   const ReadEnd read = command();
-  if (read.plot_read) return read.end;
+  if (read.PlotRead) return read.End;
   before.RestoreTo(p);
-  return CommandEnd::ReturnToMenu;
+  return CommandEnd::kReturnToMenu;
 }
 
 void ChangeDirectoryCommand(Program& p) {
-  p.state.FullDirectory = p.state.CurrentDrive + p.state.CurrentDirectory;
+  p.State.FullDirectory = p.State.CurrentDrive + p.State.CurrentDirectory;
   ChangeDirectory(p);
 }
 }  // namespace
 
 PlotEnd ShowPlotCommand(Program& p, const PlotSteps& steps) {
   PlotContext context;
-  context.FileKind = p.state.FileKind;
-  context.CurrentFileName = PlotText(p.state.CurrentFileName);
-  context.GraphicsMode = p.state.GraphicsMode;
-  context.PlotType = p.state.PlotType;
-  if (p.state.FileKind == FileKind::kNecOutput) {
-    context.PlotFigures = p.state.PlotFigures;
-    context.Solution = &p.nec.Facts;
-    context.Structure = &p.nec.Header.Structure;
+  context.FileKind = p.State.FileKind;
+  context.CurrentFileName = PlotText(p.State.CurrentFileName);
+  context.GraphicsMode = p.State.GraphicsMode;
+  context.PlotType = p.State.PlotType;
+  if (p.State.FileKind == FileKind::kNecOutput) {
+    context.PlotFigures = p.State.PlotFigures;
+    context.Solution = &p.Nec.Facts;
+    context.Structure = &p.Nec.Header.Structure;
   }
-  if (context.PlotFigures) ReferTo(*context.PlotFigures, p.state.Z0Ohms);
+  if (context.PlotFigures) ReferTo(*context.PlotFigures, p.State.Z0Ohms);
   // F1 in the views explains their keys.
-  const HelpTopic help = p.state.HelpContext;
+  const HelpTopic help = p.State.HelpContext;
   if (context.PlotType == PlotType::kPattern3d || context.PlotType == PlotType::kStructure) {
-    p.state.HelpContext = HelpTopic::kViews;
+    p.State.HelpContext = HelpTopic::kViews;
   }
   const PlotEnd end = ShowPlot(
-      p.pc, p.pattern, context, [&p](const Pc::HardCopyResult& r) { ReportHardCopy(p, r); }, steps);
-  p.state.HelpContext = help;
+      p.Machine, p.Pattern, context, [&p](const Pc::HardCopyResult& r) { ReportHardCopy(p, r); },
+      steps);
+  p.State.HelpContext = help;
   return end;
 }
 
@@ -111,15 +112,15 @@ namespace {
 // `then` tells whether it read a plot itself.
 ReadEnd SelectThen(Program& p, bool any_status, bool (*then)(Program&)) {
   const Selection selection = SelectAndLoadFile(p);
-  const LoadStatus status = selection.status;
-  ReadEnd read{CommandEnd::ReturnToMenu,
-               status == LoadStatus::kLoaded || selection.plotted_from_list};
+  const LoadStatus status = selection.Status;
+  ReadEnd read{CommandEnd::kReturnToMenu,
+               status == LoadStatus::kLoaded || selection.PlottedFromList};
   if (status == LoadStatus::kCancelled || status == LoadStatus::kDeclined) {
-    read.end = CommandEnd::BackToWait;
+    read.End = CommandEnd::kBackToWait;
   } else if (status == LoadStatus::kChangeDirectory) {
     ChangeDirectoryCommand(p);
   } else if (any_status || status == LoadStatus::kLoaded) {
-    read.plot_read = then(p) || read.plot_read;
+    read.PlotRead = then(p) || read.PlotRead;
   }
   return read;
 }
@@ -132,7 +133,7 @@ bool ShowLoadedPlot(Program& p) {
 bool ShowOverlayPlot(Program& p) {
   ShowPlotCommand(p);
   // Overlay data can be neither saved nor redrawn.
-  p.state.CurrentFileName.clear();
+  p.State.CurrentFileName.clear();
   return false;
 }
 
@@ -144,21 +145,21 @@ bool CreateNecInputFromDesign(Program& p) {
 }  // namespace
 
 CommandEnd RunFilesCommand(Program& p, FilesCommand command) {
-  ProgramState& s = p.state;
+  ProgramState& s = p.State;
   ShowKeyHint(p, KeyHint::kHitAlt);
   switch (command) {
     case FilesCommand::kPlotOut:
       s.HelpContext = HelpTopic::kNecOutput;
       return KeepingThePlotUnlessOneIsRead(p, [&p] {
-        p.state.PlaneLetter.reset();
-        p.pattern.MaxAngle = 0;
+        p.State.PlaneLetter.reset();
+        p.Pattern.MaxAngle = 0;
         PrepareRead(p, FileKind::kNecOutput);
         return SelectThen(p, true, ShowLoadedPlot);
       });
     case FilesCommand::kPlotOverlays:
       s.HelpContext = HelpTopic::kOverlays;
       return KeepingThePlotUnlessOneIsRead(p, [&p] {
-        p.state.PlaneLetter.reset();
+        p.State.PlaneLetter.reset();
         PrepareRead(p, FileKind::kPlotData);
         return SelectThen(p, false, ShowOverlayPlot);
       });
@@ -166,13 +167,13 @@ CommandEnd RunFilesCommand(Program& p, FilesCommand command) {
       s.HelpContext = HelpTopic::kCreatingNec;
       // A design file is no plot: Save Plot Data and the Plot menu's redraw
       // keep the pattern plotted before, which the dialogue borrows fields of.
-      const PatternSet plotted = p.pattern;
+      const PatternSet plotted = p.Pattern;
       const std::string plotted_name = s.CurrentFileName;
       const FileKind plotted_kind = s.FileKind;
-      p.pattern.AntennaHeight = 0;
+      p.Pattern.AntennaHeight = 0;
       s.FileKind = FileKind::kDesign;
-      const CommandEnd end = SelectThen(p, true, CreateNecInputFromDesign).end;
-      p.pattern = plotted;
+      const CommandEnd end = SelectThen(p, true, CreateNecInputFromDesign).End;
+      p.Pattern = plotted;
       s.CurrentFileName = plotted_name;
       s.FileKind = plotted_kind;
       return end;
@@ -181,8 +182,8 @@ CommandEnd RunFilesCommand(Program& p, FilesCommand command) {
       s.HelpContext = HelpTopic::kRunningNec;
       // Until a printout is plotted, the pattern plotted before stays.
       return KeepingThePlotUnlessOneIsRead(p, [&p] {
-        p.state.PlaneLetter.reset();
-        p.pattern.MaxAngle = 0;
+        p.State.PlaneLetter.reset();
+        p.Pattern.MaxAngle = 0;
         PrepareRead(p, FileKind::kNecInput);
         return SelectThen(p, true, RunNecCommand);
       });
@@ -196,11 +197,11 @@ CommandEnd RunFilesCommand(Program& p, FilesCommand command) {
       ChangeDirectoryCommand(p);
       break;
     case FilesCommand::kExit:
-      return CommandEnd::Quit;
+      return CommandEnd::kQuit;
     default:
       break;
   }
-  return CommandEnd::ReturnToMenu;
+  return CommandEnd::kReturnToMenu;
 }
 
 }  // namespace lobemap

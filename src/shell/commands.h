@@ -7,7 +7,7 @@ struct Program;
 
 // How a command ends: the menu screen drawn afresh, the menu waiting on as it
 // is, or the menu screen and then the question whether to quit.
-enum class CommandEnd { ReturnToMenu, BackToWait, Quit };
+enum class CommandEnd { kReturnToMenu, kBackToWait, kQuit };
 
 // The commands of the Files menu.
 CommandEnd RunFilesCommand(Program& p, FilesCommand command);

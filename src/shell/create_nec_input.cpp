@@ -21,63 +21,63 @@ namespace {
 constexpr int kMaxComments = 15;
 
 enum class Step {
-  Comments,
-  Frequency,
-  Sweep,
-  Segments,
-  Driven,
-  Kernel,
-  Height,
-  Conductivity,
-  Dielectric,
-  Plane,
-  Material,
-  Done,
-  Abandoned
+  kComments,
+  kFrequency,
+  kSweep,
+  kSegments,
+  kDriven,
+  kKernel,
+  kHeight,
+  kConductivity,
+  kDielectric,
+  kPlane,
+  kMaterial,
+  kDone,
+  kAbandoned
 };
 
 class Dialogue {
  public:
-  explicit Dialogue(Program& p) : p_(p), s_(p.settings) {}
+  explicit Dialogue(Program& p) : p_(p), s_(p.Settings) {}
 
   void Run() {
-    Step step = Step::Comments;
-    while (step != Step::Done && step != Step::Abandoned) step = Do(step);
-    if (step == Step::Done) {
+    Step step = Step::kComments;
+    while (step != Step::kDone && step != Step::kAbandoned) step = Do(step);
+    if (step == Step::kDone) {
       // Every way to the material prompt set the plane.
-      BuildNecDeck(p_.design, s_, p_.pattern.FrequencyText,
-                   p_.state.PlaneLetter.value_or(Plane::kH), p_.factors, p_.deck);
-      if (s_.SweepCount >= 2) p_.deck.FrequencyCard = SweepCard(s_);
+      BuildNecDeck(p_.Design, s_, p_.Pattern.FrequencyText,
+                   p_.State.PlaneLetter.value_or(Plane::kH), p_.Factors, p_.Deck);
+      if (s_.SweepCount >= 2) p_.Deck.FrequencyCard = SweepCard(s_);
       ShowDeckPreview(p_);
-      p_.state.FileKind = FileKind::kNecInput;
-      AskOutputName(p_, [this] { return DeckFileText(p_.deck); });
+      p_.State.FileKind = FileKind::kNecInput;
+      AskOutputName(p_, [this] { return DeckFileText(p_.Deck); });
     }
   }
 
  private:
   Step Do(Step step) {
     switch (step) {
-      case Step::Comments:
+      case Step::kComments:
         return Comments();
-      case Step::Frequency:
+      case Step::kFrequency:
         return Frequency();
-      case Step::Sweep:
+      case Step::kSweep:
         return Sweep();
-      case Step::Segments:
+      case Step::kSegments:
         return Segments();
-      case Step::Driven:
+      case Step::kDriven:
         return Driven();
-      case Step::Kernel:
+      case Step::kKernel:
         return Kernel();
-      case Step::Height:
+      case Step::kHeight:
         return Height();
-      case Step::Conductivity:
+      case Step::kConductivity:
         return Conductivity();
-      case Step::Dielectric:
+      case Step::kDielectric:
         return Dielectric();
-      case Step::Plane:
+      case Step::kPlane:
         return Plane();
-      case Step::Material:
+      case Step::kMaterial:
         return Material();
       default:
         return step;
@@ -88,44 +88,44 @@ class Dialogue {
   bool Ask(const std::string& prompt, std::string_view allowed, int max_length,
            std::string& answer) {
     std::optional<std::string> given =
-        AskText(p_.pc, p_.tk, prompt, allowed, "", max_length, p_.state.ScreenFore);
+        AskText(p_.Machine, p_.Tk, prompt, allowed, "", max_length, p_.State.ScreenFore);
     if (!given) return false;
     answer = std::move(*given);
     return true;
   }
 
   Step Refuse(Step again) {
-    ErrorSound(p_.pc);
+    ErrorSound(p_.Machine);
     return again;
   }
 
   Step Comments() {
     ShowFileName(p_);
-    ResetNecInput(s_, p_.deck, p_.pattern);
+    ResetNecInput(s_, p_.Deck, p_.Pattern);
     ShowKeyHint(p_, KeyHint::kHitEsc);
     for (int k = 1;;) {
       std::string text;
       if (!CommentWindow(text)) {
         ShowKeyHint(p_, KeyHint::kHitAlt);
-        return Step::Abandoned;
+        return Step::kAbandoned;
       }
       s_.CommentLines(k) = CommentCard(text);
       const bool last = k == kMaxComments;
-      if (last) ErrorSound(p_.pc);
+      if (last) ErrorSound(p_.Machine);
       ShowKeyHint(p_, KeyHint::kUseTab);
       const int answer =
-          p_.tk.ShowAlert(AlertStyle::kCentred, last ? "Writing a book?" : "Another?",
+          p_.Tk.ShowAlert(AlertStyle::kCentred, last ? "Writing a book?" : "Another?",
                           {9, 25, 11, 55}, {"YES", "NO"});
       ++k;
-      if (answer == 0) return Step::Abandoned;
-      if (answer != 1 || k > kMaxComments) return Step::Frequency;
+      if (answer == 0) return Step::kAbandoned;
+      if (answer != 1 || k > kMaxComments) return Step::kFrequency;
       ShowKeyHint(p_, KeyHint::kHitEsc);
     }
   }
 
   // One comment line in its dialog window; false on Esc.
   bool CommentWindow(std::string& text) {
-    Toolkit& tk = p_.tk;
+    Toolkit& tk = p_.Tk;
     tk.OpenWindow(1, {8, 20, 15, 60});
     tk.SetWindowCursor(2, 4);
     tk.PrintInWindow(PrintMode::kCentred, "Enter Comment Lines:");
@@ -141,112 +141,112 @@ class Dialogue {
 
   Step Frequency() {
     std::string a;
-    if (!Ask("Frequency (MHz) ?", kNumberChars, 8, a)) return Step::Comments;
-    if (!TakeFrequency(a, s_, p_.pattern)) return Refuse(Step::Frequency);
-    return Step::Sweep;
+    if (!Ask("Frequency (MHz) ?", kNumberChars, 8, a)) return Step::kComments;
+    if (!TakeFrequency(a, s_, p_.Pattern)) return Refuse(Step::kFrequency);
+    return Step::kSweep;
   }
 
   Step Sweep() {
     std::string a;
-    if (!Ask(kSweepPrompt, std::string(kNumberChars) + ",", 16, a)) return Step::Frequency;
-    if (!TakeSweep(a, s_)) return Refuse(Step::Sweep);
-    return Step::Segments;
+    if (!Ask(kSweepPrompt, std::string(kNumberChars) + ",", 16, a)) return Step::kFrequency;
+    if (!TakeSweep(a, s_)) return Refuse(Step::kSweep);
+    return Step::kSegments;
   }
 
   Step Segments() {
-    s_.MaxSegments = MaxSegmentsFor(p_.design.ElementCount);
+    s_.MaxSegments = MaxSegmentsFor(p_.Design.ElementCount);
     std::string a;
-    if (!Ask(SegmentsPrompt(s_.MaxSegments), kNumberChars, 2, a)) return Step::Frequency;
+    if (!Ask(SegmentsPrompt(s_.MaxSegments), kNumberChars, 2, a)) return Step::kFrequency;
     switch (TakeSegments(a, s_)) {
-      case SegmentsAnswer::Accepted:
-        return Step::Driven;
-      case SegmentsAnswer::Even:
+      case SegmentsAnswer::kAccepted:
+        return Step::kDriven;
+      case SegmentsAnswer::kEven:
         EvenSegmentsMessage();
-        return Step::Segments;
-      case SegmentsAnswer::Refused:
+        return Step::kSegments;
+      case SegmentsAnswer::kRefused:
         break;
     }
-    return Refuse(Step::Segments);
+    return Refuse(Step::kSegments);
   }
 
   void EvenSegmentsMessage() {
-    ErrorSound(p_.pc);
-    TextScreen& t = p_.pc.Text();
-    p_.pc.HideMouse();
+    ErrorSound(p_.Machine);
+    TextScreen& t = p_.Machine.Text();
+    p_.Machine.HideMouse();
     t.Locate(12, 21);
-    t.SetColors(p_.state.ScreenAccent, 7);
+    t.SetColors(p_.State.ScreenAccent, 7);
     t.Print("  No. of Segments/Ele. Must be ODD integer ");
-    p_.pc.ShowMouse();
-    p_.pc.Delay(2.0);
-    t.SetColors(p_.state.ScreenFore, p_.state.ScreenBack);
+    p_.Machine.ShowMouse();
+    p_.Machine.Delay(2.0);
+    t.SetColors(p_.State.ScreenFore, p_.State.ScreenBack);
     ClearRow(p_, 12);
   }
 
   Step Driven() {
     std::string a;
-    if (!Ask(DrivenElementPrompt(p_.design.ElementCount), kNumberChars, 2, a)) {
-      return Step::Segments;
+    if (!Ask(DrivenElementPrompt(p_.Design.ElementCount), kNumberChars, 2, a)) {
+      return Step::kSegments;
     }
-    if (!TakeDrivenElement(a, p_.design.ElementCount, s_)) return Refuse(Step::Driven);
-    return Step::Kernel;
+    if (!TakeDrivenElement(a, p_.Design.ElementCount, s_)) return Refuse(Step::kDriven);
+    return Step::kKernel;
   }
 
   Step Kernel() {
     std::string a;
-    if (!Ask("Use Extended thin wire kernel ? (Y/N) ", "YyNn", 1, a)) return Step::Driven;
-    if (!TakeKernel(a, s_)) return Refuse(Step::Kernel);
-    return Step::Height;
+    if (!Ask("Use Extended thin wire kernel ? (Y/N) ", "YyNn", 1, a)) return Step::kDriven;
+    if (!TakeKernel(a, s_)) return Refuse(Step::kKernel);
+    return Step::kHeight;
   }
 
   Step Height() {
     std::string a;
-    if (!Ask("Height (W/L), or <ENTER> for Free Space", kNumberChars, 8, a)) return Step::Driven;
-    switch (TakeHeight(a, s_, p_.pattern)) {
-      case HeightAnswer::FreeSpace:
-        return Step::Plane;
-      case HeightAnswer::OverGround:
-        return Step::Conductivity;
-      case HeightAnswer::Refused:
+    if (!Ask("Height (W/L), or <ENTER> for Free Space", kNumberChars, 8, a)) return Step::kDriven;
+    switch (TakeHeight(a, s_, p_.Pattern)) {
+      case HeightAnswer::kFreeSpace:
+        return Step::kPlane;
+      case HeightAnswer::kOverGround:
+        return Step::kConductivity;
+      case HeightAnswer::kRefused:
         break;
     }
-    return Refuse(Step::Height);
+    return Refuse(Step::kHeight);
   }
 
   Step Conductivity() {
-    if (p_.pattern.AntennaHeight == 0) return Step::Plane;
+    if (p_.Pattern.AntennaHeight == 0) return Step::kPlane;
     std::string a;
     if (!Ask("Conductivity (millimhos/M), or <ENTER> for Perfect Earth", kNumberChars, 8, a)) {
-      return Step::Height;
+      return Step::kHeight;
     }
-    switch (TakeConductivity(a, s_, p_.state.PlaneLetter)) {
-      case ConductivityAnswer::PerfectGround:
-        return ToMaterial(Step::Conductivity);
-      case ConductivityAnswer::FiniteGround:
-        return Step::Dielectric;
-      case ConductivityAnswer::Refused:
+    switch (TakeConductivity(a, s_, p_.State.PlaneLetter)) {
+      case ConductivityAnswer::kPerfectGround:
+        return ToMaterial(Step::kConductivity);
+      case ConductivityAnswer::kFiniteGround:
+        return Step::kDielectric;
+      case ConductivityAnswer::kRefused:
         break;
     }
-    return Refuse(Step::Conductivity);
+    return Refuse(Step::kConductivity);
   }
 
   Step Dielectric() {
     std::string a;
-    if (!Ask("Dielectric Constant", kNumberChars, 8, a)) return Step::Conductivity;
-    if (!TakeDielectric(a, s_, p_.state.PlaneLetter)) return Refuse(Step::Dielectric);
-    return ToMaterial(Step::Dielectric);
+    if (!Ask("Dielectric Constant", kNumberChars, 8, a)) return Step::kConductivity;
+    if (!TakeDielectric(a, s_, p_.State.PlaneLetter)) return Refuse(Step::kDielectric);
+    return ToMaterial(Step::kDielectric);
   }
 
   Step Plane() {
     std::string a;
-    if (!Ask("Plane (E/H) ? ", "HhEe", 1, a)) return Step::Height;
-    TakePlane(a, p_.state.PlaneLetter);
-    return ToMaterial(Step::Plane);
+    if (!Ask("Plane (E/H) ? ", "HhEe", 1, a)) return Step::kHeight;
+    TakePlane(a, p_.State.PlaneLetter);
+    return ToMaterial(Step::kPlane);
   }
 
   // Esc at the material prompt goes back to the prompt answered just before.
   Step ToMaterial(Step from) {
     before_material_ = from;
-    return Step::Material;
+    return Step::kMaterial;
   }
 
   Step Material() {
@@ -255,12 +255,12 @@ class Dialogue {
       return before_material_;
     }
     TakeMaterial(a, s_);
-    return Step::Done;
+    return Step::kDone;
   }
 
   Program& p_;
   NecInputSettings& s_;
-  Step before_material_ = Step::Plane;
+  Step before_material_ = Step::kPlane;
 };
 
 }  // namespace

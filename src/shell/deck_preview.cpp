@@ -11,24 +11,24 @@ constexpr int kTop = 2, kBottom = 23, kFirstRow = 3;
 
 void Pause(Program& p) {
   WaitForAnyKey(p);
-  p.pc.HideMouse();
-  p.pc.Text().ClearRows(kTop, kBottom);
-  p.pc.ShowMouse();
+  p.Machine.HideMouse();
+  p.Machine.Text().ClearRows(kTop, kBottom);
+  p.Machine.ShowMouse();
 }
 }  // namespace
 
 void ShowDeckPreview(Program& p) {
-  TextScreen& t = p.pc.Text();
+  TextScreen& t = p.Machine.Text();
   // The menu bar and the status rows stay as they are while the deck scrolls.
   t.SetTextWindow(kTop, kBottom);
   t.Locate(kFirstRow, 1);
-  t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
-  for (const PreviewLine& line : DeckPreviewLines(p.deck)) {
-    p.pc.HideMouse();
-    t.Print(line.text);
+  t.SetColors(p.State.ScreenFore, p.State.ScreenBack);
+  for (const PreviewLine& line : DeckPreviewLines(p.Deck)) {
+    p.Machine.HideMouse();
+    t.Print(line.Text);
     t.NewLine();
-    p.pc.ShowMouse();
-    if (line.page_check && t.Row() >= kBottom) {
+    p.Machine.ShowMouse();
+    if (line.PageCheck && t.Row() >= kBottom) {
       Pause(p);
       t.Locate(kFirstRow, 1);
     }

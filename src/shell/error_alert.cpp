@@ -11,22 +11,22 @@
 namespace lobemap {
 
 bool ShowErrorAlert(Program& p, const std::string& message) {
-  ErrorSound(p.pc);
+  ErrorSound(p.Machine);
   ShowKeyHint(p, KeyHint::kHitEsc);
   const std::string text = "  " + message + " |";
   const int h = static_cast<int>(std::nearbyint(static_cast<double>(text.size()) / 2.0));
-  return p.tk.ShowAlert(AlertStyle::kLeft, text, {7, 39 - h, 9, 41 + h}) == 1;
+  return p.Tk.ShowAlert(AlertStyle::kLeft, text, {7, 39 - h, 9, 41 + h}) == 1;
 }
 
 void ReportHardCopy(Program& p, const Pc::HardCopyResult& result) {
-  if (result.status == FileStatus::Ok) {
-    p.state.Note = WrittenNote(result.name);
+  if (result.Status == FileStatus::kOk) {
+    p.State.Note = WrittenNote(result.Name);
     return;
   }
-  const int mode = p.pc.ScreenMode();
-  p.pc.SetScreenMode(0, true);
-  ShowErrorAlert(p, FileWriteMessage(FileWriteErrorCode(result.status)));
-  p.pc.SetScreenMode(mode, true);
+  const int mode = p.Machine.ScreenMode();
+  p.Machine.SetScreenMode(0, true);
+  ShowErrorAlert(p, FileWriteMessage(FileWriteErrorCode(result.Status)));
+  p.Machine.SetScreenMode(mode, true);
 }
 
 }  // namespace lobemap

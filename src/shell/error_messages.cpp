@@ -42,11 +42,11 @@ std::string FileWriteMessage(int code) {
 
 int ChangeDirectoryErrorCode(FileStatus status) {
   switch (status) {
-    case FileStatus::NotFound:
+    case FileStatus::kNotFound:
       return error::kPathNotFound;
-    case FileStatus::Permission:
+    case FileStatus::kPermission:
       return error::kPathFileAccessError;
-    case FileStatus::IoError:
+    case FileStatus::kIoError:
       return error::kDeviceIoError;
     default:
       return error::kIllegalFunctionCall;  // shown as "Something screwed up!"
@@ -55,14 +55,14 @@ int ChangeDirectoryErrorCode(FileStatus status) {
 
 int FileWriteErrorCode(FileStatus status) {
   switch (status) {
-    case FileStatus::BadName:
+    case FileStatus::kBadName:
       return error::kBadFileName;
-    case FileStatus::NoSpace:
+    case FileStatus::kNoSpace:
       return error::kDiskFull;
-    case FileStatus::Permission:
-    case FileStatus::NotRegular:
+    case FileStatus::kPermission:
+    case FileStatus::kNotRegular:
       return error::kPathFileAccessError;
-    case FileStatus::IoError:
+    case FileStatus::kIoError:
       return error::kDiskMediaError;
     default:
       return 0;  // "Disk error"

@@ -32,7 +32,7 @@ constexpr int kListWidth = 14;
 
 // Shown: a frequency of a file of several was plotted from its list, which
 // was then left.
-enum class ReadResult { Failed, Loaded, Shown, ReadAnother, Declined, BackToList };
+enum class ReadResult { kFailed, kLoaded, kShown, kReadAnother, kDeclined, kBackToList };
 
 std::string CutListNote(std::size_t not_listed) {
   return "... " + std::to_string(not_listed) + " more not listed";
@@ -40,12 +40,12 @@ std::string CutListNote(std::size_t not_listed) {
 
 // CHANGE DIRECTORY, or CANCEL (also Esc).
 LoadStatus NoFilesAlert(Program& p) {
-  p.pc.Text().SetCursorShape(6, 6);
-  p.pc.Text().SetCursorVisible(true);
+  p.Machine.Text().SetCursorShape(6, 6);
+  p.Machine.Text().SetCursorVisible(true);
   ShowKeyHint(p, KeyHint::kUseTab);
   const int answer =
-      p.tk.ShowAlert(AlertStyle::kCentred,
-                     "No ." + std::string(ExtensionOf(p.state.FileKind)) + " files could be found.",
+      p.Tk.ShowAlert(AlertStyle::kCentred,
+                     "No ." + std::string(ExtensionOf(p.State.FileKind)) + " files could be found.",
                      {10, 10, 12, 70}, {"CHANGE DIRECTORY", "CANCEL"});
   return answer == 1 ? LoadStatus::kChangeDirectory : LoadStatus::kCancelled;
 }
@@ -53,24 +53,24 @@ LoadStatus NoFilesAlert(Program& p) {
 // A NEC output file of several frequencies lists them; Esc goes back to
 // the file list.
 ReadResult ShowNecOutputFile(Program& p, const NecFile& file) {
-  ProgramState& s = p.state;
-  if (!file.Problem.empty()) return ReadResult::Failed;
+  ProgramState& s = p.State;
+  if (!file.Problem.empty()) return ReadResult::kFailed;
   if (file.Frequencies.size() > 1) {
     switch (RunFrequencyList(p, file)) {
-      case FrequencyListEnd::Failed:
-        return ReadResult::Failed;
-      case FrequencyListEnd::LeftPlotted:
-        return ReadResult::Shown;
-      case FrequencyListEnd::Left:
+      case FrequencyListEnd::kFailed:
+        return ReadResult::kFailed;
+      case FrequencyListEnd::kLeftPlotted:
+        return ReadResult::kShown;
+      case FrequencyListEnd::kLeft:
         break;
     }
-    return ReadResult::BackToList;
+    return ReadResult::kBackToList;
   }
-  if (!PlotNecBlock(file, s.Polarization, std::nullopt, p.nec, p.pattern).empty())
-    return ReadResult::Failed;
+  if (!PlotNecBlock(file, s.Polarization, std::nullopt, p.Nec, p.Pattern).empty())
+    return ReadResult::kFailed;
   // The figures of the frequency the plot shows, for the figures box.
   s.PlotFigures = ComputeFigures(file.Block, s.Z0Ohms);
-  return ReadResult::Loaded;
+  return ReadResult::kLoaded;
 }
 
 ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
@@ -78,16 +78,16 @@ ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
 }
 
 NecLoad LoadResult(Program& p, ReadResult result) {
-  if (result == ReadResult::Failed) ShowErrorAlert(p, kLoadingErrorMessage);
-  if (result == ReadResult::Shown) return NecLoad::kShown;
-  return result == ReadResult::Loaded ? NecLoad::kLoaded : NecLoad::kNotLoaded;
+  if (result == ReadResult::kFailed) ShowErrorAlert(p, kLoadingErrorMessage);
+  if (result == ReadResult::kShown) return NecLoad::kShown;
+  return result == ReadResult::kLoaded ? NecLoad::kLoaded : NecLoad::kNotLoaded;
 }
 
 }  // namespace
 
 NecLoad LoadNecOutputFile(Program& p) {
-  auto source = p.pc.Disk().OpenRead(p.state.CurrentFileName);
-  return LoadResult(p, source ? ReadNecOutputFile(p, *source) : ReadResult::Failed);
+  auto source = p.Machine.Disk().OpenRead(p.State.CurrentFileName);
+  return LoadResult(p, source ? ReadNecOutputFile(p, *source) : ReadResult::kFailed);
 }
 
 NecLoad LoadNecOutputFile(Program& p, const NecFile& file) {
@@ -98,42 +98,42 @@ namespace {
 
 // Reads the chosen file into the records of its kind.
 ReadResult ReadChosenFile(Program& p, int& slot) {
-  ProgramState& s = p.state;
-  auto source = p.pc.Disk().OpenRead(s.CurrentFileName);
-  if (!source) return ReadResult::Failed;
+  ProgramState& s = p.State;
+  auto source = p.Machine.Disk().OpenRead(s.CurrentFileName);
+  if (!source) return ReadResult::kFailed;
   if (s.FileKind == FileKind::kNecOutput) return ReadNecOutputFile(p, *source);
   if (s.FileKind == FileKind::kDesign) {
     Result<DesignData> design = ReadDesignFile(*source);
-    if (!design) return ReadResult::Failed;
-    p.design = std::move(*design);
-    return ReadResult::Loaded;
+    if (!design) return ReadResult::kFailed;
+    p.Design = std::move(*design);
+    return ReadResult::kLoaded;
   }
   // Plot data: the names chosen in a sequence pile up on rows 2 to 6.
-  TextScreen& t = p.pc.Text();
+  TextScreen& t = p.Machine.Text();
   t.Locate(slot + 1, 1);
   t.Print(ScreenText(s.CurrentFileName));
   t.NewLine();
-  if (!ReadPlotDataFile(*source, slot, p.pattern)) return ReadResult::Failed;
+  if (!ReadPlotDataFile(*source, slot, p.Pattern)) return ReadResult::kFailed;
   switch (AddOverlayFile(p, slot)) {
-    case OverlayStep::ReadAnother:
+    case OverlayStep::kReadAnother:
       ++slot;
-      return ReadResult::ReadAnother;
-    case OverlayStep::Finish:
-      FinishOverlays(slot, p.pattern);
-      return ReadResult::Loaded;
-    case OverlayStep::Decline:
+      return ReadResult::kReadAnother;
+    case OverlayStep::kFinish:
+      FinishOverlays(slot, p.Pattern);
+      return ReadResult::kLoaded;
+    case OverlayStep::kDecline:
       break;
   }
-  return ReadResult::Declined;
+  return ReadResult::kDeclined;
 }
 }  // namespace
 
 Selection SelectAndLoadFile(Program& p) {
-  ProgramState& s = p.state;
+  ProgramState& s = p.State;
   ReturnToMenuScreen(p);
   s.CurrentDrive.clear();
-  s.CurrentDirectory = p.pc.Disk().CurrentDirectory();
-  const int count = CountMatchingFiles(p.pc.Disk(), ExtensionOf(s.FileKind));
+  s.CurrentDirectory = p.Machine.Disk().CurrentDirectory();
+  const int count = CountMatchingFiles(p.Machine.Disk(), ExtensionOf(s.FileKind));
   Selection selection;
   if (count == 0) return {NoFilesAlert(p), false};
 
@@ -143,7 +143,7 @@ Selection SelectAndLoadFile(Program& p) {
   int highlighted = 1;
   for (;;) {
     // The directory is listed afresh for every file of a sequence.
-    const auto names = p.pc.Disk().List(ExtensionOf(s.FileKind));
+    const auto names = p.Machine.Disk().List(ExtensionOf(s.FileKind));
     // A list that cannot hold every name gives its last line to saying so.
     const bool cut = names.size() > kMaxListed;
     const int listed = static_cast<int>(cut ? kMaxListed - 1 : names.size());
@@ -153,47 +153,47 @@ Selection SelectAndLoadFile(Program& p) {
     std::vector<std::string> list(s.FileList.begin(), s.FileList.begin() + listed + 1);
     for (std::string& entry : list) entry = ScreenText(entry);
     if (cut) list.push_back(CutListNote(names.size() - static_cast<std::size_t>(listed)));
-    const int chosen = p.tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth,
+    const int chosen = p.Tk.ChooseFromList(list, static_cast<int>(list.size()) - 1, kListWidth,
                                            ListOptions{highlighted});
     if (chosen == 0) {
-      selection.status = LoadStatus::kCancelled;
+      selection.Status = LoadStatus::kCancelled;
       return selection;
     }
     if (chosen > listed) {  // the note is no file
-      ErrorSound(p.pc);
+      ErrorSound(p.Machine);
       continue;
     }
     highlighted = chosen;
     s.CurrentFileName = s.FileList[chosen];
     ShowWorking(p);
-    p.pattern.SlotFileName(slot) = PlotText(s.CurrentFileName);
+    p.Pattern.SlotFileName(slot) = PlotText(s.CurrentFileName);
     if (s.FileKind != FileKind::kNecOutput && s.FileKind != FileKind::kDesign &&
         s.FileKind != FileKind::kPlotData)
       return selection;
-    ReadResult result = ReadResult::Failed;
+    ReadResult result = ReadResult::kFailed;
     try {
       result = ReadChosenFile(p, slot);
     } catch (const RunTimeError&) {
-      result = ReadResult::Failed;  // a numeric fault while reading is a failed read
+      result = ReadResult::kFailed;  // a numeric fault while reading is a failed read
     }
     switch (result) {
-      case ReadResult::Loaded:
-        selection.status = LoadStatus::kLoaded;
+      case ReadResult::kLoaded:
+        selection.Status = LoadStatus::kLoaded;
         return selection;
-      case ReadResult::Declined:
-        selection.status = LoadStatus::kDeclined;
+      case ReadResult::kDeclined:
+        selection.Status = LoadStatus::kDeclined;
         return selection;
-      case ReadResult::ReadAnother:
+      case ReadResult::kReadAnother:
         highlighted = 1;
         continue;
-      case ReadResult::Shown:
-        selection.plotted_from_list = true;
+      case ReadResult::kShown:
+        selection.PlottedFromList = true;
         continue;
-      case ReadResult::BackToList:
+      case ReadResult::kBackToList:
         continue;
-      case ReadResult::Failed:
+      case ReadResult::kFailed:
         if (!ShowErrorAlert(p, kLoadingErrorMessage)) {
-          selection.status = LoadStatus::kCancelled;
+          selection.Status = LoadStatus::kCancelled;
           return selection;
         }
         continue;

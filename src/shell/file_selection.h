@@ -12,10 +12,10 @@ enum class LoadStatus { kCancelled, kChangeDirectory, kDeclined, kNothingRead, k
 
 // How picking and reading a file ended.
 struct Selection {
-  LoadStatus status = LoadStatus::kNothingRead;
+  LoadStatus Status = LoadStatus::kNothingRead;
   // A frequency of the file chosen was plotted from its list, even if the
   // list then ended in Esc: that plot stays loaded.
-  bool plotted_from_list = false;
+  bool PlottedFromList = false;
 };
 
 // Lists the files of FileKind in the current directory, lets the user pick

@@ -31,11 +31,11 @@ constexpr const char* kSmithChartEntry = "Smith chart";
 
 const char* GroundWord(GroundKind ground) {
   switch (ground) {
-    case GroundKind::FreeSpace:
+    case GroundKind::kFreeSpace:
       return "free space";
-    case GroundKind::Perfect:
+    case GroundKind::kPerfect:
       return "perfect gnd";
-    case GroundKind::Finite:
+    case GroundKind::kFinite:
       break;
   }
   return "real ground";
@@ -75,7 +75,7 @@ class FrequencyList {
     const bool span = std::any_of(frequencies_.begin(), frequencies_.end(), [&](const auto& f) {
       return f.FrequencyMhz != frequencies_.front().FrequencyMhz;
     });
-    charts_ = p.state.GraphicsMode != 0 && span;
+    charts_ = p.State.GraphicsMode != 0 && span;
   }
 
   FrequencyListEnd Run() {
@@ -83,19 +83,19 @@ class FrequencyList {
     std::vector<int> marks;
     SweepView view;
     for (;;) {
-      std::vector<std::string> entries = FrequencyEntries(frequencies_, p_.state.Z0Ohms);
+      std::vector<std::string> entries = FrequencyEntries(frequencies_, p_.State.Z0Ohms);
       if (charts_) {
         entries.insert(entries.begin() + 1, kSmithChartEntry);
         entries.insert(entries.begin() + 1, kSweepChartEntry);
       }
       const int first_frequency = charts_ ? 3 : 1;
       ShowListHint(p_);
-      const int chosen = p_.tk.ChooseFromList(entries, static_cast<int>(entries.size()) - 1, 0,
-                                              {.initial = selected,
-                                               .marks = &marks,
-                                               .first_markable = first_frequency,
-                                               .mark_limit = kMaxMarks});
-      if (chosen == 0) return plotted_ ? FrequencyListEnd::LeftPlotted : FrequencyListEnd::Left;
+      const int chosen = p_.Tk.ChooseFromList(entries, static_cast<int>(entries.size()) - 1, 0,
+                                              {.Initial = selected,
+                                               .Marks = &marks,
+                                               .FirstMarkable = first_frequency,
+                                               .MarkLimit = kMaxMarks});
+      if (chosen == 0) return plotted_ ? FrequencyListEnd::kLeftPlotted : FrequencyListEnd::kLeft;
       selected = chosen;
       ShowWorking(p_);
       if (marks.size() >= 2) {
@@ -103,7 +103,7 @@ class FrequencyList {
         std::vector<std::size_t> indices;
         for (int m : marks) indices.push_back(static_cast<std::size_t>(m - first_frequency));
         marks.clear();
-        if (!PlotOverlay(indices)) return FrequencyListEnd::Failed;
+        if (!PlotOverlay(indices)) return FrequencyListEnd::kFailed;
         continue;
       }
       // One mark alone plots its frequency.
@@ -112,20 +112,20 @@ class FrequencyList {
         marks.clear();
       }
       if (selected < first_frequency) {
-        view.Kind = selected == 1 ? SweepViewKind::Chart : SweepViewKind::Smith;
-        if (!ShowCharts(view)) return FrequencyListEnd::Failed;
+        view.Kind = selected == 1 ? SweepViewKind::kChart : SweepViewKind::kSmith;
+        if (!ShowCharts(view)) return FrequencyListEnd::kFailed;
         continue;
       }
       const std::optional<std::size_t> last =
           PlotFrom(static_cast<std::size_t>(selected - first_frequency));
-      if (!last) return FrequencyListEnd::Failed;
+      if (!last) return FrequencyListEnd::kFailed;
       selected = static_cast<int>(*last) + first_frequency;
     }
   }
 
  private:
   std::optional<NecFile> Solution(std::size_t index) {
-    auto source = p_.pc.Disk().OpenRead(p_.state.CurrentFileName);
+    auto source = p_.Machine.Disk().OpenRead(p_.State.CurrentFileName);
     if (!source) return std::nullopt;
     NecFile file = ReadNecFile(*source, {index, std::nullopt});
     if (!file.Problem.empty() || !file.ChoiceProblem.empty()) return std::nullopt;
@@ -137,9 +137,9 @@ class FrequencyList {
   bool Load(std::size_t index) {
     const std::optional<NecFile> file = Solution(index);
     if (!file) return false;
-    if (!PlotNecBlock(*file, p_.state.Polarization, std::nullopt, p_.nec, p_.pattern).empty())
+    if (!PlotNecBlock(*file, p_.State.Polarization, std::nullopt, p_.Nec, p_.Pattern).empty())
       return false;
-    p_.state.PlotFigures = ComputeFigures(file->Block, p_.state.Z0Ohms);
+    p_.State.PlotFigures = ComputeFigures(file->Block, p_.State.Z0Ohms);
     return true;
   }
 
@@ -149,14 +149,14 @@ class FrequencyList {
     PlotSteps steps;
     for (;;) {
       if (!Load(index)) return std::nullopt;
-      steps.previous = index > 0;
-      steps.next = index + 1 < frequencies_.size();
+      steps.Previous = index > 0;
+      steps.Next = index + 1 < frequencies_.size();
       plotted_ = true;
       const PlotEnd end = ShowPlotCommand(p_, steps);
-      steps.box_shown = end.box_shown;
-      if (end.exit == PlotExit::Previous) {
+      steps.BoxShown = end.BoxShown;
+      if (end.Exit == PlotExit::kPrevious) {
         --index;
-      } else if (end.exit == PlotExit::Next) {
+      } else if (end.Exit == PlotExit::kNext) {
         ++index;
       } else {
         ReturnToMenuScreen(p_);
@@ -169,12 +169,12 @@ class FrequencyList {
   // frequency, and leaving that plot comes back to the chart.
   bool ShowCharts(SweepView& view) {
     const SweepFigures read = FiguresOfEverySolution(
-        [this] { return p_.pc.Disk().OpenRead(p_.state.CurrentFileName); }, p_.state.Z0Ohms);
+        [this] { return p_.Machine.Disk().OpenRead(p_.State.CurrentFileName); }, p_.State.Z0Ohms);
     if (!read.Problem.empty()) return false;
     std::vector<Figures> sweep = read.Sweep;
     for (;;) {
       const std::optional<std::size_t> chosen =
-          ShowSweepView(p_, sweep, p_.state.CurrentFileName, view);
+          ShowSweepView(p_, sweep, p_.State.CurrentFileName, view);
       ReturnToMenuScreen(p_);
       if (!chosen) return true;
       const std::optional<std::size_t> plotted = PlotFrom(*chosen);
@@ -196,7 +196,7 @@ class FrequencyList {
       if (!file) return false;
       PatternSet one;
       NecPattern nec;
-      if (!PlotNecBlock(*file, p_.state.Polarization, std::nullopt, nec, one).empty()) return false;
+      if (!PlotNecBlock(*file, p_.State.Polarization, std::nullopt, nec, one).empty()) return false;
       if (const std::string why = PlotDataProblem(one); !why.empty()) {
         ShowErrorAlert(p_, "Cannot overlay: " + why);
         return true;
@@ -205,17 +205,17 @@ class FrequencyList {
       MemorySource source(data);
       ++slot;
       if (!ReadPlotDataFile(source, slot, overlay)) return false;
-      overlay.SlotFileName(slot) = p_.state.CurrentFileName;
+      overlay.SlotFileName(slot) = p_.State.CurrentFileName;
     }
     overlay.MaxGain = -99;
     FinishOverlays(slot, overlay);
 
     PlotContext context;
     context.FileKind = FileKind::kPlotData;
-    context.CurrentFileName = p_.state.CurrentFileName;
-    context.GraphicsMode = p_.state.GraphicsMode;
-    context.PlotType = p_.state.PlotType;
-    ShowPlot(p_.pc, overlay, context,
+    context.CurrentFileName = p_.State.CurrentFileName;
+    context.GraphicsMode = p_.State.GraphicsMode;
+    context.PlotType = p_.State.PlotType;
+    ShowPlot(p_.Machine, overlay, context,
              [this](const Pc::HardCopyResult& r) { ReportHardCopy(p_, r); });
     ReturnToMenuScreen(p_);
     return true;

@@ -10,9 +10,9 @@ namespace lobemap {
 struct Program;
 
 enum class FrequencyListEnd {
-  Left,         // Esc before any frequency was plotted
-  LeftPlotted,  // Esc after a frequency was plotted: the one plotted last stays loaded
-  Failed,       // the file could not be read again
+  kLeft,         // Esc before any frequency was plotted
+  kLeftPlotted,  // Esc after a frequency was plotted: the one plotted last stays loaded
+  kFailed,       // the file could not be read again
 };
 
 // `file` is the file CurrentFileName as first read, with its first solution.

@@ -24,8 +24,8 @@ std::optional<std::string> AskOnGraphics(Pc& pc, const std::string& prompt,
   };
   draw();
   return RunModal(pc, [&](const UserInput& in) -> std::optional<std::optional<std::string>> {
-    if (in.kind != UserInput::Kind::Key || in.key.IsExtended()) return std::nullopt;
-    const int ch = in.key.ch;
+    if (in.What != UserInput::Kind::kKey || in.Pressed.IsExtended()) return std::nullopt;
+    const int ch = in.Pressed.Ch;
     if (ch == kEsc) return std::optional<std::string>();
     if (ch == kEnter) return std::optional<std::string>(answer);
     if (ch == kBackspace) {

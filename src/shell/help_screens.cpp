@@ -8,28 +8,28 @@ namespace lobemap {
 
 void ShowHelpScreen(Program& p, HelpTopic topic) {
   const HelpScreen& h = HelpScreenText(topic);
-  p.tk.ShowAlert(AlertStyle::kLeft, h.text, {h.top, h.left, h.bottom, h.right});
+  p.Tk.ShowAlert(AlertStyle::kLeft, h.Text, {h.Top, h.Left, h.Bottom, h.Right});
 }
 
 void ShowContextHelp(Program& p) {
   // In an open menu, the help of what is highlighted there.
-  HelpTopic context = p.state.HelpContext;
-  if (const auto command = p.tk.HighlightedCommand<MenuCommand>()) {
+  HelpTopic context = p.State.HelpContext;
+  if (const auto command = p.Tk.HighlightedCommand<MenuCommand>()) {
     context = HelpTopicOf(*command);
-  } else if (const auto menu = p.tk.HighlightedCommand<MenuId>()) {
+  } else if (const auto menu = p.Tk.HighlightedCommand<MenuId>()) {
     context = HelpTopicOf(*menu);
   }
   if (context < HelpTopic::kUsing || context > HelpTopic::kViews) return;
-  const int mode = p.pc.ScreenMode();
-  if (mode != 0) p.pc.SetScreenMode(0, true);
+  const int mode = p.Machine.ScreenMode();
+  if (mode != 0) p.Machine.SetScreenMode(0, true);
   ShowHelpScreen(p, context);
-  if (mode != 0) p.pc.SetScreenMode(mode, true);
+  if (mode != 0) p.Machine.SetScreenMode(mode, true);
 }
 
 void FarewellScreen(Program& p) {
-  p.pc.HideMouse();
-  p.pc.SetScreenMode(0);
-  TextScreen& t = p.pc.Text();
+  p.Machine.HideMouse();
+  p.Machine.SetScreenMode(0);
+  TextScreen& t = p.Machine.Text();
   t.SetColors(7, 0);
   t.Clear();
   const auto& lines = FarewellLines();
@@ -37,7 +37,7 @@ void FarewellScreen(Program& p) {
     t.Locate(10 + i, 30);
     t.Print(lines[i]);
   }
-  p.pc.Delay(0.1);
+  p.Machine.Delay(0.1);
   t.Clear();
   throw ProgramExit{0};
 }

@@ -9,8 +9,8 @@
 namespace lobemap {
 
 struct HelpScreen {
-  std::string text;
-  int top, left, bottom, right;
+  std::string Text;
+  int Top, Left, Bottom, Right;
 };
 
 // The screen of a topic; std::out_of_range for kNone.

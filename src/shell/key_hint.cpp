@@ -17,15 +17,15 @@ constexpr int kHintColumn = 37;
 
 void ShowKeyHint(Program& p, KeyHint hint) {
   static constexpr const char* kHints[] = {"         ", "Hit <ESC>", "Hit <ALT>", "Use <TAB>"};
-  TextScreen& t = p.pc.Text();
-  p.pc.HideMouse();
-  t.SetColors(0, p.state.ScreenFore);
+  TextScreen& t = p.Machine.Text();
+  p.Machine.HideMouse();
+  t.SetColors(0, p.State.ScreenFore);
   t.Locate(25, kMiddleFirst);
   t.Print(std::string(kMiddleLast - kMiddleFirst + 1, ' '));
   t.Locate(25, kHintColumn);
   t.Print(kHints[static_cast<int>(hint)]);
-  p.pc.ShowMouse();
-  t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
+  p.Machine.ShowMouse();
+  t.SetColors(p.State.ScreenFore, p.State.ScreenBack);
 }
 
 }  // namespace lobemap

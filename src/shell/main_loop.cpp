@@ -24,12 +24,12 @@ namespace {
 // every fault abandons the command and the menu screen comes back.
 void MainErrorHandler(Program& p, int code) {
   if (code == error::kDivisionByZero) {
-    TextScreen& t = p.pc.Text();
+    TextScreen& t = p.Machine.Text();
     t.Locate(23, 22);
-    t.SetColors(p.state.ScreenAccent, p.state.ScreenFore);
+    t.SetColors(p.State.ScreenAccent, p.State.ScreenFore);
     t.Print(kDataErrorMessage);
-    ErrorSound(p.pc);
-    p.pc.Delay(2.0);
+    ErrorSound(p.Machine);
+    p.Machine.Delay(2.0);
     ClearRow(p, 23);
   }
 }
@@ -38,22 +38,22 @@ void MainErrorHandler(Program& p, int code) {
 // redrawn, unless that column holds no gain at all.
 void SetPolarization(Program& p, Polarization polarization) {
   if (NecOnShow(p)) {
-    const std::string why = ShowPolarization(p.nec, polarization, p.pattern);
+    const std::string why = ShowPolarization(p.Nec, polarization, p.Pattern);
     if (!why.empty()) {
       ShowErrorAlert(p, "Not shown: " + why);
       return;
     }
-    p.state.Polarization = polarization;
+    p.State.Polarization = polarization;
     ShowPlotCommand(p);
   } else {
-    p.state.Polarization = polarization;
+    p.State.Polarization = polarization;
   }
 }
 
 void SetPlotType(Program& p, PlotType type) {
   if (!PlotTypeOffered(p, type)) return;
-  p.state.PlotType = type;
-  if (!p.state.CurrentFileName.empty()) ShowPlotCommand(p);
+  p.State.PlotType = type;
+  if (!p.State.CurrentFileName.empty()) ShowPlotCommand(p);
 }
 
 // A NEC output file offers only the cuts it has (the other item is grey) and
@@ -62,24 +62,24 @@ void SetPlotType(Program& p, PlotType type) {
 void SetPlane(Program& p, Plane plane) {
   const Plane cut = plane == Plane::kE ? Plane::kE : Plane::kH;
   const bool nec = NecOnShow(p);
-  if (nec && p.nec.Offers(cut) && p.nec.Shown != cut) {
-    ShowCut(p.nec, cut, p.pattern);
+  if (nec && p.Nec.Offers(cut) && p.Nec.Shown != cut) {
+    ShowCut(p.Nec, cut, p.Pattern);
     ShowPlotCommand(p);
   } else if (!nec) {
-    p.pattern.Plane = plane;
+    p.Pattern.Plane = plane;
   }
 }
 
 void SetMonitor(Program& p, MonitorChoice monitor) {
-  p.state.ColorMonitor = monitor == MonitorChoice::kColor;
+  p.State.ColorMonitor = monitor == MonitorChoice::kColor;
   ApplyMonitorChoice(p);
 }
 
 CommandEnd RunCommand(Program& p, const MenuCommand& command) {
-  CommandEnd end = CommandEnd::ReturnToMenu;
+  CommandEnd end = CommandEnd::kReturnToMenu;
   if (const auto* files = std::get_if<FilesCommand>(&command)) {
     end = RunFilesCommand(p, *files);
-    if (end == CommandEnd::BackToWait) {
+    if (end == CommandEnd::kBackToWait) {
       ShowKeyHint(p, KeyHint::kHitAlt);
       return end;
     }
@@ -101,43 +101,43 @@ CommandEnd RunCommand(Program& p, const MenuCommand& command) {
 
 void ReturnFromCommand(Program& p) {
   ReturnToMenuScreen(p);
-  p.pc.Text().SetColors(p.state.ScreenFore, p.state.ScreenBack);
-  p.pc.ShowMouse();
+  p.Machine.Text().SetColors(p.State.ScreenFore, p.State.ScreenBack);
+  p.Machine.ShowMouse();
   ShowKeyHint(p, KeyHint::kHitAlt);
   ShowMenuNote(p);
 }
 
 CommandEnd DispatchMenuCommand(Program& p, const MenuCommand& command) {
-  p.pc.Text().SetCursorShape(6, 6);
-  p.pc.Text().SetCursorVisible(true);
-  p.state.HelpContext = HelpTopic::kUsing;
+  p.Machine.Text().SetCursorShape(6, 6);
+  p.Machine.Text().SetCursorVisible(true);
+  p.State.HelpContext = HelpTopic::kUsing;
   try {
     return RunCommand(p, command);
   } catch (const RunTimeError& e) {
     MainErrorHandler(p, e.Code());
-    p.state.HelpContext = HelpTopic::kUsing;
+    p.State.HelpContext = HelpTopic::kUsing;
     ReturnFromCommand(p);
-    return CommandEnd::ReturnToMenu;
+    return CommandEnd::kReturnToMenu;
   }
 }
 
 void ConfirmQuit(Program& p) {
-  p.pc.Text().SetCursorShape(6, 6);
-  p.pc.Text().SetCursorVisible(true);
+  p.Machine.Text().SetCursorShape(6, 6);
+  p.Machine.Text().SetCursorVisible(true);
   ShowKeyHint(p, KeyHint::kUseTab);
-  const int answer = p.tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
+  const int answer = p.Tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
   if (answer == 1) FarewellScreen(p);
 }
 
 void StartUp(Program& p) {
-  ProgramState& s = p.state;
-  p.tk.InitMenus();
-  p.tk.InitWindows();
-  p.pc.SetKeyTraps([&p] { ShowContextHelp(p); }, [&p] { FarewellScreen(p); });
-  s.AdapterType = p.tk.DetectAdapter();
+  ProgramState& s = p.State;
+  p.Tk.InitMenus();
+  p.Tk.InitWindows();
+  p.Machine.SetKeyTraps([&p] { ShowContextHelp(p); }, [&p] { FarewellScreen(p); });
+  s.AdapterType = p.Tk.DetectAdapter();
   s.AdapterClass = AdapterClassOf(s.AdapterType);
-  p.pc.LimitMouse(1, 1, 24, 80);
-  p.pc.ShowMouse();
+  p.Machine.LimitMouse(1, 1, 24, 80);
+  p.Machine.ShowMouse();
   s.ColorMonitor = true;
   ReturnToMenuScreen(p);
   BuildMenuBar(p);
@@ -146,10 +146,10 @@ void StartUp(Program& p) {
   MarkPolarization(p);
   s.PlotType = PlotType::kPolar;
   MarkPlotType(p);
-  p.pattern.Plane = Plane::kE;
+  p.Pattern.Plane = Plane::kE;
   MarkPlane(p);
   DrawStatusLine(p, s.ScreenAccent, s.CurrentDirectory, s.CurrentDrive);
-  p.pc.ShowMouse();
+  p.Machine.ShowMouse();
 }
 
 int Main(Pc& pc, const Configuration& config) {
@@ -158,17 +158,17 @@ int Main(Pc& pc, const Configuration& config) {
     StartUp(p);
     for (;;) {
       ShowKeyHint(p, KeyHint::kHitAlt);
-      for (CommandEnd end = CommandEnd::ReturnToMenu; end != CommandEnd::Quit;) {
+      for (CommandEnd end = CommandEnd::kReturnToMenu; end != CommandEnd::kQuit;) {
         // At the menu screen F1 gives the general help, whatever ran before.
-        p.state.HelpContext = HelpTopic::kUsing;
-        p.pc.Text().SetCursorVisible(false);
-        if (const std::optional<MenuCommand> command = p.tk.PollMenuCommand<MenuCommand>())
+        p.State.HelpContext = HelpTopic::kUsing;
+        p.Machine.Text().SetCursorVisible(false);
+        if (const std::optional<MenuCommand> command = p.Tk.PollMenuCommand<MenuCommand>())
           end = DispatchMenuCommand(p, *command);
       }
       ConfirmQuit(p);
     }
   } catch (const ProgramExit& e) {
-    return e.status;
+    return e.Status;
   } catch (...) {
     // Anything but the program's own errors is a fault: the program cannot go
     // on, but it still says goodbye before the fault is reported.

@@ -12,11 +12,11 @@ namespace {
 // One line of the menu bar: where it sits, its text and access letter, what
 // it stands for (a MenuCommand, or a title's MenuId) and its short-cut key.
 struct ItemDef {
-  int menu, item;
-  const char* text;
-  int access;
-  ItemCommand command;
-  std::optional<Key> shortcut;
+  int Menu, Item;
+  const char* Text;
+  int Access;
+  ItemCommand Command;
+  std::optional<Key> Shortcut;
 };
 
 std::vector<ItemDef> MenuItems() {
@@ -60,7 +60,7 @@ std::vector<ItemDef> MenuItems() {
 template <typename Option, std::size_t N>
 void MarkGroup(Program& p, const Option (&group)[N], Option chosen) {
   for (const Option option : group)
-    p.tk.SetCommandState(MenuCommand(option),
+    p.Tk.SetCommandState(MenuCommand(option),
                          option == chosen ? ItemState::kChecked : ItemState::kEnabled);
 }
 
@@ -74,62 +74,62 @@ constexpr MonitorChoice kMonitors[] = {MonitorChoice::kColor, MonitorChoice::kMo
 
 void BuildMenuBar(Program& p) {
   const ItemState save_state =
-      p.state.CurrentFileName.empty() ? ItemState::kGrey : ItemState::kEnabled;
-  p.tk.InitMenus();
+      p.State.CurrentFileName.empty() ? ItemState::kGrey : ItemState::kEnabled;
+  p.Tk.InitMenus();
   for (const ItemDef& d : MenuItems()) {
-    if (d.shortcut) p.tk.SetShortcutKey(d.menu, d.item, *d.shortcut);
+    if (d.Shortcut) p.Tk.SetShortcutKey(d.Menu, d.Item, *d.Shortcut);
   }
   for (const ItemDef& d : MenuItems()) {
-    const bool save = d.command.As<MenuCommand>() == MenuCommand(FilesCommand::kSavePlotData);
-    p.tk.DefineMenuItem(d.menu, d.item, save ? save_state : ItemState::kEnabled, d.text, d.access,
-                        d.command);
+    const bool save = d.Command.As<MenuCommand>() == MenuCommand(FilesCommand::kSavePlotData);
+    p.Tk.DefineMenuItem(d.Menu, d.Item, save ? save_state : ItemState::kEnabled, d.Text, d.Access,
+                        d.Command);
   }
-  if (p.state.ColorMonitor) {
-    p.tk.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
+  if (p.State.ColorMonitor) {
+    p.Tk.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
   } else {
-    p.tk.SetMenuColors(0, 7, 15, 8, 7, 0, 15);
+    p.Tk.SetMenuColors(0, 7, 15, 8, 7, 0, 15);
   }
-  p.tk.LayoutMenuBar();
+  p.Tk.LayoutMenuBar();
 }
 
-void MarkPolarization(Program& p) { MarkGroup(p, kPolarizations, p.state.Polarization); }
+void MarkPolarization(Program& p) { MarkGroup(p, kPolarizations, p.State.Polarization); }
 
 bool NecOnShow(const Program& p) {
-  const FileKind kind = p.state.FileKind;
-  return !p.state.CurrentFileName.empty() &&
+  const FileKind kind = p.State.FileKind;
+  return !p.State.CurrentFileName.empty() &&
          (kind == FileKind::kNecOutput || kind == FileKind::kPlotData) &&
-         (p.nec.Offers(Plane::kE) || p.nec.Offers(Plane::kH));
+         (p.Nec.Offers(Plane::kE) || p.Nec.Offers(Plane::kH));
 }
 
 bool PlotTypeOffered(const Program& p, PlotType type) {
   if (type != PlotType::kPattern3d && type != PlotType::kStructure) return true;
-  if (p.state.FileKind != FileKind::kNecOutput || p.state.CurrentFileName.empty()) return false;
-  return type == PlotType::kStructure ? !p.nec.Header.Structure.Empty()
-                                      : Why3dNotOffered(p.nec.Facts).empty();
+  if (p.State.FileKind != FileKind::kNecOutput || p.State.CurrentFileName.empty()) return false;
+  return type == PlotType::kStructure ? !p.Nec.Header.Structure.Empty()
+                                      : Why3dNotOffered(p.Nec.Facts).empty();
 }
 
 void MarkPlotType(Program& p) {
-  MarkGroup(p, kPlotTypes, p.state.PlotType);
+  MarkGroup(p, kPlotTypes, p.State.PlotType);
   // The views of the antenna need a NEC output file that has what they show.
   for (const PlotType type : {PlotType::kPattern3d, PlotType::kStructure}) {
-    if (!PlotTypeOffered(p, type)) p.tk.SetCommandState(MenuCommand(type), ItemState::kGrey);
+    if (!PlotTypeOffered(p, type)) p.Tk.SetCommandState(MenuCommand(type), ItemState::kGrey);
   }
 }
 
 void MarkPlane(Program& p) {
-  const Plane plane = p.pattern.Plane;
+  const Plane plane = p.Pattern.Plane;
   if (plane != Plane::kE && plane != Plane::kH) return;
   MarkGroup(p, kPlanes, plane);
-  p.state.PlaneLetter = plane;
+  p.State.PlaneLetter = plane;
   // A NEC output file on show offers only the cuts it has.
   if (!NecOnShow(p)) return;
-  if (!p.nec.Offers(Plane::kE)) p.tk.SetCommandState(MenuCommand(Plane::kE), ItemState::kGrey);
-  if (!p.nec.Offers(Plane::kH)) p.tk.SetCommandState(MenuCommand(Plane::kH), ItemState::kGrey);
+  if (!p.Nec.Offers(Plane::kE)) p.Tk.SetCommandState(MenuCommand(Plane::kE), ItemState::kGrey);
+  if (!p.Nec.Offers(Plane::kH)) p.Tk.SetCommandState(MenuCommand(Plane::kH), ItemState::kGrey);
 }
 
 void MarkMonitor(Program& p) {
   MarkGroup(p, kMonitors,
-            p.state.ColorMonitor ? MonitorChoice::kColor : MonitorChoice::kMonochrome);
+            p.State.ColorMonitor ? MonitorChoice::kColor : MonitorChoice::kMonochrome);
 }
 
 HelpTopic HelpTopicOf(const MenuCommand& command) {

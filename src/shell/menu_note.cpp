@@ -13,14 +13,14 @@ constexpr std::size_t kLongest = 78;  // columns 2 to 79
 std::string WrittenNote(const std::string& name) { return "Written: " + ScreenText(name); }
 
 void ShowMenuNote(Program& p) {
-  ProgramState& s = p.state;
+  ProgramState& s = p.State;
   if (s.Note.empty()) return;
-  TextScreen& t = p.pc.Text();
-  p.pc.HideMouse();
+  TextScreen& t = p.Machine.Text();
+  p.Machine.HideMouse();
   t.SetColors(s.ScreenFore, s.ScreenBack);
   t.Locate(kNoteRow, 2);
   t.Print(s.Note.substr(0, kLongest));
-  p.pc.ShowMouse();
+  p.Machine.ShowMouse();
   s.Note.clear();
 }
 

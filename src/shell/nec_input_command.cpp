@@ -11,12 +11,12 @@ namespace lobemap {
 void CreateNecInputCommand(Program& p) { CreateNecInput(p); }
 
 void SavePlotDataCommand(Program& p) {
-  const std::string problem = PlotDataProblem(p.pattern);
+  const std::string problem = PlotDataProblem(p.Pattern);
   if (!problem.empty()) {
     ShowErrorAlert(p, "Cannot save: " + problem);
     return;
   }
-  AskOutputName(p, [&p] { return WritePlotDataFile(p.pattern); });
+  AskOutputName(p, [&p] { return WritePlotDataFile(p.Pattern); });
 }
 
 }  // namespace lobemap

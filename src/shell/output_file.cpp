@@ -19,8 +19,8 @@ namespace {
 
 // Asks before replacing an existing file; true to go on writing.
 bool MayWrite(Program& p, const std::string& name) {
-  ProgramState& s = p.state;
-  const std::vector<std::string> names = p.pc.Disk().List(ExtensionOf(s.FileKind));
+  ProgramState& s = p.State;
+  const std::vector<std::string> names = p.Machine.Disk().List(ExtensionOf(s.FileKind));
   // The file list of the last selection gives way to this one.
   for (std::size_t i = 1; i < s.FileList.size(); ++i) {
     s.FileList[i] = i <= names.size() ? names[i - 1] : std::string();
@@ -56,23 +56,23 @@ std::string ProposedOutputName(const std::string& current, std::size_t longest) 
 }
 
 bool ConfirmOverwrite(Program& p, const std::string& name) {
-  ErrorSound(p.pc);
-  p.pc.ShowMouse();
-  p.pc.Text().SetCursorShape(6, 6);
-  p.pc.Text().SetCursorVisible(true);
+  ErrorSound(p.Machine);
+  p.Machine.ShowMouse();
+  p.Machine.Text().SetCursorShape(6, 6);
+  p.Machine.Text().SetCursorVisible(true);
   ShowKeyHint(p, KeyHint::kUseTab);
-  return p.tk.ShowAlert(AlertStyle::kCentred, ScreenText(name) + " Exists...Overwrite ?",
+  return p.Tk.ShowAlert(AlertStyle::kCentred, ScreenText(name) + " Exists...Overwrite ?",
                         {11, 20, 13, 60}, {"YES", "NO"}) == 1;
 }
 
 void AskOutputName(Program& p, const OutputText& text) {
-  ProgramState& s = p.state;
+  ProgramState& s = p.State;
   const std::string extension(ExtensionOf(s.FileKind));
   const std::string prompt = "Enter Filename [." + extension + "] ";
-  p.pc.ShowMouse();
+  p.Machine.ShowMouse();
   ShowKeyHint(p, KeyHint::kHitEsc);
   const std::optional<std::string> answer =
-      AskText(p.pc, p.tk, prompt, kFileNameChars,
+      AskText(p.Machine, p.Tk, prompt, kFileNameChars,
               ProposedOutputName(s.CurrentFileName, kLongestName), kLongestName, s.ScreenFore);
   if (!answer) {
     ShowKeyHint(p, KeyHint::kHitAlt);
@@ -82,16 +82,16 @@ void AskOutputName(Program& p, const OutputText& text) {
 }
 
 bool SaveOutputFile(Program& p, const std::string& name, const OutputText& text) {
-  ProgramState& s = p.state;
+  ProgramState& s = p.State;
   s.CurrentDrive.clear();
-  s.CurrentDirectory = p.pc.Disk().CurrentDirectory();
+  s.CurrentDirectory = p.Machine.Disk().CurrentDirectory();
   if (!MayWrite(p, name)) return false;
   int code = -1;
   if (!AcceptableName(name)) {
     code = error::kBadFileName;
   } else {
     try {
-      const WriteResult written = p.pc.Disk().WriteFile(name, text());
+      const WriteResult written = p.Machine.Disk().WriteFile(name, text());
       if (!written) code = FileWriteErrorCode(written.Why());
     } catch (const RunTimeError& e) {
       code = e.Code();

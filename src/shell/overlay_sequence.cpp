@@ -7,14 +7,14 @@
 namespace lobemap {
 
 OverlayStep AddOverlayFile(Program& p, int slot) {
-  if (slot >= PatternSet::kLastSlot) return OverlayStep::Finish;
-  if (slot == 1) return OverlayStep::ReadAnother;
+  if (slot >= PatternSet::kLastSlot) return OverlayStep::kFinish;
+  if (slot == 1) return OverlayStep::kReadAnother;
   ShowKeyHint(p, KeyHint::kUseTab);
   const int answer =
-      p.tk.ShowAlert(AlertStyle::kCentred, "Overlay Another?", {7, 27, 9, 53}, {"YES", "NO"});
-  if (answer == 1) return OverlayStep::ReadAnother;
-  if (answer == 2) return OverlayStep::Finish;
-  return OverlayStep::Decline;
+      p.Tk.ShowAlert(AlertStyle::kCentred, "Overlay Another?", {7, 27, 9, 53}, {"YES", "NO"});
+  if (answer == 1) return OverlayStep::kReadAnother;
+  if (answer == 2) return OverlayStep::kFinish;
+  return OverlayStep::kDecline;
 }
 
 }  // namespace lobemap

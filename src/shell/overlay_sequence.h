@@ -2,7 +2,7 @@
 namespace lobemap {
 struct Program;
 
-enum class OverlayStep { ReadAnother, Finish, Decline };
+enum class OverlayStep { kReadAnother, kFinish, kDecline };
 
 // After plot data file `slot` was read: the next file goes to slot + 1 (without
 // a question after the first), or the sequence finishes (after the fifth, or

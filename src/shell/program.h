@@ -18,18 +18,18 @@ namespace lobemap {
 
 struct Program {
   explicit Program(Pc& machine, Configuration configuration = {})
-      : pc(machine), config(std::move(configuration)), tk(machine) {}
+      : Machine(machine), Config(std::move(configuration)), Tk(machine) {}
 
-  Pc& pc;
-  const Configuration config;
-  Toolkit tk;
-  ProgramState state;
-  PatternSet pattern;
-  NecPattern nec;  // the cuts of the NEC output file last plotted
-  DesignData design;
-  UnitFactors factors;
-  NecInputSettings settings;
-  NecDeck deck;
+  Pc& Machine;
+  const Configuration Config;
+  Toolkit Tk;
+  ProgramState State;
+  PatternSet Pattern;
+  NecPattern Nec;  // the cuts of the NEC output file last plotted
+  DesignData Design;
+  UnitFactors Factors;
+  NecInputSettings Settings;
+  NecDeck Deck;
 };
 
 }  // namespace lobemap

@@ -25,17 +25,17 @@ constexpr int kSecondsWidth = 14;
 constexpr std::size_t kLongestMessage = 70;
 
 void ShowRunStatus(Program& p, int seconds) {
-  TextScreen& t = p.pc.Text();
+  TextScreen& t = p.Machine.Text();
   std::string text = std::to_string(seconds) + " s";
   text.insert(0, static_cast<std::size_t>(kSecondsWidth) - text.size(), ' ');
-  p.pc.HideMouse();
-  t.SetColors(0, p.state.ScreenFore);
+  p.Machine.HideMouse();
+  t.SetColors(0, p.State.ScreenFore);
   t.Locate(25, kSecondsEnd - kSecondsWidth + 1);
   t.Print(text);
   t.Locate(25, kWorkingColumn);
   t.Print("<WORKING>");
-  p.pc.ShowMouse();
-  t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
+  p.Machine.ShowMouse();
+  t.SetColors(p.State.ScreenFore, p.State.ScreenBack);
 }
 
 // The engine's words go into an alert as one line of plain characters ("|"
@@ -59,21 +59,21 @@ double ElapsedSince(Pc& pc, double start) {
 // Waits for the engine, showing the time; false when Esc stopped it.
 bool WaitForEngine(Program& p, NecEngineRun& run) {
   ShowKeyHint(p, KeyHint::kBlank);
-  const double start = p.pc.Timer();
+  const double start = p.Machine.Timer();
   ShowRunStatus(p, 0);
   int shown = 0;
   // The wait ends at input, at the engine's end, or when the seconds shown change.
   const auto next_event = [&] {
-    const double elapsed = ElapsedSince(p.pc, start);
-    return p.pc.NextEventDuring(run.Process(), std::floor(elapsed) + 1 - elapsed);
+    const double elapsed = ElapsedSince(p.Machine, start);
+    return p.Machine.NextEventDuring(run.Process(), std::floor(elapsed) + 1 - elapsed);
   };
   return RunModalOn(next_event, [&](const UserInput& in) -> std::optional<bool> {
     if (run.Finished()) return true;
-    if (in.kind == UserInput::Kind::Key && in.key.ch == kEscapeChar) {
+    if (in.What == UserInput::Kind::kKey && in.Pressed.Ch == kEscapeChar) {
       run.Cancel();
       return false;
     }
-    const int seconds = static_cast<int>(std::floor(ElapsedSince(p.pc, start)));
+    const int seconds = static_cast<int>(std::floor(ElapsedSince(p.Machine, start)));
     if (seconds != shown) {
       shown = seconds;
       ShowRunStatus(p, seconds);
@@ -85,10 +85,10 @@ bool WaitForEngine(Program& p, NecEngineRun& run) {
 // Plots the printout, read once before it was kept, as Plot NEC .OUT File
 // plots a file; true when it was loaded.
 bool PlotPrintout(Program& p, const std::string& name, const NecFile& file) {
-  ProgramState& s = p.state;
+  ProgramState& s = p.State;
   s.FileKind = FileKind::kNecOutput;
   s.CurrentFileName = name;
-  p.pattern.SlotFileName(1) = PlotText(name);
+  p.Pattern.SlotFileName(1) = PlotText(name);
   const NecLoad load = LoadNecOutputFile(p, file);
   if (load == NecLoad::kNotLoaded) {
     s.CurrentFileName.clear();
@@ -100,20 +100,20 @@ bool PlotPrintout(Program& p, const std::string& name, const NecFile& file) {
 }  // namespace
 
 bool RunNecCommand(Program& p) {
-  ProgramState& s = p.state;
+  ProgramState& s = p.State;
   const std::string deck = s.CurrentFileName;
   // Until a printout is read nothing is loaded that could be saved or re-plotted.
   s.CurrentFileName.clear();
   const std::string output = NecOutputNameFor(deck);
-  if (p.pc.Disk().Exists(output) && !ConfirmOverwrite(p, output)) return false;
+  if (p.Machine.Disk().Exists(output) && !ConfirmOverwrite(p, output)) return false;
 
-  Files& disk = p.pc.Disk();
-  NecEngineRun run(p.config.NecEngine, PathFrom(disk, deck), PathFrom(disk, output));
-  if (run.Start() == EngineStart::OutputNotWritable) {
+  Files& disk = p.Machine.Disk();
+  NecEngineRun run(p.Config.NecEngine, PathFrom(disk, deck), PathFrom(disk, output));
+  if (run.Start() == EngineStart::kOutputNotWritable) {
     ShowFailure(p, FileWriteMessage(FileWriteErrorCode(run.OutputStatus())));
     return false;
   }
-  if (run.Start() != EngineStart::Started) {
+  if (run.Start() != EngineStart::kStarted) {
     ShowFailure(p, run.FailureText());
     return false;
   }
@@ -143,7 +143,7 @@ bool RunNecCommand(Program& p) {
     return false;
   }
   const FileStatus kept = run.Keep();
-  if (kept != FileStatus::Ok) {
+  if (kept != FileStatus::kOk) {
     ShowFailure(p, FileWriteMessage(FileWriteErrorCode(kept)));
     return false;
   }

@@ -13,36 +13,36 @@ namespace lobemap {
 
 namespace {
 void SetupScreen(Program& p, bool color) {
-  p.state.ColorMonitor = color;
-  p.pc.HideMouse();
+  p.State.ColorMonitor = color;
+  p.Machine.HideMouse();
   BuildMenuBar(p);
   MarkMonitor(p);
   ResetTextScreen(p);
-  p.tk.DrawMenuBar();
+  p.Tk.DrawMenuBar();
   ShowFileName(p);
-  p.pc.ShowMouse();
+  p.Machine.ShowMouse();
 }
 }  // namespace
 
 void ResetTextScreen(Program& p) {
-  p.pc.HideMouse();
-  p.pc.SetScreenMode(0);
-  ProgramState& s = p.state;
+  p.Machine.HideMouse();
+  p.Machine.SetScreenMode(0);
+  ProgramState& s = p.State;
   if (s.ColorMonitor) {
     s.ScreenFore = 15, s.ScreenBack = 1, s.ScreenAccent = 4;
   } else {
     s.ScreenFore = 15, s.ScreenBack = 0, s.ScreenAccent = 0;
   }
-  p.pc.Text().SetColors(s.ScreenFore, s.ScreenBack);
-  p.pc.Text().Clear();
-  p.pc.ShowMouse();
+  p.Machine.Text().SetColors(s.ScreenFore, s.ScreenBack);
+  p.Machine.Text().Clear();
+  p.Machine.ShowMouse();
 }
 
 void SetupColorScreen(Program& p) { SetupScreen(p, true); }
 void SetupMonoScreen(Program& p) { SetupScreen(p, false); }
 
 void ApplyMonitorChoice(Program& p) {
-  ProgramState& s = p.state;
+  ProgramState& s = p.State;
   s.GraphicsMode = GraphicsModeFor(s.AdapterClass, s.ColorMonitor, s.GraphicsMode);
   if (s.ColorMonitor) {
     SetupColorScreen(p);
@@ -52,36 +52,36 @@ void ApplyMonitorChoice(Program& p) {
 }
 
 void ReturnToMenuScreen(Program& p) {
-  p.pc.HideMouse();
-  if (p.state.ColorMonitor) {
+  p.Machine.HideMouse();
+  if (p.State.ColorMonitor) {
     SetupColorScreen(p);
   } else {
     SetupMonoScreen(p);
   }
-  p.pc.ShowMouse();
+  p.Machine.ShowMouse();
   ShowFileName(p);
   MarkPolarization(p);
   MarkPlotType(p);
   MarkPlane(p);
   std::string directory, drive;
-  DrawStatusLine(p, p.state.ScreenAccent, directory, drive);
+  DrawStatusLine(p, p.State.ScreenAccent, directory, drive);
 }
 
 void ShowFileName(Program& p) {
-  if (p.state.CurrentFileName.empty()) return;
+  if (p.State.CurrentFileName.empty()) return;
   // A shorter name must not leave the end of a longer one standing.
-  p.tk.DrawMenuBar();
-  TextScreen& t = p.pc.Text();
+  p.Tk.DrawMenuBar();
+  TextScreen& t = p.Machine.Text();
   t.Locate(1, 63);
-  t.SetColors(p.state.ScreenAccent, p.state.ScreenFore);
+  t.SetColors(p.State.ScreenAccent, p.State.ScreenFore);
   // Cut at column 80 so a long name cannot wrap onto the work area.
-  t.Print(("File: " + ScreenText(p.state.CurrentFileName)).substr(0, 18));
-  t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
+  t.Print(("File: " + ScreenText(p.State.CurrentFileName)).substr(0, 18));
+  t.SetColors(p.State.ScreenFore, p.State.ScreenBack);
 }
 
 void ClearRow(Program& p, int row) {
-  TextScreen& t = p.pc.Text();
-  t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
+  TextScreen& t = p.Machine.Text();
+  t.SetColors(p.State.ScreenFore, p.State.ScreenBack);
   const int r = t.Row(), c = t.Col();
   t.Locate(row, 1);
   t.Print(std::string(80, ' '));
@@ -89,24 +89,24 @@ void ClearRow(Program& p, int row) {
 }
 
 void WaitForAnyKey(Program& p) {
-  ErrorSound(p.pc);
-  TextScreen& t = p.pc.Text();
+  ErrorSound(p.Machine);
+  TextScreen& t = p.Machine.Text();
   const int r = t.Row(), c = t.Col();
-  ProgramState& s = p.state;
+  ProgramState& s = p.State;
   t.SetColors(s.ScreenBack, s.ScreenFore);
   t.Locate(25, 2);
   t.Print(std::string(78, ' '));
   t.Locate(25, 22);
   t.SetColors(s.ScreenAccent, s.ScreenFore);
   t.Print(" > > > Hit any key to continue < < < ");
-  p.pc.LimitMouse(1, 1, 25, 80);
-  RunModal(p.pc, [](const UserInput& in) {
-    const bool any = in.kind == UserInput::Kind::Key || in.kind == UserInput::Kind::Press;
+  p.Machine.LimitMouse(1, 1, 25, 80);
+  RunModal(p.Machine, [](const UserInput& in) {
+    const bool any = in.What == UserInput::Kind::kKey || in.What == UserInput::Kind::kPress;
     return any ? std::optional(true) : std::nullopt;
   });
   t.Locate(r, c);
   t.SetColors(s.ScreenFore, s.ScreenBack);
-  p.pc.LimitMouse(1, 1, 24, 80);
+  p.Machine.LimitMouse(1, 1, 24, 80);
   DrawStatusLine(p, s.ScreenAccent, s.CurrentDirectory, s.CurrentDrive);
 }
 

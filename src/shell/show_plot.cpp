@@ -20,15 +20,15 @@ namespace {
 template <typename OnKey>
 PlotExit WaitOnPlot(Pc& pc, OnKey on_key, const PlotSteps& steps = {}) {
   return RunModal(pc, [&](const UserInput& in) -> std::optional<PlotExit> {
-    if (in.kind == UserInput::Kind::Press) return PlotExit::Leave;
-    if (in.kind != UserInput::Kind::Key) return std::nullopt;
-    if (in.key.IsExtended()) {
-      if (in.key.scan == scan::kPgUp && steps.previous) return PlotExit::Previous;
-      if (in.key.scan == scan::kPgDn && steps.next) return PlotExit::Next;
+    if (in.What == UserInput::Kind::kPress) return PlotExit::kLeave;
+    if (in.What != UserInput::Kind::kKey) return std::nullopt;
+    if (in.Pressed.IsExtended()) {
+      if (in.Pressed.Scan == scan::kPgUp && steps.Previous) return PlotExit::kPrevious;
+      if (in.Pressed.Scan == scan::kPgDn && steps.Next) return PlotExit::kNext;
       return std::nullopt;
     }
-    if (in.key.ch == kEsc) return PlotExit::Leave;
-    on_key((in.key.ch >= 'a' && in.key.ch <= 'z') ? in.key.ch - 32 : in.key.ch);
+    if (in.Pressed.Ch == kEsc) return PlotExit::kLeave;
+    on_key((in.Pressed.Ch >= 'a' && in.Pressed.Ch <= 'z') ? in.Pressed.Ch - 32 : in.Pressed.Ch);
     return std::nullopt;
   });
 }
@@ -40,7 +40,7 @@ void EnterGraphics(Pc& pc, const PlotContext& context) { EnterGraphics(pc, conte
 std::optional<FiguresBox> BoxFor(Pc& pc, const PlotContext& context, const PlotSteps& steps) {
   if (!context.PlotFigures) return std::nullopt;
   FiguresBox box(*context.PlotFigures, context.PlotType);
-  if (steps.box_shown) box.Show(pc.Graphics());
+  if (steps.BoxShown) box.Show(pc.Graphics());
   return box;
 }
 

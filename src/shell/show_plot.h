@@ -15,13 +15,13 @@ namespace lobemap {
 // neighbouring frequency where there is one, and the figures box stays as
 // it was on the plot before.
 struct PlotSteps {
-  bool previous = false, next = false;
-  bool box_shown = false;
+  bool Previous = false, Next = false;
+  bool BoxShown = false;
 };
-enum class PlotExit { Leave, Previous, Next };
+enum class PlotExit { kLeave, kPrevious, kNext };
 struct PlotEnd {
-  PlotExit exit = PlotExit::Leave;
-  bool box_shown = false;
+  PlotExit Exit = PlotExit::kLeave;
+  bool BoxShown = false;
 };
 
 // Blanks the text screen, then draws the plot of context.PlotType (1 polar,

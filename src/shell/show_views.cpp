@@ -16,26 +16,26 @@ namespace {
 constexpr int kCellsPerStep = 2;
 
 struct Drag {
-  bool held = false;
-  bool moved = false;
-  int row = 0, col = 0;  // where the last step was taken
+  bool Held = false;
+  bool Moved = false;
+  int Row = 0, Col = 0;  // where the last step was taken
 };
 
 // Turns the view by whole steps of the drag since the last one; false when
 // the drag has not moved a step yet.
 bool DragView(ViewAngles& view, Drag& drag, int row, int col) {
   bool turned = false;
-  while (std::abs(col - drag.col) >= kCellsPerStep) {
-    const int step = col > drag.col ? 1 : -1;
+  while (std::abs(col - drag.Col) >= kCellsPerStep) {
+    const int step = col > drag.Col ? 1 : -1;
     turned = TurnView(view, step > 0 ? scan::kLeft : scan::kRight, true) || turned;
-    drag.col += step * kCellsPerStep;
+    drag.Col += step * kCellsPerStep;
   }
-  while (std::abs(row - drag.row) >= kCellsPerStep) {
-    const int step = row > drag.row ? 1 : -1;
+  while (std::abs(row - drag.Row) >= kCellsPerStep) {
+    const int step = row > drag.Row ? 1 : -1;
     turned = TurnView(view, step > 0 ? scan::kUp : scan::kDown, true) || turned;
-    drag.row += step * kCellsPerStep;
+    drag.Row += step * kCellsPerStep;
   }
-  drag.moved = drag.moved || turned;
+  drag.Moved = drag.Moved || turned;
   return turned;
 }
 
@@ -53,27 +53,27 @@ void RunView(Pc& pc, int graphics_mode, Draw draw, OnKey on_key) {
   redraw();
   Drag drag;
   RunModal(pc, [&](const UserInput& in) -> std::optional<bool> {
-    switch (in.kind) {
-      case UserInput::Kind::Press:
-        drag = {true, false, in.row, in.col};
+    switch (in.What) {
+      case UserInput::Kind::kPress:
+        drag = {true, false, in.Row, in.Col};
         return std::nullopt;
-      case UserInput::Kind::Drag:
-        if (drag.held && DragView(view, drag, in.row, in.col)) redraw();
+      case UserInput::Kind::kDrag:
+        if (drag.Held && DragView(view, drag, in.Row, in.Col)) redraw();
         return std::nullopt;
-      case UserInput::Kind::Release:
+      case UserInput::Kind::kRelease:
         // A click leaves, as on the plots; a drag only turns.
-        if (drag.held && !drag.moved) return true;
-        drag.held = false;
+        if (drag.Held && !drag.Moved) return true;
+        drag.Held = false;
         return std::nullopt;
-      case UserInput::Kind::Key:
+      case UserInput::Kind::kKey:
         break;
       default:
         return std::nullopt;
     }
-    const Key key = in.key;
-    if (!key.IsExtended() && key.ch == kEsc) return true;
-    const int ch = key.ch >= 'a' && key.ch <= 'z' ? key.ch - 32 : key.ch;
-    if (key.IsExtended() ? TurnView(view, key.scan, true) : on_key(ch, view)) redraw();
+    const Key key = in.Pressed;
+    if (!key.IsExtended() && key.Ch == kEsc) return true;
+    const int ch = key.Ch >= 'a' && key.Ch <= 'z' ? key.Ch - 32 : key.Ch;
+    if (key.IsExtended() ? TurnView(view, key.Scan, true) : on_key(ch, view)) redraw();
     return std::nullopt;
   });
   pc.SetScreenMode(0);

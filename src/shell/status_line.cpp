@@ -21,19 +21,19 @@ std::string DirectoryText(const std::string& drive, const std::string& directory
 }
 
 void DrawStatusLine(Program& p, int color, std::string& directory, std::string& drive) {
-  TextScreen& t = p.pc.Text();
-  t.SetColors(0, p.state.ScreenFore);
+  TextScreen& t = p.Machine.Text();
+  t.SetColors(0, p.State.ScreenFore);
   t.Locate(25, 1);
   t.Print(std::string(80, ' '));
   t.Locate(25, 2);
   t.Print("LOBEMAP 4.7  6/93");
   drive.clear();
-  directory = p.pc.Disk().CurrentDirectory();
+  directory = p.Machine.Disk().CurrentDirectory();
   const std::string text = DirectoryText(drive, directory);
-  t.SetColors(color, p.state.ScreenFore);
+  t.SetColors(color, p.State.ScreenFore);
   t.Locate(25, 80 - static_cast<int>(text.size()));
   t.Print(text);
-  t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
+  t.SetColors(p.State.ScreenFore, p.State.ScreenBack);
 }
 
 }  // namespace lobemap

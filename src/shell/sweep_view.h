@@ -13,13 +13,13 @@
 namespace lobemap {
 struct Program;
 
-enum class SweepViewKind { Chart, Smith };
+enum class SweepViewKind { kChart, kSmith };
 
 // Which chart is shown and where its cursor stands (an index into the
 // sweep); kept by the caller so that a chart left for a plot comes back as
 // it was.
 struct SweepView {
-  SweepViewKind Kind = SweepViewKind::Chart;
+  SweepViewKind Kind = SweepViewKind::kChart;
   std::optional<std::size_t> Cursor;
 };
 

@@ -8,11 +8,11 @@ namespace lobemap {
 namespace {
 // "<WORKING>" starts a column left of the key hint field.
 void PrintWorkingField(Program& p, const char* text) {
-  TextScreen& t = p.pc.Text();
+  TextScreen& t = p.Machine.Text();
   t.Locate(25, 36);
-  t.SetColors(0, p.state.ScreenFore);
+  t.SetColors(0, p.State.ScreenFore);
   t.Print(text);
-  t.SetColors(p.state.ScreenFore, p.state.ScreenBack);
+  t.SetColors(p.State.ScreenFore, p.State.ScreenBack);
 }
 }  // namespace
 

@@ -22,8 +22,8 @@ bool IsCancel(std::string_view caption) {
 
 int Toolkit::ShowAlert(AlertStyle style, std::string_view text, Area area,
                        const std::vector<std::string>& buttons) {
-  const int top = area.top, left = area.left;
-  int bottom = area.bottom, right = area.right;
+  const int top = area.Top, left = area.Left;
+  int bottom = area.Bottom, right = area.Right;
   TextScreen& screen = pc_.Text();
   bottom = std::max(bottom, top);
   right = std::max(right, left);
@@ -77,25 +77,25 @@ int Toolkit::ShowAlert(AlertStyle style, std::string_view text, Area area,
 
   draw_buttons();
   const int answer = RunModal(pc_, [&](const UserInput& in) -> std::optional<int> {
-    if (in.kind == UserInput::Kind::Press) {
+    if (in.What == UserInput::Kind::kPress) {
       for (int i = 1; i <= count; ++i) {
         const int c = columns[static_cast<std::size_t>(i - 1)];
         const int len = static_cast<int>(captions[static_cast<std::size_t>(i - 1)].size()) + 2;
-        if (in.row == bottom && in.col >= c && in.col < c + len) return i;
+        if (in.Row == bottom && in.Col >= c && in.Col < c + len) return i;
       }
       return std::nullopt;
     }
-    if (in.kind != UserInput::Kind::Key) return std::nullopt;
-    const Key& key = in.key;
-    if (key.ch == kEnter || key.ch == kSpace) return highlighted;
-    if (key.ch == kEsc) {
+    if (in.What != UserInput::Kind::kKey) return std::nullopt;
+    const Key& key = in.Pressed;
+    if (key.Ch == kEnter || key.Ch == kSpace) return highlighted;
+    if (key.Ch == kEsc) {
       for (int i = 1; i <= count; ++i)
         if (IsCancel(captions[static_cast<std::size_t>(i - 1)])) return i;
       return 0;
     }
-    if (key.ch == kTab || (key.ch == 0 && key.scan == scan::kRight)) {
+    if (key.Ch == kTab || (key.Ch == 0 && key.Scan == scan::kRight)) {
       highlighted = highlighted % count + 1;
-    } else if (key.ch == 0 && (key.scan == scan::kShiftTab || key.scan == scan::kLeft)) {
+    } else if (key.Ch == 0 && (key.Scan == scan::kShiftTab || key.Scan == scan::kLeft)) {
       highlighted = (highlighted + count - 2) % count + 1;
     }
     draw_buttons();

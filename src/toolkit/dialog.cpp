@@ -7,8 +7,8 @@
 namespace lobemap {
 
 namespace {
-bool IsChar(const Key& k, int ch) { return k.ch == ch && ch != 0; }
-bool IsExtended(const Key& k, int scan_code) { return k.ch == 0 && k.scan == scan_code; }
+bool IsChar(const Key& k, int ch) { return k.Ch == ch && ch != 0; }
+bool IsExtended(const Key& k, int scan_code) { return k.Ch == 0 && k.Scan == scan_code; }
 }  // namespace
 
 Toolkit::Button& Toolkit::ButtonAt(int handle) {
@@ -26,24 +26,24 @@ const Toolkit::Field& Toolkit::FieldAt(int handle) const {
 }
 
 void Toolkit::DrawButton(const Button& b, const Window& w, bool focused) {
-  const std::string shown = "<" + b.text + ">";
-  int fore = w.text_fore, back = w.text_back;
+  const std::string shown = "<" + b.Text + ">";
+  int fore = w.TextFore, back = w.TextBack;
   if (focused) {
-    fore = w.highlight;
-    back = w.text_fore;
-  } else if (b.state == ButtonState::kDefault) {
-    fore = w.highlight;
+    fore = w.Highlight;
+    back = w.TextFore;
+  } else if (b.State == ButtonState::kDefault) {
+    fore = w.Highlight;
   }
-  PutText(pc_.Text(), b.row, b.col, shown, fore, back);
+  PutText(pc_.Text(), b.Row, b.Col, shown, fore, back);
 }
 
 void Toolkit::DrawField(const Field& f) {
-  PutText(pc_.Text(), f.row, f.col, f.buffer.Shown(), f.fore, f.back);
+  PutText(pc_.Text(), f.Row, f.Col, f.Buffer.Shown(), f.Fore, f.Back);
 }
 
 void Toolkit::PlaceFieldCursor(const Field& f) {
   TextScreen& screen = pc_.Text();
-  screen.Locate(f.row, f.col + f.buffer.CursorCell());
+  screen.Locate(f.Row, f.Col + f.Buffer.CursorCell());
   screen.SetCursorVisible(true);
 }
 
@@ -51,7 +51,7 @@ void Toolkit::OpenButton(int handle, ButtonState state, std::string_view text, i
   Window& w = Current();
   Button& b = ButtonAt(handle);
   b = Button{
-      true, window_order_.back(), state, std::string(text), w.top + row - 1, w.left + col - 1};
+      true, window_order_.back(), state, std::string(text), w.Top + row - 1, w.Left + col - 1};
   DrawButton(b, w, false);
 }
 
@@ -60,24 +60,24 @@ void Toolkit::OpenEditField(int handle, std::string_view text, int row, int col,
   Window& w = Current();
   Field& f = FieldAt(handle);
   f = Field{};
-  f.open = true;
-  f.window = window_order_.back();
-  f.row = w.top + row - 1;
-  f.col = w.left + col - 1;
-  f.width = std::max(width, 1);
+  f.Open = true;
+  f.Window = window_order_.back();
+  f.Row = w.Top + row - 1;
+  f.Col = w.Left + col - 1;
+  f.Width = std::max(width, 1);
   if (fore == 0 && back == 0) {
-    fore = w.text_fore;
-    back = w.text_back;
+    fore = w.TextFore;
+    back = w.TextBack;
   }
-  f.fore = fore;
-  f.back = back;
-  f.buffer = EditBuffer(text, max_length, f.width);
+  f.Fore = fore;
+  f.Back = back;
+  f.Buffer = EditBuffer(text, max_length, f.Width);
   DrawField(f);
 }
 
 std::string Toolkit::EditFieldText(int handle) const {
   const Field& f = FieldAt(handle);
-  return f.open ? f.buffer.Text() : std::string();
+  return f.Open ? f.Buffer.Text() : std::string();
 }
 
 // A dialog waiting for its next event: the window, what has the focus, and a
@@ -87,13 +87,13 @@ class Toolkit::DialogRun {
  public:
   DialogRun(Toolkit& tk, int current_button, int current_field)
       : tk_(tk), window_(tk.Current()), handle_(tk.window_order_.back()) {
-    if (current_button > 0 && tk_.ButtonAt(current_button).open) {
+    if (current_button > 0 && tk_.ButtonAt(current_button).Open) {
       focus_button_ = &tk_.ButtonAt(current_button);
-    } else if (current_field > 0 && tk_.FieldAt(current_field).open) {
+    } else if (current_field > 0 && tk_.FieldAt(current_field).Open) {
       focus_field_ = &tk_.FieldAt(current_field);
     }
     for (const Button& b : tk_.buttons_)
-      if (b.open && b.window == handle_) tk_.DrawButton(b, window_, &b == focus_button_);
+      if (b.Open && b.Window == handle_) tk_.DrawButton(b, window_, &b == focus_button_);
     if (focus_field_ != nullptr) {
       tk_.DrawField(*focus_field_);
       tk_.PlaceFieldCursor(*focus_field_);
@@ -103,8 +103,8 @@ class Toolkit::DialogRun {
   }
 
   std::optional<DialogResult> Step(const UserInput& in) {
-    if (in.kind == UserInput::Kind::Press) return OnPress(in);
-    if (in.kind == UserInput::Kind::Key) return OnKey(in.key);
+    if (in.What == UserInput::Kind::kPress) return OnPress(in);
+    if (in.What == UserInput::Kind::kKey) return OnKey(in.Pressed);
     return std::nullopt;
   }
 
@@ -113,9 +113,9 @@ class Toolkit::DialogRun {
   std::optional<DialogResult> OnPress(const UserInput& in) {
     for (int h = 1; h <= kButtons; ++h) {
       const Button& b = tk_.buttons_[static_cast<std::size_t>(h)];
-      const int len = static_cast<int>(b.text.size()) + 2;
-      if (b.open && b.window == handle_ && in.row == b.row && in.col >= b.col &&
-          in.col < b.col + len) {
+      const int len = static_cast<int>(b.Text.size()) + 2;
+      if (b.Open && b.Window == handle_ && in.Row == b.Row && in.Col >= b.Col &&
+          in.Col < b.Col + len) {
         if (focus_button_ != nullptr) tk_.DrawButton(*focus_button_, window_, false);
         tk_.DrawButton(b, window_, true);
         return DialogResult{DialogEvent::kButtonClicked, h, 0};
@@ -123,9 +123,9 @@ class Toolkit::DialogRun {
     }
     for (int h = 1; h <= kFields; ++h) {
       Field& f = tk_.fields_[static_cast<std::size_t>(h)];
-      if (f.open && f.window == handle_ && in.row == f.row && in.col >= f.col &&
-          in.col < f.col + f.width) {
-        f.buffer.PointAt(in.col - f.col);
+      if (f.Open && f.Window == handle_ && in.Row == f.Row && in.Col >= f.Col &&
+          in.Col < f.Col + f.Width) {
+        f.Buffer.PointAt(in.Col - f.Col);
         tk_.DrawField(f);
         return DialogResult{DialogEvent::kFieldClicked, 0, h};
       }
@@ -142,7 +142,7 @@ class Toolkit::DialogRun {
       if (IsChar(key, kSpace)) return DialogResult{DialogEvent::kSpacePressed, 0, 0};
       return std::nullopt;
     }
-    Edit(focus_field_->buffer, key);
+    Edit(focus_field_->Buffer, key);
     tk_.DrawField(*focus_field_);
     tk_.PlaceFieldCursor(*focus_field_);
     return std::nullopt;
@@ -150,12 +150,12 @@ class Toolkit::DialogRun {
 
   // The editing keys of the focused field.
   void Edit(EditBuffer& buffer, const Key& key) {
-    if (key.ch >= 32 && key.ch <= 254) {
-      if (!buffer.Type(static_cast<char>(key.ch))) tk_.pc_.Beep();
+    if (key.Ch >= 32 && key.Ch <= 254) {
+      if (!buffer.Type(static_cast<char>(key.Ch))) tk_.pc_.Beep();
     } else if (IsChar(key, kBackspace)) {
       buffer.Backspace();
-    } else if (key.ch == 0) {
-      switch (key.scan) {
+    } else if (key.Ch == 0) {
+      switch (key.Scan) {
         case scan::kDel:
           buffer.Delete();
           break;

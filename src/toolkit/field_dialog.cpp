@@ -7,7 +7,7 @@ namespace lobemap {
 bool RunFieldAndButtonDialog(Toolkit& tk, int window) {
   int button = 0, field = 1;
   for (;;) {
-    const DialogEvent event = tk.RunDialog(button, field).event;
+    const DialogEvent event = tk.RunDialog(button, field).Event;
     if (event == DialogEvent::kButtonClicked || event == DialogEvent::kEnterPressed ||
         (event == DialogEvent::kSpacePressed && button != 0))
       return true;

@@ -52,9 +52,9 @@ class Toolkit::ListRun {
     CastShadow(screen_, top_ - 1, left_ - 1, bottom_ + 1, right_ + 1);
     screen_.SetCursorVisible(false);
 
-    selected_ = std::clamp(options.initial, 1, count_);
+    selected_ = std::clamp(options.Initial, 1, count_);
     first_ = std::max(1, selected_ - rows_ + 1);
-    Select(options.initial);
+    Select(options.Initial);
     Draw();
   }
   ListRun(const ListRun&) = delete;
@@ -66,16 +66,16 @@ class Toolkit::ListRun {
 
   std::optional<int> Step(const UserInput& in) {
     std::optional<int> answer;
-    switch (in.kind) {
-      case UserInput::Kind::Press:
+    switch (in.What) {
+      case UserInput::Kind::kPress:
         answer = OnPress(in);
         break;
-      case UserInput::Kind::Wheel:
-        if (count_ > rows_) Scroll(-kWheelLines * in.notches);
+      case UserInput::Kind::kWheel:
+        if (count_ > rows_) Scroll(-kWheelLines * in.Notches);
         break;
-      case UserInput::Kind::Key:
+      case UserInput::Kind::kKey:
         last_click_ = 0;
-        answer = OnKey(in.key);
+        answer = OnKey(in.Pressed);
         break;
       default:
         return std::nullopt;
@@ -88,8 +88,8 @@ class Toolkit::ListRun {
   const std::string& Entry(int i) const { return texts_[static_cast<std::size_t>(i)]; }
 
   bool Marked(int i) const {
-    return options_.marks &&
-           std::find(options_.marks->begin(), options_.marks->end(), i) != options_.marks->end();
+    return options_.Marks &&
+           std::find(options_.Marks->begin(), options_.Marks->end(), i) != options_.Marks->end();
   }
 
   int Thumb() const {
@@ -135,25 +135,25 @@ class Toolkit::ListRun {
 
   std::optional<int> OnPress(const UserInput& in) {
     const bool in_box =
-        in.row >= top_ - 1 && in.row <= bottom_ + 1 && in.col >= left_ - 1 && in.col <= right_ + 1;
+        in.Row >= top_ - 1 && in.Row <= bottom_ + 1 && in.Col >= left_ - 1 && in.Col <= right_ + 1;
     if (!in_box) return 0;
-    if (in.row == bottom_ && in.col >= ok_col_ && in.col < ok_col_ + static_cast<int>(kOk.size()))
+    if (in.Row == bottom_ && in.Col >= ok_col_ && in.Col < ok_col_ + static_cast<int>(kOk.size()))
       return selected_;
-    if (in.row == bottom_ && in.col >= cancel_col_ &&
-        in.col < cancel_col_ + static_cast<int>(kCancel.size()))
+    if (in.Row == bottom_ && in.Col >= cancel_col_ &&
+        in.Col < cancel_col_ + static_cast<int>(kCancel.size()))
       return 0;
-    const bool on_bar = in.col == scroll_col_ && count_ > rows_;
-    if (on_bar && in.row == list_top_) {
+    const bool on_bar = in.Col == scroll_col_ && count_ > rows_;
+    if (on_bar && in.Row == list_top_) {
       Select(selected_ - 1);
-    } else if (on_bar && in.row == list_top_ + rows_ - 1) {
+    } else if (on_bar && in.Row == list_top_ + rows_ - 1) {
       Select(selected_ + 1);
-    } else if (on_bar && in.row > list_top_ && in.row < list_top_ + rows_ - 1) {
+    } else if (on_bar && in.Row > list_top_ && in.Row < list_top_ + rows_ - 1) {
       // The track pages towards the side of the thumb it was clicked on.
-      const int cell = in.row - list_top_ - 1;
+      const int cell = in.Row - list_top_ - 1;
       if (cell != Thumb()) Select(selected_ + (cell < Thumb() ? -rows_ : rows_));
-    } else if (in.row >= list_top_ && in.row < list_top_ + rows_ && in.col >= list_left_ &&
-               in.col < list_left_ + list_width_) {
-      return OnEntryClicked(first_ + in.row - list_top_);
+    } else if (in.Row >= list_top_ && in.Row < list_top_ + rows_ && in.Col >= list_left_ &&
+               in.Col < list_left_ + list_width_) {
+      return OnEntryClicked(first_ + in.Row - list_top_);
     }
     return std::nullopt;
   }
@@ -170,27 +170,27 @@ class Toolkit::ListRun {
   }
 
   std::optional<int> OnKey(const Key& key) {
-    if (key.ch == kEsc) return 0;
-    if (key.ch == kEnter) return focus_ == kOnCancel ? 0 : selected_;
-    if (key.ch == kSpace) {
+    if (key.Ch == kEsc) return 0;
+    if (key.Ch == kEnter) return focus_ == kOnCancel ? 0 : selected_;
+    if (key.Ch == kSpace) {
       if (focus_ != kOnList) return focus_ == kOnOk ? selected_ : 0;
       ToggleMark();
-    } else if (key.ch == kTab) {
+    } else if (key.Ch == kTab) {
       focus_ = static_cast<Focus>((focus_ + 1) % 3);
-    } else if (key.ch == 0) {
-      OnExtendedKey(key.scan);
-    } else if (key.ch > ' ') {
-      JumpToLetter(std::toupper(key.ch & 0xFF));
+    } else if (key.Ch == 0) {
+      OnExtendedKey(key.Scan);
+    } else if (key.Ch > ' ') {
+      JumpToLetter(std::toupper(key.Ch & 0xFF));
     }
     return std::nullopt;
   }
 
   void ToggleMark() {
-    if (!options_.marks || selected_ < options_.first_markable) return;
-    std::vector<int>& marks = *options_.marks;
+    if (!options_.Marks || selected_ < options_.FirstMarkable) return;
+    std::vector<int>& marks = *options_.Marks;
     if (Marked(selected_)) {
       marks.erase(std::find(marks.begin(), marks.end(), selected_));
-    } else if (marks.size() < options_.mark_limit) {
+    } else if (marks.size() < options_.MarkLimit) {
       marks.push_back(selected_);
     } else {
       pc_.Beep();
@@ -257,7 +257,7 @@ int Toolkit::ChooseFromList(const std::vector<std::string>& texts, int count, in
   if (count <= 0) return 0;
   ListRun run(pc_, texts, count, width, options);
   const int answer = RunModal(
-      pc_, [&run](const UserInput& in) { return run.Step(in); }, ModalOptions{.wheel = true});
+      pc_, [&run](const UserInput& in) { return run.Step(in); }, ModalOptions{.Wheel = true});
   run.Close();
   return answer;
 }

@@ -17,7 +17,7 @@ char Upper(int ch) { return static_cast<char>(std::toupper(ch & 0xFF)); }
 int Toolkit::NextTitle(int menu, int step) const {
   for (int n = 1; n <= kMenus; ++n) {
     const int m = ((menu - 1 + step * n) % kMenus + kMenus) % kMenus + 1;
-    if (MenuAt(m).column != 0 && ItemAt(m, 0).state >= ItemState::kEnabled) return m;
+    if (MenuAt(m).Column != 0 && ItemAt(m, 0).State >= ItemState::kEnabled) return m;
   }
   return 0;
 }
@@ -44,53 +44,53 @@ int Toolkit::NextItem(int menu, int item, int step) const {
 Toolkit::PullDown Toolkit::OpenPullDown(int menu, ScreenRegion& saved) {
   TextScreen& screen = pc_.Text();
   PullDown pd;
-  pd.rows.assign(kItems + 1, 0);
+  pd.Rows.assign(kItems + 1, 0);
   int width = 0, count = 0;
   for (int i = 1; i <= kItems; ++i) {
     const MenuItem& entry = ItemAt(menu, i);
-    if (!entry.defined || entry.state == ItemState::kHidden) continue;
-    pd.rows[static_cast<std::size_t>(i)] = kPullDownTop + 1 + count++;
-    if (!entry.IsSeparator()) width = std::max(width, static_cast<int>(entry.text.size()));
+    if (!entry.Defined || entry.State == ItemState::kHidden) continue;
+    pd.Rows[static_cast<std::size_t>(i)] = kPullDownTop + 1 + count++;
+    if (!entry.IsSeparator()) width = std::max(width, static_cast<int>(entry.Text.size()));
   }
   // Each line: the check-mark cell, the text, one blank.
-  pd.left = MenuAt(menu).column - 1;
-  pd.right = pd.left + width + 3;
-  const int overflow = pd.right + 2 - TextScreen::kCols;  // keep the shadow on screen
+  pd.Left = MenuAt(menu).Column - 1;
+  pd.Right = pd.Left + width + 3;
+  const int overflow = pd.Right + 2 - TextScreen::kCols;  // keep the shadow on screen
   if (overflow > 0) {
-    pd.left = std::max(1, pd.left - overflow);
-    pd.right = pd.left + width + 3;
+    pd.Left = std::max(1, pd.Left - overflow);
+    pd.Right = pd.Left + width + 3;
   }
-  pd.bottom = kPullDownTop + count + 1;
-  saved = SaveBoxArea(screen, kPullDownTop, pd.left, pd.bottom, pd.right);
-  FillBox(screen, kPullDownTop, pd.left, pd.bottom, pd.right, colors_.text, colors_.back);
-  DrawBox(screen, kPullDownTop, pd.left, pd.bottom, pd.right, Border::kSingle, colors_.text,
-          colors_.back);
+  pd.Bottom = kPullDownTop + count + 1;
+  saved = SaveBoxArea(screen, kPullDownTop, pd.Left, pd.Bottom, pd.Right);
+  FillBox(screen, kPullDownTop, pd.Left, pd.Bottom, pd.Right, colors_.Text, colors_.Back);
+  DrawBox(screen, kPullDownTop, pd.Left, pd.Bottom, pd.Right, Border::kSingle, colors_.Text,
+          colors_.Back);
   for (int i = 1; i <= kItems; ++i)
-    if (pd.rows[static_cast<std::size_t>(i)] != 0) DrawPullDownItem(menu, i, pd, false);
-  CastShadow(screen, kPullDownTop, pd.left, pd.bottom, pd.right);
+    if (pd.Rows[static_cast<std::size_t>(i)] != 0) DrawPullDownItem(menu, i, pd, false);
+  CastShadow(screen, kPullDownTop, pd.Left, pd.Bottom, pd.Right);
   return pd;
 }
 
 void Toolkit::DrawPullDownItem(int menu, int item, const PullDown& pd, bool selected) {
-  const int row = pd.rows[static_cast<std::size_t>(item)];
+  const int row = pd.Rows[static_cast<std::size_t>(item)];
   if (row == 0) return;
   const MenuItem& entry = ItemAt(menu, item);
   TextScreen& screen = pc_.Text();
   if (entry.IsSeparator()) {
-    DrawJoinedRule(screen, row, pd.left, pd.right, Border::kSingle, colors_.text, colors_.back);
+    DrawJoinedRule(screen, row, pd.Left, pd.Right, Border::kSingle, colors_.Text, colors_.Back);
     return;
   }
-  const bool grey = entry.state == ItemState::kGrey;
-  const int back = selected ? colors_.selected_back : colors_.back;
-  const int fore = grey ? colors_.grey : (selected ? colors_.selected_text : colors_.text);
-  screen.Put(row, pd.left + 1, entry.state == ItemState::kChecked ? kCheckMark : ' ', fore, back);
-  DrawMenuText(row, pd.left + 2, entry, pd.right - pd.left - 2, selected);
+  const bool grey = entry.State == ItemState::kGrey;
+  const int back = selected ? colors_.SelectedBack : colors_.Back;
+  const int fore = grey ? colors_.Grey : (selected ? colors_.SelectedText : colors_.Text);
+  screen.Put(row, pd.Left + 1, entry.State == ItemState::kChecked ? kCheckMark : ' ', fore, back);
+  DrawMenuText(row, pd.Left + 2, entry, pd.Right - pd.Left - 2, selected);
 }
 
 bool Toolkit::ChooseItem(int menu, int item) {
   const MenuItem& entry = ItemAt(menu, item);
   if (!entry.Selectable()) return false;
-  if (entry.state == ItemState::kGrey) {
+  if (entry.State == ItemState::kGrey) {
     pc_.Beep();
     return false;
   }
@@ -129,15 +129,15 @@ class Toolkit::MenuRun {
   }
 
   bool Step(const UserInput& in) {
-    switch (in.kind) {
-      case UserInput::Kind::Drag:
+    switch (in.What) {
+      case UserInput::Kind::kDrag:
         return OnDrag(in);
-      case UserInput::Kind::Release:
+      case UserInput::Kind::kRelease:
         return OnRelease(in);
-      case UserInput::Kind::Press:
+      case UserInput::Kind::kPress:
         return OnPress(in);
-      case UserInput::Kind::Key:
-        return OnKey(in.key);
+      case UserInput::Kind::kKey:
+        return OnKey(in.Pressed);
       default:
         return false;
     }
@@ -146,8 +146,8 @@ class Toolkit::MenuRun {
  private:
   // What is highlighted, for the key traps; forgotten however the menus end.
   struct Forget {
-    std::optional<MenuChoice>& highlighted;
-    ~Forget() { highlighted.reset(); }
+    std::optional<MenuChoice>& Highlighted;
+    ~Forget() { Highlighted.reset(); }
   };
 
   void Note() { tk_.highlighted_ = MenuChoice{current_, open_ ? item_ : 0}; }
@@ -170,16 +170,16 @@ class Toolkit::MenuRun {
 
   // Inside the pull-down's box (frame included)?
   bool InPullDown(const UserInput& in) const {
-    return open_ && in.row >= kPullDownTop && in.row <= pd_.bottom && in.col >= pd_.left &&
-           in.col <= pd_.right;
+    return open_ && in.Row >= kPullDownTop && in.Row <= pd_.Bottom && in.Col >= pd_.Left &&
+           in.Col <= pd_.Right;
   }
 
   // The item under the pointer; the frame and separators have none.
   int ItemUnder(const UserInput& in) const {
-    if (!InPullDown(in) || in.col == pd_.left || in.col == pd_.right) return 0;
-    const auto it = std::find(pd_.rows.begin() + 1, pd_.rows.end(), in.row);
-    const int i = static_cast<int>(it - pd_.rows.begin());
-    return it != pd_.rows.end() && tk_.ItemAt(current_, i).Selectable() ? i : 0;
+    if (!InPullDown(in) || in.Col == pd_.Left || in.Col == pd_.Right) return 0;
+    const auto it = std::find(pd_.Rows.begin() + 1, pd_.Rows.end(), in.Row);
+    const int i = static_cast<int>(it - pd_.Rows.begin());
+    return it != pd_.Rows.end() && tk_.ItemAt(current_, i).Selectable() ? i : 0;
   }
 
   // Highlights item i and chooses it; the menus are done unless it cannot
@@ -192,7 +192,7 @@ class Toolkit::MenuRun {
   // Pressed on a title and dragged: the highlight follows the pointer.
   bool OnDrag(const UserInput& in) {
     dragged_ = true;
-    const int t = tk_.TitleAt(in.row, in.col);
+    const int t = tk_.TitleAt(in.Row, in.Col);
     if (t != 0 && (t != current_ || !open_)) {
       Show(t, true);
     } else if (const int i = ItemUnder(in)) {
@@ -204,7 +204,7 @@ class Toolkit::MenuRun {
   bool OnRelease(const UserInput& in) {
     if (!dragged_) return false;  // a plain click was handled when it went down
     dragged_ = false;
-    if (tk_.TitleAt(in.row, in.col) != 0) return false;
+    if (tk_.TitleAt(in.Row, in.Col) != 0) return false;
     if (const int i = ItemUnder(in)) return Pick(i);
     if (InPullDown(in)) return false;
     return Close();
@@ -212,8 +212,8 @@ class Toolkit::MenuRun {
 
   bool OnPress(const UserInput& in) {
     dragged_ = false;
-    if (in.row == 1) {
-      const int t = tk_.TitleAt(in.row, in.col);
+    if (in.Row == 1) {
+      const int t = tk_.TitleAt(in.Row, in.Col);
       if (t != 0 && (t != current_ || !open_)) {
         Show(t, true);
         return false;
@@ -228,17 +228,17 @@ class Toolkit::MenuRun {
   }
 
   bool OnKey(const Key& key) {
-    if (key.ch == kEsc || (key.ch == 0 && key.scan == scan::kAltAlone)) return Close();
-    if (key.ch == 0) return OnExtendedKey(key.scan);
-    if (key.ch == kEnter) {
+    if (key.Ch == kEsc || (key.Ch == 0 && key.Scan == scan::kAltAlone)) return Close();
+    if (key.Ch == 0) return OnExtendedKey(key.Scan);
+    if (key.Ch == kEnter) {
       if (!open_) {
         Show(current_, true);
         return false;
       }
       return item_ != 0 && tk_.ChooseItem(current_, item_) && Close();
     }
-    const char letter = Upper(key.ch);
-    if (key.ch <= ' ' || letter == 0) return false;
+    const char letter = Upper(key.Ch);
+    if (key.Ch <= ' ' || letter == 0) return false;
     return OnLetter(letter);
   }
 
@@ -309,7 +309,7 @@ void Toolkit::RunMenus(int menu, bool open_pull_down, bool press_held) {
   RunModal(
       pc_,
       [&run](const UserInput& in) { return run.Step(in) ? std::optional(true) : std::nullopt; },
-      ModalOptions{.alt_alone = true, .press_held = press_held});
+      ModalOptions{.AltAlone = true, .PressHeld = press_held});
 }
 
 }  // namespace lobemap

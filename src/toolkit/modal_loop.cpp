@@ -4,35 +4,35 @@ namespace lobemap {
 
 std::optional<UserInput> ModalFilter::Take(const Event& event) {
   UserInput in;
-  in.row = event.row;
-  in.col = event.col;
-  switch (event.kind) {
-    case Event::Kind::Tick:
+  in.Row = event.Row;
+  in.Col = event.Col;
+  switch (event.What) {
+    case Event::Kind::kTick:
       return in;
-    case Event::Kind::Key:
-      if (!alt_alone_ && event.key.ch == 0 && event.key.scan == scan::kAltAlone)
+    case Event::Kind::kKey:
+      if (!alt_alone_ && event.Pressed.Ch == 0 && event.Pressed.Scan == scan::kAltAlone)
         return std::nullopt;
-      in.kind = UserInput::Kind::Key;
-      in.key = event.key;
+      in.What = UserInput::Kind::kKey;
+      in.Pressed = event.Pressed;
       return in;
-    case Event::Kind::MousePress:
-      if (event.right) return std::nullopt;
+    case Event::Kind::kMousePress:
+      if (event.Right) return std::nullopt;
       pressed_ = true;
-      in.kind = UserInput::Kind::Press;
+      in.What = UserInput::Kind::kPress;
       return in;
-    case Event::Kind::MouseMove:
+    case Event::Kind::kMouseMove:
       if (!pressed_) return std::nullopt;
-      in.kind = UserInput::Kind::Drag;
+      in.What = UserInput::Kind::kDrag;
       return in;
-    case Event::Kind::Wheel:
+    case Event::Kind::kWheel:
       if (!wheel_) return std::nullopt;
-      in.kind = UserInput::Kind::Wheel;
-      in.notches = event.notches;
+      in.What = UserInput::Kind::kWheel;
+      in.Notches = event.Notches;
       return in;
-    case Event::Kind::MouseRelease:
-      if (event.right || !pressed_) return std::nullopt;
+    case Event::Kind::kMouseRelease:
+      if (event.Right || !pressed_) return std::nullopt;
       pressed_ = false;
-      in.kind = UserInput::Kind::Release;
+      in.What = UserInput::Kind::kRelease;
       return in;
   }
   return std::nullopt;

@@ -12,21 +12,21 @@ namespace lobemap {
 
 // Input as a modal wait sees it.
 struct UserInput {
-  enum class Kind { Key, Press, Drag, Release, Wheel, Tick };
-  Kind kind = Kind::Tick;
-  Key key;               // Kind::Key
-  int row = 0, col = 0;  // the left button's text cell (graphics modes: its 8 x 8 cell)
-  int notches = 0;       // Kind::Wheel: above 0 turned up
+  enum class Kind { kKey, kPress, kDrag, kRelease, kWheel, kTick };
+  Kind What = Kind::kTick;
+  Key Pressed;           // Kind::Key
+  int Row = 0, Col = 0;  // the left button's text cell (graphics modes: its 8 x 8 cell)
+  int Notches = 0;       // Kind::Wheel: above 0 turned up
 };
 
 struct ModalOptions {
   // Alt pressed on its own belongs to the menu bar; everywhere else it does nothing.
-  bool alt_alone = false;
+  bool AltAlone = false;
   // The left button went down in the wait that handed over to this one (a
   // press on a menu title): its moves and its release belong to this wait.
-  bool press_held = false;
+  bool PressHeld = false;
   // The wait scrolls with the mouse wheel; other waits never see it turn.
-  bool wheel = false;
+  bool Wheel = false;
 };
 
 // Turns the PC's events into the input of one wait. Only the left button
@@ -35,7 +35,7 @@ struct ModalOptions {
 class ModalFilter {
  public:
   explicit ModalFilter(ModalOptions options = {})
-      : alt_alone_(options.alt_alone), pressed_(options.press_held), wheel_(options.wheel) {}
+      : alt_alone_(options.AltAlone), pressed_(options.PressHeld), wheel_(options.Wheel) {}
   std::optional<UserInput> Take(const Event& event);
 
  private:

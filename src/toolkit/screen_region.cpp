@@ -6,8 +6,8 @@ namespace lobemap {
 
 namespace {
 struct LineSet {
-  std::uint8_t top_left, top_right, bottom_left, bottom_right, horizontal, vertical, join_left,
-      join_right;
+  std::uint8_t TopLeft, TopRight, BottomLeft, BottomRight, Horizontal, Vertical, JoinLeft,
+      JoinRight;
 };
 constexpr LineSet kSingle{218, 191, 192, 217, 196, 179, 195, 180};
 constexpr LineSet kDouble{201, 187, 200, 188, 205, 186, 199, 182};  // joins take a single rule
@@ -20,9 +20,9 @@ CursorState CursorState::Of(const TextScreen& screen) {
 }
 
 void CursorState::Restore(TextScreen& screen) const {
-  screen.Locate(row, col);
-  screen.SetCursorShape(start, end);
-  screen.SetCursorVisible(visible);
+  screen.Locate(Row, Col);
+  screen.SetCursorShape(Start, End);
+  screen.SetCursorVisible(Visible);
 }
 
 ScreenRegion::ScreenRegion(const TextScreen& screen, int top, int left, int bottom, int right)
@@ -41,7 +41,7 @@ void ScreenRegion::Restore(TextScreen& screen) const {
   std::size_t i = 0;
   for (int r = top_; r <= bottom_; ++r)
     for (int c = left_; c <= right_; ++c, ++i)
-      screen.Put(r, c, cells_[i].ch, cells_[i].fore, cells_[i].back);
+      screen.Put(r, c, cells_[i].Ch, cells_[i].Fore, cells_[i].Back);
   cursor_.Restore(screen);
 }
 
@@ -50,17 +50,17 @@ void DrawBox(TextScreen& screen, int top, int left, int bottom, int right, Borde
   if (line == Border::kNone || bottom < top || right < left) return;
   const LineSet& s = line == Border::kDouble ? kDouble : kSingle;
   for (int c = left + 1; c < right; ++c) {
-    screen.Put(top, c, s.horizontal, fore, back);
-    screen.Put(bottom, c, s.horizontal, fore, back);
+    screen.Put(top, c, s.Horizontal, fore, back);
+    screen.Put(bottom, c, s.Horizontal, fore, back);
   }
   for (int r = top + 1; r < bottom; ++r) {
-    screen.Put(r, left, s.vertical, fore, back);
-    screen.Put(r, right, s.vertical, fore, back);
+    screen.Put(r, left, s.Vertical, fore, back);
+    screen.Put(r, right, s.Vertical, fore, back);
   }
-  screen.Put(top, left, s.top_left, fore, back);
-  screen.Put(top, right, s.top_right, fore, back);
-  screen.Put(bottom, left, s.bottom_left, fore, back);
-  screen.Put(bottom, right, s.bottom_right, fore, back);
+  screen.Put(top, left, s.TopLeft, fore, back);
+  screen.Put(top, right, s.TopRight, fore, back);
+  screen.Put(bottom, left, s.BottomLeft, fore, back);
+  screen.Put(bottom, right, s.BottomRight, fore, back);
 }
 
 void DrawJoinedRule(TextScreen& screen, int row, int left, int right, Border frame, int fore,
@@ -72,8 +72,8 @@ void DrawJoinedRule(TextScreen& screen, int row, int left, int right, Border fra
     return;
   }
   const LineSet& s = frame == Border::kDouble ? kDouble : kSingle;
-  screen.Put(row, left, s.join_left, fore, back);
-  screen.Put(row, right, s.join_right, fore, back);
+  screen.Put(row, left, s.JoinLeft, fore, back);
+  screen.Put(row, right, s.JoinRight, fore, back);
 }
 
 void FillBox(TextScreen& screen, int top, int left, int bottom, int right, int fore, int back) {
@@ -90,7 +90,7 @@ void PutText(TextScreen& screen, int row, int col, std::string_view text, int fo
 void CastShadow(TextScreen& screen, int top, int left, int bottom, int right) {
   auto darken = [&screen](int r, int c) {
     if (r < 1 || r > TextScreen::kRows || c < 1 || c > TextScreen::kCols) return;
-    screen.Put(r, c, screen.At(r, c).ch, 8, 0);
+    screen.Put(r, c, screen.At(r, c).Ch, 8, 0);
   };
   for (int r = top + 1; r <= bottom + 1; ++r) {
     darken(r, right + 1);

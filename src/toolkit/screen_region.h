@@ -12,9 +12,9 @@ namespace lobemap {
 
 // The text cursor: position, shape and visibility.
 struct CursorState {
-  int row = 1, col = 1;
-  bool visible = false;
-  int start = 6, end = 7;
+  int Row = 1, Col = 1;
+  bool Visible = false;
+  int Start = 6, End = 7;
   static CursorState Of(const TextScreen& screen);
   void Restore(TextScreen& screen) const;
 };

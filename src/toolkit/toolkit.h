@@ -52,29 +52,29 @@ enum class DialogEvent : int {
 };
 
 struct DialogResult {
-  DialogEvent event = DialogEvent::kNone;
-  int button = 0;  // the button clicked (kButtonClicked)
-  int field = 0;   // the edit field clicked (kFieldClicked)
+  DialogEvent Event = DialogEvent::kNone;
+  int Button = 0;  // the button clicked (kButtonClicked)
+  int Field = 0;   // the edit field clicked (kFieldClicked)
 };
 
 // A menu item chosen on the menu bar.
 struct MenuChoice {
-  int menu = 0, item = 0;
+  int Menu = 0, Item = 0;
   bool operator==(const MenuChoice&) const = default;
 };
 
 // The inside area of a window or an alert box (see the geometry note above).
 struct Area {
-  int top = 1, left = 1, bottom = 1, right = 1;
+  int Top = 1, Left = 1, Bottom = 1, Right = 1;
 };
 
 // Colours of a window: its text, its frame and background, and the default
 // button; and its frame line.
 struct WindowStyle {
-  int text_fore = 0, text_back = 7;
-  int fore = 0, back = 7;
-  int highlight = 15;
-  Border border = Border::kSingle;
+  int TextFore = 0, TextBack = 7;
+  int Fore = 0, Back = 7;
+  int Highlight = 15;
+  Border Frame = Border::kSingle;
 };
 
 // How an alert box sets out its lines (the program's style numbers).
@@ -82,13 +82,13 @@ enum class AlertStyle : int { kLeft = 1, kCentred = 4 };
 
 // Options of a list box: the entry highlighted first, and marks.
 struct ListOptions {
-  int initial = 1;  // the entry highlighted first
+  int Initial = 1;  // the entry highlighted first
   // Where Space marks and unmarks the highlighted entry (from entry
-  // `first_markable` on, at most `mark_limit` of them: one more beeps);
+  // `FirstMarkable` on, at most `MarkLimit` of them: one more beeps);
   // none: Space does nothing on the list.
-  std::vector<int>* marks = nullptr;
-  int first_markable = 1;
-  std::size_t mark_limit = 0;
+  std::vector<int>* Marks = nullptr;
+  int FirstMarkable = 1;
+  std::size_t MarkLimit = 0;
 };
 
 class Toolkit {
@@ -112,8 +112,8 @@ class Toolkit {
   template <typename Command>
   void SetCommandState(const Command& command, ItemState state) {
     for (Menu& menu : menus_)
-      for (MenuItem& entry : menu.items)
-        if (entry.defined && entry.command.As<Command>() == command) entry.state = state;
+      for (MenuItem& entry : menu.Items)
+        if (entry.Defined && entry.Command.As<Command>() == command) entry.State = state;
   }
   ItemState MenuItemState(int menu, int item) const;
   // In this order: text, background, access letter, grey item, selected text,
@@ -158,7 +158,7 @@ class Toolkit {
   std::optional<Command> PollMenuCommand() {
     const std::optional<MenuChoice> choice = PollMenuBar();
     if (!choice) return std::nullopt;
-    return ItemAt(choice->menu, choice->item).command.As<Command>();
+    return ItemAt(choice->Menu, choice->Item).Command.As<Command>();
   }
   // While the menus are open (asked by a key trap such as F1's): the menu
   // whose title is highlighted and the item highlighted in its pull-down (0
@@ -169,7 +169,7 @@ class Toolkit {
   template <typename Command>
   std::optional<Command> HighlightedCommand() const {
     if (!highlighted_) return std::nullopt;
-    return ItemAt(highlighted_->menu, highlighted_->item).command.As<Command>();
+    return ItemAt(highlighted_->Menu, highlighted_->Item).Command.As<Command>();
   }
 
   // -------------------------------------------------------------- windows
@@ -260,50 +260,50 @@ class Toolkit {
 
  private:
   struct MenuItem {
-    bool defined = false;
-    ItemState state = ItemState::kHidden;
-    std::string text;
-    int access_pos = 0;
-    std::optional<Key> shortcut;
-    ItemCommand command;
-    bool IsSeparator() const { return text == "-"; }
-    bool Selectable() const { return defined && state != ItemState::kHidden && !IsSeparator(); }
+    bool Defined = false;
+    ItemState State = ItemState::kHidden;
+    std::string Text;
+    int AccessPos = 0;
+    std::optional<Key> Shortcut;
+    ItemCommand Command;
+    bool IsSeparator() const { return Text == "-"; }
+    bool Selectable() const { return Defined && State != ItemState::kHidden && !IsSeparator(); }
     char AccessLetter() const;
   };
   struct Menu {
-    std::array<MenuItem, kItems + 1> items;  // [0] is the title
-    int column = 0;                          // title column on row 1, 0 = not shown
+    std::array<MenuItem, kItems + 1> Items;  // [0] is the title
+    int Column = 0;                          // title column on row 1, 0 = not shown
   };
   struct MenuColors {
-    int text = 0, back = 7, access = 4, grey = 8, selected_text = 15, selected_back = 0,
-        selected_access = 12;
+    int Text = 0, Back = 7, Access = 4, Grey = 8, SelectedText = 15, SelectedBack = 0,
+        SelectedAccess = 12;
   };
   // Geometry of an open pull-down.
   struct PullDown {
-    int left = 0, right = 0, bottom = 0;  // frame columns and bottom frame row
-    std::vector<int> rows;                // rows[i] = screen row of item i (0 = not shown)
+    int Left = 0, Right = 0, Bottom = 0;  // frame columns and bottom frame row
+    std::vector<int> Rows;                // rows[i] = screen row of item i (0 = not shown)
   };
   struct Window {
-    bool open = false;
-    int top = 0, left = 0, bottom = 0, right = 0;
-    int text_fore = 0, text_back = 7, fore = 0, back = 7, highlight = 15;
-    Border border = Border::kSingle;
-    int print_row = 1, print_col = 1;
-    ScreenRegion saved;
+    bool Open = false;
+    int Top = 0, Left = 0, Bottom = 0, Right = 0;
+    int TextFore = 0, TextBack = 7, Fore = 0, Back = 7, Highlight = 15;
+    Border Frame = Border::kSingle;
+    int PrintRow = 1, PrintCol = 1;
+    ScreenRegion Saved;
   };
   struct Button {
-    bool open = false;
-    int window = 0;
-    ButtonState state = ButtonState::kNormal;
-    std::string text;
-    int row = 0, col = 0;  // screen position of the "<"
+    bool Open = false;
+    int Window = 0;
+    ButtonState State = ButtonState::kNormal;
+    std::string Text;
+    int Row = 0, Col = 0;  // screen position of the "<"
   };
   struct Field {
-    bool open = false;
-    int window = 0;
-    int row = 0, col = 0, width = 1;  // screen position of the first visible cell
-    int fore = 0, back = 7;
-    EditBuffer buffer;
+    bool Open = false;
+    int Window = 0;
+    int Row = 0, Col = 0, Width = 1;  // screen position of the first visible cell
+    int Fore = 0, Back = 7;
+    EditBuffer Buffer;
   };
   // Menus.
   Menu& MenuAt(int menu);

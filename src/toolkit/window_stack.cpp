@@ -28,25 +28,25 @@ Toolkit::Window& Toolkit::Current() {
 
 void Toolkit::OpenWindow(int handle, Area area, const WindowStyle& style, std::string_view title) {
   Window& w = WindowAt(handle);
-  if (w.open) CloseWindow(handle);
+  if (w.Open) CloseWindow(handle);
   TextScreen& screen = pc_.Text();
   w = Window{};
-  w.open = true;
-  w.top = area.top;
-  w.left = area.left;
-  w.bottom = std::max(area.bottom, area.top);
-  w.right = std::max(area.right, area.left);
-  w.text_fore = style.text_fore;
-  w.text_back = style.text_back;
-  w.fore = style.fore;
-  w.back = style.back;
-  w.highlight = style.highlight;
-  w.border = style.border;
-  const int fore = style.fore, back = style.back;
-  const int ft = w.top - 1, fl = w.left - 1, fb = w.bottom + 1, fr = w.right + 1;
-  w.saved = SaveBoxArea(screen, ft, fl, fb, fr);
+  w.Open = true;
+  w.Top = area.Top;
+  w.Left = area.Left;
+  w.Bottom = std::max(area.Bottom, area.Top);
+  w.Right = std::max(area.Right, area.Left);
+  w.TextFore = style.TextFore;
+  w.TextBack = style.TextBack;
+  w.Fore = style.Fore;
+  w.Back = style.Back;
+  w.Highlight = style.Highlight;
+  w.Frame = style.Frame;
+  const int fore = style.Fore, back = style.Back;
+  const int ft = w.Top - 1, fl = w.Left - 1, fb = w.Bottom + 1, fr = w.Right + 1;
+  w.Saved = SaveBoxArea(screen, ft, fl, fb, fr);
   FillBox(screen, ft, fl, fb, fr, fore, back);
-  DrawBox(screen, ft, fl, fb, fr, w.border, fore, back);
+  DrawBox(screen, ft, fl, fb, fr, w.Frame, fore, back);
   if (!title.empty()) {
     const std::string shown = " " + std::string(title) + " ";
     const int width = fr - fl - 1;
@@ -59,12 +59,12 @@ void Toolkit::OpenWindow(int handle, Area area, const WindowStyle& style, std::s
 
 void Toolkit::CloseWindow(int handle) {
   Window& w = WindowAt(handle);
-  if (!w.open) return;
+  if (!w.Open) return;
   for (auto& b : buttons_)
-    if (b.open && b.window == handle) b = Button{};
+    if (b.Open && b.Window == handle) b = Button{};
   for (auto& f : fields_)
-    if (f.open && f.window == handle) f = Field{};
-  w.saved.Restore(pc_.Text());
+    if (f.Open && f.Window == handle) f = Field{};
+  w.Saved.Restore(pc_.Text());
   w = Window{};
   window_order_.erase(std::remove(window_order_.begin(), window_order_.end(), handle),
                       window_order_.end());
@@ -72,36 +72,36 @@ void Toolkit::CloseWindow(int handle) {
 
 void Toolkit::SetWindowCursor(int row, int col) {
   Window& w = Current();
-  w.print_row = row;
-  w.print_col = col;
+  w.PrintRow = row;
+  w.PrintCol = col;
 }
 
 void Toolkit::PrintInWindow(PrintMode mode, std::string_view text) {
   Window& w = Current();
-  const int row = w.top + w.print_row - 1;
-  const int width = w.right - w.left + 1;
-  if (row >= w.top && row <= w.bottom) {
+  const int row = w.Top + w.PrintRow - 1;
+  const int width = w.Right - w.Left + 1;
+  if (row >= w.Top && row <= w.Bottom) {
     if (mode == PrintMode::kCentred) {
       const int len = std::min(static_cast<int>(text.size()), width);
-      PutText(pc_.Text(), row, w.left + (width - len) / 2, text, w.text_fore, w.text_back, len);
-    } else if (w.print_col >= 1 && w.print_col <= width) {
-      const int col = w.left + w.print_col - 1;
-      PutText(pc_.Text(), row, col, text, w.text_fore, w.text_back, w.right - col + 1);
+      PutText(pc_.Text(), row, w.Left + (width - len) / 2, text, w.TextFore, w.TextBack, len);
+    } else if (w.PrintCol >= 1 && w.PrintCol <= width) {
+      const int col = w.Left + w.PrintCol - 1;
+      PutText(pc_.Text(), row, col, text, w.TextFore, w.TextBack, w.Right - col + 1);
     }
   }
-  ++w.print_row;
-  w.print_col = 1;
+  ++w.PrintRow;
+  w.PrintCol = 1;
 }
 
 void Toolkit::DrawWindowRule(int row) {
   Window& w = Current();
-  DrawJoinedRule(pc_.Text(), w.top + row - 1, w.left - 1, w.right + 1, w.border, w.fore, w.back);
+  DrawJoinedRule(pc_.Text(), w.Top + row - 1, w.Left - 1, w.Right + 1, w.Frame, w.Fore, w.Back);
 }
 
 void Toolkit::DrawWindowFrame(int top, int left, int bottom, int right) {
   Window& w = Current();
-  DrawBox(pc_.Text(), w.top + top - 1, w.left + left - 1, w.top + bottom - 1, w.left + right - 1,
-          Border::kSingle, w.fore, w.back);
+  DrawBox(pc_.Text(), w.Top + top - 1, w.Left + left - 1, w.Top + bottom - 1, w.Left + right - 1,
+          Border::kSingle, w.Fore, w.Back);
 }
 
 }  // namespace lobemap

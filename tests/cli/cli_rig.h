@@ -2,9 +2,9 @@
 // Runs commands of the command line in-process, in a fresh directory, the
 // way the program's main() runs them.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -20,9 +20,9 @@
 namespace lobemap::testing {
 
 struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
+  int Status = -1;
+  std::string Out;
+  std::string Err;
 };
 
 class CliTest : public ::testing::Test {
@@ -33,10 +33,10 @@ class CliTest : public ::testing::Test {
     if (prepare) prepare(files);
     std::ostringstream out, err;
     CliRun run;
-    run.status =
+    run.Status =
         RunCommandLine(args, files, out, err, CalendarDateTime(CurrentLocalSeconds(epoch_)));
-    run.out = out.str();
-    run.err = err.str();
+    run.Out = out.str();
+    run.Err = err.str();
     return run;
   }
 
@@ -61,20 +61,20 @@ class CliTest : public ::testing::Test {
 // A refused command: one "lobemap: " line naming what is wrong, the status,
 // and no file left behind.
 struct Refusal {
-  std::vector<std::string> args;
-  int status;
-  std::string message;  // a part of the line
+  std::vector<std::string> Args;
+  int Status;
+  std::string Message;  // a part of the line
 };
 
 inline void ExpectRefused(const CliRun& run, const Refusal& r) {
   std::string all;
-  for (const auto& a : r.args) all += a + " ";
-  EXPECT_EQ(run.status, r.status) << all;
-  EXPECT_EQ(run.out, "") << all;
-  EXPECT_EQ(run.err.rfind("lobemap: ", 0), 0u) << all << run.err;
-  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << all << run.err;
-  EXPECT_TRUE(!run.err.empty() && run.err.back() == '\n') << all;
-  EXPECT_NE(run.err.find(r.message), std::string::npos) << all << "-> " << run.err;
+  for (const auto& a : r.Args) all += a + " ";
+  EXPECT_EQ(run.Status, r.Status) << all;
+  EXPECT_EQ(run.Out, "") << all;
+  EXPECT_EQ(run.Err.rfind("lobemap: ", 0), 0u) << all << run.Err;
+  EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << all << run.Err;
+  EXPECT_TRUE(!run.Err.empty() && run.Err.back() == '\n') << all;
+  EXPECT_NE(run.Err.find(r.Message), std::string::npos) << all << "-> " << run.Err;
 }
 
 }  // namespace lobemap::testing

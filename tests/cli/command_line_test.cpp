@@ -15,16 +15,16 @@ using CommandLine = CliTest;
 
 TEST_F(CommandLine, VersionAndHelp) {
   const CliRun version = Run({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "LOBEMAP 4.7\n");
-  EXPECT_EQ(version.err, "");
+  EXPECT_EQ(version.Status, 0);
+  EXPECT_EQ(version.Out, "LOBEMAP 4.7\n");
+  EXPECT_EQ(version.Err, "");
 
   const CliRun help = Run({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.Status, 0);
+  EXPECT_EQ(help.Err, "");
   for (const char* usage : {"lobemap info FILE.OUT", "lobemap render", "lobemap pld FILE.OUT -o",
                             "lobemap deck DESIGN.INP", "--play SCRIPT"})
-    EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
+    EXPECT_NE(help.Out.find(usage), std::string::npos) << usage;
 }
 
 TEST_F(CommandLine, RefusedInputsSayWhatIsWrongAndWriteNothing) {
@@ -85,14 +85,14 @@ TEST_F(CommandLine, RefusedInputsSayWhatIsWrongAndWriteNothing) {
        "A\\x1b]0;owned\\x07\\x0aB\\x9b.OUT: no such file"},
       {{"info", "\xc2\x9b\\\xe2\x82\xac.OUT"}, 1, "\\xc2\\x9b\\\\\xe2\x82\xac.OUT: no such file"},
   };
-  for (const Refusal& r : cases) ExpectRefused(Run(r.args), r);
+  for (const Refusal& r : cases) ExpectRefused(Run(r.Args), r);
   EXPECT_EQ(Listing(), before);
 }
 
 TEST_F(CommandLine, AFailedWriteIsReportedWithItsReason) {
   Copy({"nec2/Y3REAL.OUT"});
   const CliRun run = Run({"pld", "Y3REAL.OUT", "-o", "Y3REAL.PLD"},
-                         [](Files& f) { f.SimulateWriteFailure(FileStatus::NoSpace); });
+                         [](Files& f) { f.SimulateWriteFailure(FileStatus::kNoSpace); });
   ExpectRefused(run, {{"pld"}, 1, "Y3REAL.PLD: cannot be written (disk full)"});
   EXPECT_FALSE(dir_.Exists("Y3REAL.PLD"));
 }

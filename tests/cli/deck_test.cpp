@@ -17,8 +17,8 @@ TEST_F(Deck, WorkedExampleOverPerfectGround) {
   const CliRun run =
       Run({"deck", "EXAMPLE.INP", "--comment", "TEST RUN1", "--freq", "14.2", "--segments", "11",
            "--driven", "2", "--height", "0.5", "--material", "A", "-o", "EXAMPLE.NEC"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out + run.err, "");
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out + run.Err, "");
   EXPECT_EQ(dir_.Read("EXAMPLE.NEC"),
             "CM                      TEST RUN1\r\n"
             "CM              Frequency =   14.200 MHz\r\n"
@@ -39,7 +39,7 @@ TEST_F(Deck, FreeSpaceTakesThePlaneAndNoGround) {
   Copy({"designs/EXAMPLE.INP"});
   ASSERT_EQ(Run({"deck", "EXAMPLE.INP", "--freq", "14.2", "--segments", "11", "--driven", "1",
                  "--kernel", "--material", "p", "-o", "E.NEC"})
-                .status,
+                .Status,
             0);
   // No comment given is the dialogue's empty comment line; plane E by default.
   EXPECT_EQ(dir_.Read("E.NEC"), "CM" + std::string(26, ' ') +
@@ -57,7 +57,7 @@ TEST_F(Deck, FreeSpaceTakesThePlaneAndNoGround) {
                                     "EN\r\n");
   ASSERT_EQ(Run({"deck", "EXAMPLE.INP", "--freq", "14.2", "--segments", "11", "--driven", "1",
                  "--height", "0", "--plane", "h", "-o", "H.NEC"})
-                .status,
+                .Status,
             0);
   const std::string h = dir_.Read("H.NEC");
   EXPECT_NE(h.find("\r\nRP0,181,1,1001,-90.0,0.0,1.0,0.0,\r\n"), std::string::npos) << h;
@@ -87,11 +87,11 @@ TEST_F(Deck, SameDeckAsTheDialogue) {
   Copy({"designs/EXAMPLE.INP", "designs/YAGI3.INP", "designs/YAGI5M.INP"});
   dir_.Write("ZSWEEP.INP", dir_.Read("YAGI5M.INP"));
   struct Case {
-    const char* design;
-    int position;
-    std::vector<std::string> comments;
-    std::vector<std::string> answers;  // frequency, sweep, segments, driven, kernel, height, ...
-    std::vector<std::string> options;
+    const char* Design;
+    int Position;
+    std::vector<std::string> Comments;
+    std::vector<std::string> Answers;  // frequency, sweep, segments, driven, kernel, height, ...
+    std::vector<std::string> Options;
   };
   const Case cases[] = {
       {"YAGI5M",
@@ -121,13 +121,13 @@ TEST_F(Deck, SameDeckAsTheDialogue) {
         ".25", "--material", "A"}},
   };
   for (const Case& c : cases) {
-    const std::string design(c.design);
-    RunSession(DialogueKeys(c.position, c.comments, c.answers), dir_);
+    const std::string design(c.Design);
+    RunSession(DialogueKeys(c.Position, c.Comments, c.Answers), dir_);
     ASSERT_TRUE(dir_.Exists(design + ".NEC")) << design;
     std::vector<std::string> args = {"deck", design + ".INP", "-o", "CLI.NEC"};
-    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.insert(args.end(), c.Options.begin(), c.Options.end());
     const CliRun run = Run(args);
-    ASSERT_EQ(run.status, 0) << design << run.err;
+    ASSERT_EQ(run.Status, 0) << design << run.Err;
     EXPECT_EQ(dir_.Read("CLI.NEC"), dir_.Read(design + ".NEC")) << design;
   }
 }
@@ -138,7 +138,7 @@ TEST_F(Deck, FifteenCommentLinesOfFiftyCharacters) {
                                    "3",    "--driven",  "1",      "-o", "C.NEC"};
   const std::string text(50, 'C');
   for (int i = 0; i < 15; ++i) args.insert(args.end(), {"--comment", text});
-  ASSERT_EQ(Run(args).status, 0);
+  ASSERT_EQ(Run(args).Status, 0);
   const std::string deck = dir_.Read("C.NEC");
   // Centred about column 28: 26 blanks less half the length.
   std::size_t lines = 0;
@@ -152,12 +152,12 @@ TEST_F(Deck, SweepWritesTheFrequencyCardOnly) {
   const std::vector<std::string> args = {"deck",       "EXAMPLE.INP", "--freq",   "14.2",
                                          "--segments", "11",          "--driven", "2",
                                          "--height",   "0.5",         "-o",       "ONE.NEC"};
-  ASSERT_EQ(Run(args).status, 0);
+  ASSERT_EQ(Run(args).Status, 0);
   std::vector<std::string> swept = args;
   swept.back() = "SWEEP.NEC";
   swept.insert(swept.end(), {"--sweep", "14,14.35,8"});
   const CliRun run = Run(swept);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.Status, 0) << run.Err;
   // 0.35 / 7 is 0.04999999999999994 in binary: the card says 0.05.
   std::string expected = dir_.Read("ONE.NEC");
   const std::string single = "FR0,1,0,0,14.2,";
@@ -254,8 +254,8 @@ TEST_F(Deck, RefusedAnswers) {
        1,
        "EMPTY.INP: cannot be read as a design file"},
   };
-  for (const Refusal& r : cases) ExpectRefused(Run(r.args), r);
-  ExpectRefused(Run(with({}), [](Files& f) { f.SimulateWriteFailure(FileStatus::Permission); }),
+  for (const Refusal& r : cases) ExpectRefused(Run(r.Args), r);
+  ExpectRefused(Run(with({}), [](Files& f) { f.SimulateWriteFailure(FileStatus::kPermission); }),
                 {{}, 1, "X.NEC: cannot be written (permission denied)"});
   EXPECT_EQ(Listing(), before);
 }

@@ -14,8 +14,8 @@ namespace lobemap::testing {
 namespace {
 
 struct Golden {
-  const char* picture;  // in tests/fixtures/golden/
-  std::vector<std::string> args;
+  const char* Picture;  // in tests/fixtures/golden/
+  std::vector<std::string> Args;
 };
 
 // Keep in step with tools/make-golden-pictures.sh.
@@ -31,21 +31,21 @@ const Golden kGoldens[] = {
 
 // Where two pictures differ: none, or the count and the first place.
 std::string Differences(const Image& got, const Image& want) {
-  if (got.width != want.width || got.height != want.height) {
+  if (got.Width != want.Width || got.Height != want.Height) {
     std::ostringstream out;
-    out << got.width << " x " << got.height << " instead of " << want.width << " x " << want.height;
+    out << got.Width << " x " << got.Height << " instead of " << want.Width << " x " << want.Height;
     return out.str();
   }
   std::size_t count = 0, first = 0;
-  for (std::size_t i = 0; i < got.rgb.size(); ++i) {
-    if (got.rgb[i] == want.rgb[i]) continue;
+  for (std::size_t i = 0; i < got.Rgb.size(); ++i) {
+    if (got.Rgb[i] == want.Rgb[i]) continue;
     if (count++ == 0) first = i;
   }
   if (count == 0) return "";
   std::ostringstream out;
-  out << count << " pixels differ, the first at (" << first % static_cast<std::size_t>(got.width)
-      << ", " << first / static_cast<std::size_t>(got.width) << "): " << std::hex << got.rgb[first]
-      << " instead of " << want.rgb[first];
+  out << count << " pixels differ, the first at (" << first % static_cast<std::size_t>(got.Width)
+      << ", " << first / static_cast<std::size_t>(got.Width) << "): " << std::hex << got.Rgb[first]
+      << " instead of " << want.Rgb[first];
   return out.str();
 }
 
@@ -56,17 +56,17 @@ TEST_F(GoldenPictures, EachKindOfPlotIsDrawnAsStored) {
         "real/Y5SWEEP.OUT", "real/Y3GRID.OUT"});
   for (const char* name : {"Y3FREEH", "Y3PERF", "Y3REAL"}) {
     const std::string n(name);
-    ASSERT_EQ(Run({"pld", n + ".OUT", "-o", n + ".PLD"}).status, 0) << name;
+    ASSERT_EQ(Run({"pld", n + ".OUT", "-o", n + ".PLD"}).Status, 0) << name;
   }
   for (const Golden& g : kGoldens) {
-    SCOPED_TRACE(g.picture);
+    SCOPED_TRACE(g.Picture);
     std::vector<std::string> args = {"render", "-o", "drawn.png"};
-    args.insert(args.end(), g.args.begin(), g.args.end());
+    args.insert(args.end(), g.Args.begin(), g.Args.end());
     const CliRun run = Run(args);
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Status, 0) << run.Err;
     const Image want =
-        ReadPngFile(std::string(LOBEMAP_SOURCE_DIR) + "/tests/fixtures/golden/" + g.picture);
-    ASSERT_GT(want.width, 0);
+        ReadPngFile(std::string(LOBEMAP_SOURCE_DIR) + "/tests/fixtures/golden/" + g.Picture);
+    ASSERT_GT(want.Width, 0);
     EXPECT_EQ(Differences(ReadPngFile(dir_.File("drawn.png")), want), "");
   }
 }
@@ -76,7 +76,7 @@ TEST(GoldenPictureComparison, SeesOnePixel) {
   Image a{2, 2, {0, 0, 0, 0}};
   Image b = a;
   EXPECT_EQ(Differences(a, b), "");
-  b.rgb[3] = 0x55FFFF;
+  b.Rgb[3] = 0x55FFFF;
   EXPECT_EQ(Differences(a, b), "1 pixels differ, the first at (1, 1): 0 instead of 55ffff");
   EXPECT_EQ(Differences(a, Image{2, 1, {0, 0}}), "2 x 2 instead of 2 x 1");
 }

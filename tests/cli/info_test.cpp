@@ -11,8 +11,8 @@ using Info = CliTest;
 
 TEST_F(Info, PrintsTheDescriptionOfEachKindOfFile) {
   struct Case {
-    const char* file;
-    const char* expected;
+    const char* File;
+    const char* Expected;
   };
   const Case cases[] = {
       // Finite ground: elevation cut, ground constants, over ground.
@@ -40,11 +40,11 @@ TEST_F(Info, PrintsTheDescriptionOfEachKindOfFile) {
        "IMPEDANCE =  28.12+j36.72 OHMS\n"},
   };
   for (const Case& c : cases) {
-    dir_.CopyFixture(std::string("nec2/") + c.file);
-    const CliRun run = Run({"info", c.file});
-    EXPECT_EQ(run.status, 0) << c.file;
-    EXPECT_EQ(run.err, "") << c.file;
-    EXPECT_EQ(run.out, c.expected) << c.file;
+    dir_.CopyFixture(std::string("nec2/") + c.File);
+    const CliRun run = Run({"info", c.File});
+    EXPECT_EQ(run.Status, 0) << c.File;
+    EXPECT_EQ(run.Err, "") << c.File;
+    EXPECT_EQ(run.Out, c.Expected) << c.File;
   }
 }
 
@@ -52,17 +52,17 @@ TEST_F(Info, PolarizationPicksTheGainColumnAndTheFileIsLabelledByItsName) {
   std::filesystem::create_directory(dir_.File("runs"));
   std::filesystem::copy_file(std::string(LOBEMAP_SOURCE_DIR) + "/tests/fixtures/nec2/Y3REAL.OUT",
                              dir_.File("runs/Y3REAL.OUT"));
-  const std::string combined = Run({"info", "runs/Y3REAL.OUT"}).out;
+  const std::string combined = Run({"info", "runs/Y3REAL.OUT"}).Out;
   EXPECT_NE(combined.find("FILE: Y3REAL.OUT\n"), std::string::npos) << "without the directory";
   // The horizontal Yagi's horizontal column holds the whole gain, and the
   // plot says which column it shows.
   std::string horizontal = combined;
   horizontal.insert(horizontal.find("IMPEDANCE"), "HORIZONTAL POLARIZATION\n");
-  EXPECT_EQ(Run({"info", "--pol", "h", "runs/Y3REAL.OUT"}).out, horizontal);
+  EXPECT_EQ(Run({"info", "--pol", "h", "runs/Y3REAL.OUT"}).Out, horizontal);
   // Its vertical column is -999.99 throughout: nothing to plot, and it says so.
   const CliRun vertical = Run({"info", "runs/Y3REAL.OUT", "--pol=V"});
-  EXPECT_EQ(vertical.status, 1);
-  EXPECT_EQ(vertical.err,
+  EXPECT_EQ(vertical.Status, 1);
+  EXPECT_EQ(vertical.Err,
             "lobemap: runs/Y3REAL.OUT: cannot be plotted: the pattern has no vertical gain\n");
 }
 

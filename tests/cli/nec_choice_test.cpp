@@ -16,25 +16,25 @@ class NecChoice : public CliTest {};
 TEST_F(NecChoice, FreqPicksTheNearestBlockAndCutPicksThePlane) {
   Copy({"real/Y5SWEEP.OUT", "real/Y3GRID.OUT"});
   const CliRun first = Run({"info", "Y5SWEEP.OUT"});
-  ASSERT_EQ(first.status, 0) << first.err;
-  EXPECT_NE(first.out.find("28.000 MHZ"), std::string::npos) << first.out;
+  ASSERT_EQ(first.Status, 0) << first.Err;
+  EXPECT_NE(first.Out.find("28.000 MHZ"), std::string::npos) << first.Out;
   const CliRun chosen = Run({"info", "Y5SWEEP.OUT", "--freq", "28.7504"});
-  ASSERT_EQ(chosen.status, 0) << chosen.err;
-  EXPECT_NE(chosen.out.find("28.750 MHZ"), std::string::npos) << chosen.out;
+  ASSERT_EQ(chosen.Status, 0) << chosen.Err;
+  EXPECT_NE(chosen.Out.find("28.750 MHZ"), std::string::npos) << chosen.Out;
   // The last block has both tables: over ground the elevation cut comes
   // first; the azimuth cut lies at 15 degrees, below the maximum's 12.
   const CliRun el = Run({"info", "Y5SWEEP.OUT", "--freq", "29"});
-  EXPECT_NE(el.out.find("AT ELEVATION  12.0 DEG"), std::string::npos) << el.out;
+  EXPECT_NE(el.Out.find("AT ELEVATION  12.0 DEG"), std::string::npos) << el.Out;
   const CliRun az = Run({"info", "Y5SWEEP.OUT", "--freq", "29", "--cut", "az"});
-  ASSERT_EQ(az.status, 0) << az.err;
-  EXPECT_NE(az.out.find("AT ELEVATION  15.0 DEG"), std::string::npos) << az.out;
+  ASSERT_EQ(az.Status, 0) << az.Err;
+  EXPECT_NE(az.Out.find("AT ELEVATION  15.0 DEG"), std::string::npos) << az.Out;
   // Free space: the azimuth cut first.
-  EXPECT_EQ(Run({"render", "Y3GRID.OUT", "-o", "az.png"}).status, 0);
-  EXPECT_EQ(Run({"render", "Y3GRID.OUT", "--cut", "az", "-o", "az2.png"}).status, 0);
-  EXPECT_EQ(Run({"render", "Y3GRID.OUT", "--cut", "el", "-o", "el.png"}).status, 0);
-  EXPECT_EQ(ReadPngFile(dir_.File("az.png")).rgb, ReadPngFile(dir_.File("az2.png")).rgb);
-  EXPECT_NE(ReadPngFile(dir_.File("az.png")).rgb, ReadPngFile(dir_.File("el.png")).rgb);
-  EXPECT_EQ(Run({"pld", "Y3GRID.OUT", "--cut", "az", "-o", "AZ.PLD"}).status, 0);
+  EXPECT_EQ(Run({"render", "Y3GRID.OUT", "-o", "az.png"}).Status, 0);
+  EXPECT_EQ(Run({"render", "Y3GRID.OUT", "--cut", "az", "-o", "az2.png"}).Status, 0);
+  EXPECT_EQ(Run({"render", "Y3GRID.OUT", "--cut", "el", "-o", "el.png"}).Status, 0);
+  EXPECT_EQ(ReadPngFile(dir_.File("az.png")).Rgb, ReadPngFile(dir_.File("az2.png")).Rgb);
+  EXPECT_NE(ReadPngFile(dir_.File("az.png")).Rgb, ReadPngFile(dir_.File("el.png")).Rgb);
+  EXPECT_EQ(Run({"pld", "Y3GRID.OUT", "--cut", "az", "-o", "AZ.PLD"}).Status, 0);
   EXPECT_EQ(dir_.Read("AZ.PLD").substr(0, 14), "  14.200\r\n 1\r\n");
 }
 
@@ -70,7 +70,7 @@ TEST_F(NecChoice, RefusalsSayWhy) {
        2,
        "--freq: not with --sweep"},
   };
-  for (const Refusal& r : cases) ExpectRefused(Run(r.args), r);
+  for (const Refusal& r : cases) ExpectRefused(Run(r.Args), r);
 }
 
 // The classic engine's printout and nec2c's of the same deck draw the same
@@ -88,18 +88,18 @@ TEST_F(NecChoice, BothEnginesDrawTheSamePicture) {
                             "-o", "classic.png"});
       const CliRun b =
           Run({"render", "NEC2C.OUT", "--freq", freq, "--cut", cut, "-o", "nec2c.png"});
-      ASSERT_EQ(a.status, 0) << a.err;
-      ASSERT_EQ(b.status, 0) << b.err;
+      ASSERT_EQ(a.Status, 0) << a.Err;
+      ASSERT_EQ(b.Status, 0) << b.Err;
       const Image classic = ReadPngFile(dir_.File("classic.png"));
       const Image nec2c = ReadPngFile(dir_.File("nec2c.png"));
-      ASSERT_EQ(classic.rgb.size(), nec2c.rgb.size());
+      ASSERT_EQ(classic.Rgb.size(), nec2c.Rgb.size());
       // The file name stands in the top left corner: text row 0, 30 columns.
       std::size_t differing = 0;
-      for (int y = 0; y < classic.height; ++y) {
-        for (int x = 0; x < classic.width; ++x) {
+      for (int y = 0; y < classic.Height; ++y) {
+        for (int x = 0; x < classic.Width; ++x) {
           if (y < 8 && x < 240) continue;
-          const auto i = static_cast<std::size_t>(y * classic.width + x);
-          differing += classic.rgb[i] != nec2c.rgb[i];
+          const auto i = static_cast<std::size_t>(y * classic.Width + x);
+          differing += classic.Rgb[i] != nec2c.Rgb[i];
         }
       }
       EXPECT_EQ(differing, 0u);

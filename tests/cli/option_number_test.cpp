@@ -11,8 +11,8 @@ namespace {
 
 TEST(DecimalNumber, PlainDecimalsOnly) {
   struct Case {
-    std::string text;
-    std::optional<double> value;
+    std::string Text;
+    std::optional<double> Value;
   };
   for (const Case& c : {
            Case{"14.2", 14.2},
@@ -37,7 +37,7 @@ TEST(DecimalNumber, PlainDecimalsOnly) {
            Case{"++1", std::nullopt},
            Case{"1e400", std::nullopt},
        }) {
-    EXPECT_EQ(DecimalNumber(c.text), c.value) << "'" << c.text << "'";
+    EXPECT_EQ(DecimalNumber(c.Text), c.Value) << "'" << c.Text << "'";
   }
 }
 

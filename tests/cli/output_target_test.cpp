@@ -51,7 +51,7 @@ TEST_F(OutputTarget, LinksAreFollowedAndModesKept) {
     ::chmod(dir_.File("private/file").c_str(), 0600);
     fs::remove(dir_.File("link"));
     fs::create_symlink("private/file", dir_.File("link"));
-    ASSERT_EQ(Run(args).status, 0) << args[0];
+    ASSERT_EQ(Run(args).Status, 0) << args[0];
     EXPECT_NE(dir_.Read("private/file"), "old") << args[0];
     EXPECT_TRUE(fs::is_symlink(dir_.File("link"))) << args[0];
     EXPECT_EQ(fs::status(dir_.File("private/file")).permissions(), fs::perms(0600)) << args[0];
@@ -63,7 +63,7 @@ TEST_F(OutputTarget, APictureIgnoresALinkPlantedBesideItsTarget) {
   Copy({"nec2/Y3REAL.OUT"});
   dir_.Write("victim", "private");
   fs::create_symlink("victim", dir_.File("out.png.tmp"));
-  ASSERT_EQ(Run({"render", "-o", "out.png", "Y3REAL.OUT"}).status, 0);
+  ASSERT_EQ(Run({"render", "-o", "out.png", "Y3REAL.OUT"}).Status, 0);
   EXPECT_EQ(dir_.Read("victim"), "private");
   EXPECT_TRUE(dir_.Exists("out.png"));
 }
@@ -73,7 +73,7 @@ TEST_F(OutputTarget, NamesOfUpTo255CharactersWork) {
   for (const auto& args : WritersTo(std::string(255, 'n'))) {
     fs::remove(dir_.File(std::string(255, 'n')));
     const CliRun run = Run(args);
-    EXPECT_EQ(run.status, 0) << args[0] << run.err;
+    EXPECT_EQ(run.Status, 0) << args[0] << run.Err;
     EXPECT_TRUE(dir_.Exists(std::string(255, 'n'))) << args[0];
   }
 }

@@ -27,8 +27,8 @@ TEST_F(Pld, SameBytesAsSavePlotData) {
   for (const char* name : {"Y3REAL", "Y5AZ15"}) {
     const std::string n(name);
     const CliRun run = Run({"pld", n + ".OUT", "-o", "out/" + n + ".PLD"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out + run.err, "");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out + run.Err, "");
     EXPECT_EQ(dir_.Read("out/" + n + ".PLD"), dir_.Read(n + ".PLD")) << name;
   }
   // The elevation cut is written from 180 degrees down.
@@ -40,7 +40,7 @@ TEST_F(Pld, SameBytesAsSavePlotData) {
 TEST_F(Pld, ReplacesAnExistingFile) {
   Copy({"nec2/Y5AZ15.OUT"});
   dir_.Write("Y5AZ15.PLD", "old\r\n");
-  ASSERT_EQ(Run({"pld", "Y5AZ15.OUT", "-o", "Y5AZ15.PLD"}).status, 0);
+  ASSERT_EQ(Run({"pld", "Y5AZ15.OUT", "-o", "Y5AZ15.PLD"}).Status, 0);
   EXPECT_EQ(dir_.Read("Y5AZ15.PLD").substr(0, 14), "  28.500\r\n 1\r\n");
 }
 

@@ -1,9 +1,9 @@
 // lobemap render draws exactly what the interactive program shows for the
 // same input: compared pixel for pixel with the plot screen of a session.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "cli_rig.h"
@@ -15,21 +15,21 @@ namespace {
 std::string Pick(int n) { return PickKeys(n); }
 
 void ExpectSamePicture(const Image& rendered, const Image& shown, const std::string& what) {
-  ASSERT_GT(rendered.width, 0) << what;
-  ASSERT_EQ(rendered.width, shown.width) << what;
-  ASSERT_EQ(rendered.height, shown.height) << what;
+  ASSERT_GT(rendered.Width, 0) << what;
+  ASSERT_EQ(rendered.Width, shown.Width) << what;
+  ASSERT_EQ(rendered.Height, shown.Height) << what;
   std::size_t differing = 0;
-  for (std::size_t i = 0; i < rendered.rgb.size(); ++i)
-    differing += rendered.rgb[i] != shown.rgb[i];
+  for (std::size_t i = 0; i < rendered.Rgb.size(); ++i)
+    differing += rendered.Rgb[i] != shown.Rgb[i];
   EXPECT_EQ(differing, 0u) << what;
 }
 
 struct Case {
-  const char* what;
-  AdapterType adapter;
-  std::string keys;  // options set in the menus, then the plot command and its file list
-  std::vector<std::string> args;
-  int height;  // of the mode's screen
+  const char* What;
+  AdapterType Adapter;
+  std::string Keys;  // options set in the menus, then the plot command and its file list
+  std::vector<std::string> Args;
+  int Height;  // of the mode's screen
 };
 
 class Render : public CliTest {
@@ -37,16 +37,16 @@ class Render : public CliTest {
   // Plays the keys, renders with the arguments, and compares the pictures.
   void ExpectRenderShowsTheSession(const Case& c) {
     SessionOptions options;
-    options.adapter = c.adapter;
-    RunSession(c.keys + "screen png shown.png\n", dir_, options);
+    options.Adapter = c.Adapter;
+    RunSession(c.Keys + "screen png shown.png\n", dir_, options);
     std::vector<std::string> args = {"render", "-o", "rendered.png"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
     const CliRun run = Run(args);
-    ASSERT_EQ(run.status, 0) << c.what << run.err;
+    ASSERT_EQ(run.Status, 0) << c.What << run.Err;
     const Image rendered = ReadPngFile(dir_.File("rendered.png"));
-    SCOPED_TRACE(c.what);
-    CanvasOf(rendered, c.height);  // the mode's screen, in its viewed shape
-    ExpectSamePicture(rendered, ReadPngFile(dir_.File("shown.png")), c.what);
+    SCOPED_TRACE(c.What);
+    CanvasOf(rendered, c.Height);  // the mode's screen, in its viewed shape
+    ExpectSamePicture(rendered, ReadPngFile(dir_.File("shown.png")), c.What);
   }
 };
 
@@ -78,7 +78,7 @@ TEST_F(Render, OverlayAsTheInteractivePlotShowsIt) {
   Copy({"nec2/Y3PERF.OUT", "nec2/Y3REAL.OUT", "nec2/Y5REAL.OUT", "nec2/Y5AZ15.OUT"});
   for (const char* name : {"Y3PERF", "Y3REAL", "Y5REAL", "Y5AZ15"}) {
     const std::string n(name);
-    ASSERT_EQ(Run({"pld", n + ".OUT", "-o", n + ".PLD"}).status, 0) << name;
+    ASSERT_EQ(Run({"pld", n + ".OUT", "-o", n + ".PLD"}).Status, 0) << name;
   }
   // Listed as Y3PERF.PLD, Y3REAL.PLD, Y5AZ15.PLD, Y5REAL.PLD. After the
   // second file Enter answers YES to "Overlay Another?", Tab Enter NO.
@@ -99,14 +99,14 @@ TEST_F(Render, OverlayAsTheInteractivePlotShowsIt) {
 
 TEST_F(Render, SourceDateEpochMakesTheFileReproducible) {
   Copy({"nec2/Y3REAL.OUT"});
-  ASSERT_EQ(Run({"render", "-o", "a.png", "Y3REAL.OUT"}).status, 0);
-  ASSERT_EQ(Run({"render", "-o", "b.png", "Y3REAL.OUT"}).status, 0);
+  ASSERT_EQ(Run({"render", "-o", "a.png", "Y3REAL.OUT"}).Status, 0);
+  ASSERT_EQ(Run({"render", "-o", "b.png", "Y3REAL.OUT"}).Status, 0);
   EXPECT_EQ(dir_.Read("a.png"), dir_.Read("b.png"));
   // The moment is what the plot shows as its time and date.
   EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("a.png")), 12, "22:13", 576, 464));
   EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("a.png")), 12, "11-14-2023", 536, 472));
   epoch_ = 1700100000;  // a day later
-  ASSERT_EQ(Run({"render", "-o", "c.png", "Y3REAL.OUT"}).status, 0);
+  ASSERT_EQ(Run({"render", "-o", "c.png", "Y3REAL.OUT"}).Status, 0);
   EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("c.png")), 12, "11-16-2023", 536, 472));
 }
 
@@ -161,7 +161,7 @@ TEST_F(Render, SmithChartAsTheFrequencyListShowsIt) {
        "--polar: not with --smith"},
       {{"render", "--smith", "--z0", "0", "-o", "x.png", "Y5SWEEP.OUT"}, 2, "--z0"},
   };
-  for (const Refusal& r : refused) ExpectRefused(Run(r.args), r);
+  for (const Refusal& r : refused) ExpectRefused(Run(r.Args), r);
   EXPECT_FALSE(dir_.Exists("x.png"));
 }
 
@@ -169,17 +169,17 @@ TEST_F(Render, OverlayOfDifferentFrequenciesGivesEachCurvesFrequency) {
   Copy({"nec2/Y3REAL.OUT", "real/Y5SWEEP.OUT", "nec2/Y3PERF.OUT"});
   for (const char* name : {"Y3REAL", "Y5SWEEP", "Y3PERF"}) {
     const std::string n(name);
-    ASSERT_EQ(Run({"pld", n + ".OUT", "-o", n + ".PLD"}).status, 0) << name;
+    ASSERT_EQ(Run({"pld", n + ".OUT", "-o", n + ".PLD"}).Status, 0) << name;
   }
-  ASSERT_EQ(Run({"render", "-o", "mixed.png", "Y3REAL.PLD", "Y5SWEEP.PLD"}).status, 0);
+  ASSERT_EQ(Run({"render", "-o", "mixed.png", "Y3REAL.PLD", "Y5SWEEP.PLD"}).Status, 0);
   const Image mixed = ReadPngFile(dir_.File("mixed.png"));
   EXPECT_TRUE(LabelAt(mixed, 12, "\x8e+ >>> Y3REAL.PLD  14.200 MHZ", 0, 8));
   EXPECT_TRUE(LabelAt(mixed, 12, "\x8dx >>> Y5SWEEP.PLD  28.000 MHZ", 0, 16));
   EXPECT_TRUE(LabelAt(mixed, 12, "IN LEGEND", RightAligned("IN LEGEND"), 456));
-  ASSERT_EQ(Run({"render", "--rect", "-o", "rect.png", "Y3REAL.PLD", "Y5SWEEP.PLD"}).status, 0);
+  ASSERT_EQ(Run({"render", "--rect", "-o", "rect.png", "Y3REAL.PLD", "Y5SWEEP.PLD"}).Status, 0);
   EXPECT_TRUE(LabelAt(ReadPngFile(dir_.File("rect.png")), 12, "FREQUENCIES IN LEGEND", 412, 0));
   // Curves of one frequency keep the one label and their plain legend.
-  ASSERT_EQ(Run({"render", "-o", "same.png", "Y3REAL.PLD", "Y3PERF.PLD"}).status, 0);
+  ASSERT_EQ(Run({"render", "-o", "same.png", "Y3REAL.PLD", "Y3PERF.PLD"}).Status, 0);
   const Image same = ReadPngFile(dir_.File("same.png"));
   EXPECT_TRUE(LabelAt(same, 12, "\x8e+ >>> Y3REAL.PLD", 0, 8));
   EXPECT_TRUE(LabelAt(same, 12, "14.200 MHZ", RightAligned("14.200 MHZ"), 456));
@@ -189,12 +189,12 @@ TEST_F(Render, SweepChartOfEveryFrequency) {
   Copy({"real/Y5SWEEP.OUT", "real/Y3GRID.OUT"});
   for (const char* mode : {"12", "2"}) {
     const CliRun run = Run({"render", "--sweep", "--mode", mode, "-o", "chart.png", "Y5SWEEP.OUT"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Status, 0) << run.Err;
     const Image chart = ReadPngFile(dir_.File("chart.png"));
     CanvasOf(chart, mode == std::string("12") ? 480 : 200);  // in the screen's viewed shape
   }
   const CliRun z0 = Run({"render", "--sweep", "--z0", "25", "-o", "z0.png", "Y5SWEEP.OUT"});
-  ASSERT_EQ(z0.status, 0) << z0.err;
+  ASSERT_EQ(z0.Status, 0) << z0.Err;
   Run({"render", "--sweep", "-o", "chart.png", "Y5SWEEP.OUT"});
   EXPECT_NE(dir_.Read("z0.png"), dir_.Read("chart.png"));
 
@@ -211,13 +211,13 @@ TEST_F(Render, SweepChartOfEveryFrequency) {
        "render --sweep takes one NEC output file"},
       {{"render", "--z0", "75", "-o", "x.png", "Y3GRID.OUT"}, 2, "--z0: only with --sweep"},
   };
-  for (const Refusal& r : refused) ExpectRefused(Run(r.args), r);
+  for (const Refusal& r : refused) ExpectRefused(Run(r.Args), r);
   EXPECT_FALSE(dir_.Exists("x.png"));
 }
 
 TEST_F(Render, TheProgramRunsTheCommandsAndReportsStatus) {
   Copy({"nec2/Y3REAL.OUT"});
-  ASSERT_EQ(Run({"render", "-o", "inproc.png", "Y3REAL.OUT"}).status, 0);
+  ASSERT_EQ(Run({"render", "-o", "inproc.png", "Y3REAL.OUT"}).Status, 0);
   // The process takes the moment of its plots from its environment.
   const std::string run =
       "cd '" + dir_.Path() + "' && SOURCE_DATE_EPOCH=1700000000 " + LOBEMAP_BINARY;

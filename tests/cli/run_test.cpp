@@ -18,10 +18,10 @@ class RunCommand : public CliTest {
     Files files(dir_.Path());
     std::ostringstream out, err;
     CliRun run;
-    run.status = RunCommandLine(args, files, out, err,
+    run.Status = RunCommandLine(args, files, out, err,
                                 CalendarDateTime(CurrentLocalSeconds(std::nullopt)), engine);
-    run.out = out.str();
-    run.err = err.str();
+    run.Out = out.str();
+    run.Err = err.str();
     return run;
   }
 
@@ -37,8 +37,8 @@ TEST_F(RunCommand, KeepsThePrintoutBesideTheDeckWhateverItsName) {
   dir_.Write("my deck;$(x)`y`.NEC", "CM\r\nEN\r\n");
   dir_.Write("my deck;$(x)`y`.OUT", "an older printout");
   const CliRun run = RunWith(engine, {"run", "my deck;$(x)`y`.NEC"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out + run.err, "");
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out + run.Err, "");
   EXPECT_EQ(engines_.Read("args"), dir_.File("my deck;$(x)`y`.NEC") + "|" + dir_.Path());
   EXPECT_EQ(dir_.Read("my deck;$(x)`y`.OUT"), ReadFixtureFile("nec2/Y3REAL.OUT"));
   EXPECT_EQ(Listing(), (std::vector<std::string>{"my deck;$(x)`y`.NEC", "my deck;$(x)`y`.OUT"}));
@@ -49,17 +49,17 @@ TEST_F(RunCommand, Nec2cOnOneFrequencyAndOnASweep) {
   Copy({"nec2/Y3REAL.NEC", "real/DIPSWEEP.NEC"});
   for (const char* deck : {"Y3REAL.NEC", "DIPSWEEP.NEC"}) {
     const CliRun run = Run({"run", deck});
-    ASSERT_EQ(run.status, 0) << deck << ": " << run.err;
-    EXPECT_EQ(run.out + run.err, "");
+    ASSERT_EQ(run.Status, 0) << deck << ": " << run.Err;
+    EXPECT_EQ(run.Out + run.Err, "");
   }
   const CliRun info = Run({"info", "Y3REAL.OUT"});
-  EXPECT_NE(info.out.find("14.200 MHZ\nNORMALIZED AT  11.98 DBI\n"), std::string::npos) << info.out;
-  EXPECT_NE(info.out.find("IMPEDANCE =  18.39+j1.60 OHMS"), std::string::npos) << info.out;
+  EXPECT_NE(info.Out.find("14.200 MHZ\nNORMALIZED AT  11.98 DBI\n"), std::string::npos) << info.Out;
+  EXPECT_NE(info.Out.find("IMPEDANCE =  18.39+j1.60 OHMS"), std::string::npos) << info.Out;
   const CliRun table = Run({"table", "DIPSWEEP.OUT"});
-  ASSERT_EQ(table.status, 0) << table.err;
+  ASSERT_EQ(table.Status, 0) << table.Err;
   for (const char* row : {"    14.000     64.35    -65.70", "    14.200     66.21    -45.56",
                           "    14.400     68.13    -25.42"})
-    EXPECT_NE(table.out.find(row), std::string::npos) << table.out;
+    EXPECT_NE(table.Out.find(row), std::string::npos) << table.Out;
   EXPECT_EQ(Listing(),
             (std::vector<std::string>{"DIPSWEEP.NEC", "DIPSWEEP.OUT", "Y3REAL.NEC", "Y3REAL.OUT"}));
 }
@@ -69,9 +69,9 @@ TEST_F(RunCommand, OutputWhereTheUserSays) {
   std::filesystem::create_directories(dir_.File("decks"));
   std::filesystem::create_directories(dir_.File("out"));
   dir_.Write("decks/A.nec", "EN\r\n");
-  ASSERT_EQ(RunWith(engine, {"run", "decks/A.nec"}).status, 0);
+  ASSERT_EQ(RunWith(engine, {"run", "decks/A.nec"}).Status, 0);
   EXPECT_EQ(dir_.Read("decks/A.OUT"), ReadFixtureFile("nec2/Y5AZ15.OUT"));
-  ASSERT_EQ(RunWith(engine, {"run", "decks/A.nec", "-o", "out/b.out"}).status, 0);
+  ASSERT_EQ(RunWith(engine, {"run", "decks/A.nec", "-o", "out/b.out"}).Status, 0);
   EXPECT_EQ(dir_.Read("out/b.out"), ReadFixtureFile("nec2/Y5AZ15.OUT"));
 }
 
@@ -83,8 +83,8 @@ TEST_F(RunCommand, FailuresAreReportedAndWriteNothing) {
   const std::string junk = WriteFakeEngine(engines_, "junk", "echo 'no pattern here' > \"$4\"\n");
   const std::string hidden = WriteFakeEngine(engines_, "hidden", "rm -f \"$4\"\n");
   struct Case {
-    std::string engine;
-    std::string message;
+    std::string Engine;
+    std::string Message;
   };
   for (const Case& c : {
            Case{engines_.File("none/nec2c"), "nec2c not found: install it with apt install nec2c"},
@@ -94,9 +94,9 @@ TEST_F(RunCommand, FailuresAreReportedAndWriteNothing) {
            Case{junk, "D.NEC: junk ended (exit status 0) without writing a radiation pattern"},
            Case{hidden, "D.NEC: hidden ended (exit status 0) without writing a radiation pattern"},
        }) {
-    const CliRun run = RunWith(c.engine, {"run", "D.NEC"});
-    ExpectRefused(run, {{"run", c.engine}, 1, c.message});
-    EXPECT_EQ(Listing(), (std::vector<std::string>{"D.NEC"})) << c.engine;
+    const CliRun run = RunWith(c.Engine, {"run", "D.NEC"});
+    ExpectRefused(run, {{"run", c.Engine}, 1, c.Message});
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"D.NEC"})) << c.Engine;
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(RunCommand, RefusedBeforeTheEngineStarts) {
            Refusal{{"run", "D.NEC", "--fast"}, 2, "--fast"},
            Refusal{{"run", "D.NEC"}, 1, "D.OUT: cannot be written"},
        }) {
-    ExpectRefused(RunWith(engine, r.args), r);
+    ExpectRefused(RunWith(engine, r.Args), r);
   }
   EXPECT_EQ(Listing(), (std::vector<std::string>{"D.NEC", "D.OUT"}));
 }
@@ -146,7 +146,7 @@ TEST_F(RunCommand, TheOutputIsNeverTheDeck) {
            Refusal{{"run", "A.NEC", "-o", "A.NEC"}, 2, "the printout would replace the deck"},
            Refusal{{"run", "A.NEC", "-o", "link.OUT"}, 2, "the printout would replace the deck"},
        }) {
-    ExpectRefused(RunWith(engine, r.args), r);
+    ExpectRefused(RunWith(engine, r.Args), r);
   }
   EXPECT_EQ(dir_.Read("X.OUT"), "EN\r\n");
   EXPECT_EQ(dir_.Read("A.NEC"), "EN\r\n");
@@ -162,7 +162,7 @@ TEST_F(RunCommand, OutputLinksFollowTheRuleOfEveryWriter) {
   std::filesystem::create_symlink("out/made.OUT", dir_.File("dangling.OUT"));
   std::filesystem::create_symlink("loop2.OUT", dir_.File("loop1.OUT"));
   std::filesystem::create_symlink("loop1.OUT", dir_.File("loop2.OUT"));
-  ASSERT_EQ(RunWith(engine, {"run", "A.NEC", "-o", "dangling.OUT"}).status, 0);
+  ASSERT_EQ(RunWith(engine, {"run", "A.NEC", "-o", "dangling.OUT"}).Status, 0);
   EXPECT_TRUE(std::filesystem::is_symlink(dir_.File("dangling.OUT")));
   EXPECT_EQ(dir_.Read("out/made.OUT"), ReadFixtureFile("nec2/Y3REAL.OUT"));
   ExpectRefused(RunWith(engine, {"run", "A.NEC", "-o", "loop1.OUT"}),
@@ -173,7 +173,7 @@ TEST_F(RunCommand, OutputLinksFollowTheRuleOfEveryWriter) {
   // The same rule as Save Plot Data's writer (pld -o).
   dir_.CopyFixture("nec2/Y3REAL.OUT");
   std::filesystem::create_symlink("out/made.PLD", dir_.File("dangling.PLD"));
-  ASSERT_EQ(RunWith(engine, {"pld", "Y3REAL.OUT", "-o", "dangling.PLD"}).status, 0);
+  ASSERT_EQ(RunWith(engine, {"pld", "Y3REAL.OUT", "-o", "dangling.PLD"}).Status, 0);
   EXPECT_TRUE(dir_.Exists("out/made.PLD"));
 }
 

@@ -36,8 +36,8 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
 // The figures of the real printouts to the digits the fixtures' notes give
 // them; "" where the figure is empty. Columns as in the CSV.
 struct Expected {
-  const char* file;
-  const char* fields[11];
+  const char* File;
+  const char* Fields[11];
 };
 
 constexpr Expected kReal[] = {
@@ -76,19 +76,19 @@ TEST_F(Table, FiguresOfRealPrintouts) {
   std::vector<std::vector<std::string>> rows;
   std::size_t row = 0;
   for (const Expected& e : kReal) {
-    if (file != e.file) {
-      file = e.file;
+    if (file != e.File) {
+      file = e.File;
       const CliRun run = Run({"table", file + ".OUT", "--csv"});
-      ASSERT_EQ(run.status, 0) << run.err;
-      rows = CsvRows(run.out);
+      ASSERT_EQ(run.Status, 0) << run.Err;
+      rows = CsvRows(run.Out);
       row = 0;
     }
     ASSERT_LT(row, rows.size()) << file;
     ASSERT_EQ(rows[row].size(), 11u) << file;
     for (int i = 0; i < 11; ++i) {
-      EXPECT_TRUE(Matches(rows[row][static_cast<std::size_t>(i)], e.fields[i]))
+      EXPECT_TRUE(Matches(rows[row][static_cast<std::size_t>(i)], e.Fields[i]))
           << file << " row " << row << " column " << i << ": " << rows[row][i] << " for "
-          << e.fields[i];
+          << e.Fields[i];
     }
     ++row;
   }
@@ -97,24 +97,24 @@ TEST_F(Table, FiguresOfRealPrintouts) {
 TEST_F(Table, PlainTableAndZ0) {
   Copy({"real/VERT2RP.OUT"});
   const CliRun run = Run({"table", "VERT2RP.OUT"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out,
             "  FREQ MHZ     R OHM     X OHM       SWR  GAIN DBI   ELEV    AZ    F/B DB   F/R DB"
             "  BW AZ  BW EL\n"
             "    14.200     38.63     14.20      1.51      5.16    2.0   0.0         -        -"
             "      -      -\n");
   // Against 38.6332 + j14.1989's own resistance the SWR only shows the reactance.
   const CliRun z0 = Run({"table", "VERT2RP.OUT", "--z0", "38.6332", "--csv"});
-  ASSERT_EQ(z0.status, 0) << z0.err;
-  EXPECT_TRUE(Matches(CsvRows(z0.out).at(0).at(3), "1.44"));
+  ASSERT_EQ(z0.Status, 0) << z0.Err;
+  EXPECT_TRUE(Matches(CsvRows(z0.Out).at(0).at(3), "1.44"));
 }
 
 TEST_F(Table, TouchstoneOfASweep) {
   Copy({"real/DIPSWEEP.OUT"});
   const CliRun run = Run({"table", "DIPSWEEP.OUT", "--s1p"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::vector<std::string> lines = Split(run.out, '\n');
-  ASSERT_EQ(lines.size(), 6u) << run.out;  // comment, options, 3 frequencies, ""
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const std::vector<std::string> lines = Split(run.Out, '\n');
+  ASSERT_EQ(lines.size(), 6u) << run.Out;  // comment, options, 3 frequencies, ""
   EXPECT_EQ(lines[0].substr(0, 1), "!");
   EXPECT_EQ(lines[1], "# MHZ S RI R 50");
   // |G| gives back the SWR of each frequency.
@@ -141,7 +141,7 @@ TEST_F(Table, RefusedArguments) {
       {{"table", "NONE.OUT"}, 1, "NONE.OUT: no such file"},
       {{"table", "EXAMPLE.INP"}, 1, "EXAMPLE.INP: cannot be read as NEC output"},
   };
-  for (const Refusal& r : cases) ExpectRefused(Run(r.args), r);
+  for (const Refusal& r : cases) ExpectRefused(Run(r.Args), r);
 }
 
 // A deck swept by the program, run through nec2c: the sweep's middle
@@ -154,20 +154,20 @@ TEST_F(Table, SweptDeckThroughNec2c) {
   std::vector<std::string> one = deck, swept = deck;
   one.insert(one.end(), {"-o", "ONE.NEC"});
   swept.insert(swept.end(), {"--sweep", "14.0,14.4,3", "-o", "SWEPT.NEC"});
-  ASSERT_EQ(Run(one).status, 0);
-  ASSERT_EQ(Run(swept).status, 0);
+  ASSERT_EQ(Run(one).Status, 0);
+  ASSERT_EQ(Run(swept).Status, 0);
   dir_.Write("ONE.OUT", RunNec2c(dir_, "ONE", dir_.Read("ONE.NEC")));
   dir_.Write("SWEPT.OUT", RunNec2c(dir_, "SWEPT", dir_.Read("SWEPT.NEC")));
 
   const CliRun single = Run({"table", "ONE.OUT", "--csv"});
   const CliRun sweep = Run({"table", "SWEPT.OUT", "--csv"});
-  ASSERT_EQ(single.status, 0) << single.err;
-  ASSERT_EQ(sweep.status, 0) << sweep.err;
-  const auto rows = CsvRows(sweep.out);
-  ASSERT_EQ(rows.size(), 3u) << sweep.out;
+  ASSERT_EQ(single.Status, 0) << single.Err;
+  ASSERT_EQ(sweep.Status, 0) << sweep.Err;
+  const auto rows = CsvRows(sweep.Out);
+  ASSERT_EQ(rows.size(), 3u) << sweep.Out;
   EXPECT_EQ(rows[0][0], "14");
   EXPECT_EQ(rows[2][0], "14.4");
-  EXPECT_EQ(rows[1], CsvRows(single.out).at(0));
+  EXPECT_EQ(rows[1], CsvRows(single.Out).at(0));
   // An elevation cut over ground: the gain lies above the horizon, the back
   // direction is in the table, the azimuth sweep is not.
   EXPECT_GT(std::stod(rows[1][5]), 10);

@@ -9,8 +9,8 @@ namespace {
 
 TEST(CalendarDateTime, GivesTheCalendarOfASecondCount) {
   struct Case {
-    std::int64_t seconds;
-    DateTime expected;
+    std::int64_t Seconds;
+    DateTime Expected;
   };
   const Case cases[] = {
       {0, {1970, 1, 1, 0, 0, 0}},
@@ -23,14 +23,14 @@ TEST(CalendarDateTime, GivesTheCalendarOfASecondCount) {
       {-86400 * 365 - 1, {1968, 12, 31, 23, 59, 59}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.seconds);
-    const DateTime t = CalendarDateTime(c.seconds);
-    EXPECT_EQ(t.year, c.expected.year);
-    EXPECT_EQ(t.month, c.expected.month);
-    EXPECT_EQ(t.day, c.expected.day);
-    EXPECT_EQ(t.hour, c.expected.hour);
-    EXPECT_EQ(t.minute, c.expected.minute);
-    EXPECT_EQ(t.second, c.expected.second);
+    SCOPED_TRACE(c.Seconds);
+    const DateTime t = CalendarDateTime(c.Seconds);
+    EXPECT_EQ(t.Year, c.Expected.Year);
+    EXPECT_EQ(t.Month, c.Expected.Month);
+    EXPECT_EQ(t.Day, c.Expected.Day);
+    EXPECT_EQ(t.Hour, c.Expected.Hour);
+    EXPECT_EQ(t.Minute, c.Expected.Minute);
+    EXPECT_EQ(t.Second, c.Expected.Second);
   }
 }
 
@@ -40,10 +40,10 @@ TEST(CalendarDateTime, AgreesWithTheSystemCalendarOverCenturies) {
     std::tm tm{};
     gmtime_r(&tt, &tm);
     const DateTime t = CalendarDateTime(s);
-    ASSERT_EQ(t.year, tm.tm_year + 1900) << s;
-    ASSERT_EQ(t.month, tm.tm_mon + 1) << s;
-    ASSERT_EQ(t.day, tm.tm_mday) << s;
-    ASSERT_EQ(t.hour * 3600 + t.minute * 60 + t.second,
+    ASSERT_EQ(t.Year, tm.tm_year + 1900) << s;
+    ASSERT_EQ(t.Month, tm.tm_mon + 1) << s;
+    ASSERT_EQ(t.Day, tm.tm_mday) << s;
+    ASSERT_EQ(t.Hour * 3600 + t.Minute * 60 + t.Second,
               tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec)
         << s;
   }

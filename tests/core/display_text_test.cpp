@@ -11,7 +11,7 @@ namespace {
 
 TEST(DisplayText, EachCharacterIsOneCellOrTheStandIn) {
   struct Case {
-    std::string utf8, screen, plot;
+    std::string Utf8, Screen, Plot;
   };
   for (const Case& c : {
            Case{"Y3REAL.OUT", "Y3REAL.OUT", "Y3REAL.OUT"},
@@ -28,8 +28,8 @@ TEST(DisplayText, EachCharacterIsOneCellOrTheStandIn) {
            Case{"\xFF\xFE", "??", "??"},
            Case{"", "", ""},
        }) {
-    EXPECT_EQ(ScreenText(c.utf8), c.screen) << c.utf8;
-    EXPECT_EQ(PlotText(c.utf8), c.plot) << c.utf8;
+    EXPECT_EQ(ScreenText(c.Utf8), c.Screen) << c.Utf8;
+    EXPECT_EQ(PlotText(c.Utf8), c.Plot) << c.Utf8;
   }
 }
 

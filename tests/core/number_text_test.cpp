@@ -13,84 +13,84 @@ namespace {
 
 // Every conversion from a number to a text, one row each.
 struct TextCase {
-  enum Kind { Text, Cut, Picture } kind;
-  double value;
-  NumberForm form;
-  const char* input;  // the text to cut, or the picture
-  const char* expected;
+  enum Kind { kText, kCut, kPicture } Kind;
+  double Value;
+  NumberForm Form;
+  const char* Input;  // the text to cut, or the picture
+  const char* Expected;
 };
 
 TextCase T(double value, NumberForm form, const char* expected) {
-  return {TextCase::Text, value, form, "", expected};
+  return {TextCase::kText, value, form, "", expected};
 }
 TextCase Cut(const char* input, const char* expected) {
-  return {TextCase::Cut, 0, NumberForm::Double, input, expected};
+  return {TextCase::kCut, 0, NumberForm::kDouble, input, expected};
 }
 TextCase Pic(double value, const char* picture, const char* expected) {
-  return {TextCase::Picture, value, NumberForm::Double, picture, expected};
+  return {TextCase::kPicture, value, NumberForm::kDouble, picture, expected};
 }
 
 void PrintTo(const TextCase& c, std::ostream* os) {
-  switch (c.kind) {
-    case TextCase::Text:
-      *os << "NumberText(" << c.value << ", "
-          << (c.form == NumberForm::Integer  ? "Integer"
-              : c.form == NumberForm::Single ? "Single"
-                                             : "Double")
+  switch (c.Kind) {
+    case TextCase::kText:
+      *os << "NumberText(" << c.Value << ", "
+          << (c.Form == NumberForm::kInteger  ? "Integer"
+              : c.Form == NumberForm::kSingle ? "Single"
+                                              : "Double")
           << ")";
       break;
-    case TextCase::Cut:
-      *os << "TwoDecimalCut(\"" << c.input << "\")";
+    case TextCase::kCut:
+      *os << "TwoDecimalCut(\"" << c.Input << "\")";
       break;
-    case TextCase::Picture:
-      *os << "NumberPicture(" << c.value << ", \"" << c.input << "\")";
+    case TextCase::kPicture:
+      *os << "NumberPicture(" << c.Value << ", \"" << c.Input << "\")";
       break;
   }
-  *os << " -> \"" << c.expected << "\"";
+  *os << " -> \"" << c.Expected << "\"";
 }
 
 class TextTable : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TextTable, GivesExactText) {
   const TextCase& c = GetParam();
-  switch (c.kind) {
-    case TextCase::Text:
-      EXPECT_EQ(NumberText(c.value, c.form), c.expected) << "value " << c.value;
+  switch (c.Kind) {
+    case TextCase::kText:
+      EXPECT_EQ(NumberText(c.Value, c.Form), c.Expected) << "value " << c.Value;
       break;
-    case TextCase::Cut:
-      EXPECT_EQ(TwoDecimalCut(c.input), c.expected) << '"' << c.input << '"';
+    case TextCase::kCut:
+      EXPECT_EQ(TwoDecimalCut(c.Input), c.Expected) << '"' << c.Input << '"';
       break;
-    case TextCase::Picture:
-      EXPECT_EQ(NumberPicture(c.value, c.input), c.expected) << c.value << ' ' << c.input;
+    case TextCase::kPicture:
+      EXPECT_EQ(NumberPicture(c.Value, c.Input), c.Expected) << c.Value << ' ' << c.Input;
       break;
   }
 }
 
-constexpr auto D = NumberForm::Double;
-constexpr auto S = NumberForm::Single;
-constexpr auto I = NumberForm::Integer;
+constexpr auto kD = NumberForm::kDouble;
+constexpr auto kS = NumberForm::kSingle;
+constexpr auto kI = NumberForm::kInteger;
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, TextTable,
     ::testing::Values(
         // The documented examples.
-        T(15, D, " 15"), T(0.005, D, " .005"), T(-0.5, D, "-.5"), T(7.12, D, " 7.12"),
-        T(1.5e-16, D, " 1.5D-16"), T(1.0 / 3, D, " .333333333333333"), T(0.00635, S, " .00635"),
-        T(1000000, S, " 1000000"), T(12345678, S, " 1.234568E+07"), T(0.00012345, S, " 1.2345E-04"),
-        T(0.00000001, S, " 1E-08"),
+        T(15, kD, " 15"), T(0.005, kD, " .005"), T(-0.5, kD, "-.5"), T(7.12, kD, " 7.12"),
+        T(1.5e-16, kD, " 1.5D-16"), T(1.0 / 3, kD, " .333333333333333"), T(0.00635, kS, " .00635"),
+        T(1000000, kS, " 1000000"), T(12345678, kS, " 1.234568E+07"),
+        T(0.00012345, kS, " 1.2345E-04"), T(0.00000001, kS, " 1E-08"),
         // No 0 before the point in any form; single shows the float rounded to 7 digits.
-        T(0.5, S, " .5"), T(0.5, D, " .5"), T(0.1, S, " .1"), T(21, S, " 21"), T(21, D, " 21"),
-        T(0, S, " 0"), T(0, D, " 0"), T(-0.0, D, " 0"), T(5, I, " 5"), T(-3, I, "-3"),
-        T(0, I, " 0"),
+        T(0.5, kS, " .5"), T(0.5, kD, " .5"), T(0.1, kS, " .1"), T(21, kS, " 21"), T(21, kD, " 21"),
+        T(0, kS, " 0"), T(0, kD, " 0"), T(-0.0, kD, " 0"), T(5, kI, " 5"), T(-3, kI, "-3"),
+        T(0, kI, " 0"),
         // Limits of the plain form: e + n at most 7 (15), |e| at most 7 (15).
-        T(10000000, S, " 1E+07"), T(1234567, S, " 1234567"), T(0.0000001, S, " .0000001"),
-        T(-1.5e20, D, "-1.5D+20"), T(1e14, D, " 100000000000000"), T(1e15, D, " 1D+15"),
-        T(1.5e100, D, " 1.5D+100"), T(2.5e-5, S, " .000025"), T(2.5e-8, S, " 2.5E-08"),
+        T(10000000, kS, " 1E+07"), T(1234567, kS, " 1234567"), T(0.0000001, kS, " .0000001"),
+        T(-1.5e20, kD, "-1.5D+20"), T(1e14, kD, " 100000000000000"), T(1e15, kD, " 1D+15"),
+        T(1.5e100, kD, " 1.5D+100"), T(2.5e-5, kS, " .000025"), T(2.5e-8, kS, " 2.5E-08"),
         // A 5 in the first dropped digit rounds up in magnitude, even on an
         // exact half (1234567890123455 is a double exactly).
-        T(1234567890123455, D, " 1.23456789012346D+15"),
-        T(-1234567890123455, D, "-1.23456789012346D+15"), T(12345665, S, " 1.234567E+07"),
-        T(9999999.5, S, " 1E+07"), T(299.7929 / 14.2, D, " 21.112176056338"),
+        T(1234567890123455, kD, " 1.23456789012346D+15"),
+        T(-1234567890123455, kD, "-1.23456789012346D+15"), T(12345665, kS, " 1.234567E+07"),
+        T(9999999.5, kS, " 1E+07"), T(299.7929 / 14.2, kD, " 21.112176056338"),
         // TwoDecimalCut: at most two decimals, no rounding; ".0" for a whole number.
         Cut(" 7.8612", " 7.86"), Cut(" 7.5", " 7.5"), Cut(" 15", " 15.0"), Cut("-2.357", "-2.35"),
         Cut(" 1.2D-16", " 1.2D"),
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberText, OverflowInSingleFormIsError6) {
   try {
-    NumberText(1e300, NumberForm::Single);
+    NumberText(1e300, NumberForm::kSingle);
     FAIL() << "no error";
   } catch (const RunTimeError& e) {
     EXPECT_EQ(e.Code(), error::kOverflow);
@@ -110,19 +110,19 @@ TEST(NumberText, OverflowInSingleFormIsError6) {
 }
 
 struct ValueCase {
-  const char* text;
-  double value;
+  const char* Text;
+  double Value;
 };
 
 void PrintTo(const ValueCase& c, std::ostream* os) {
-  *os << "NumericValue(\"" << c.text << "\") -> " << c.value;
+  *os << "NumericValue(\"" << c.Text << "\") -> " << c.Value;
 }
 
 class NumericValueTable : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(NumericValueTable, ReadsLeadingNumber) {
   const auto& c = GetParam();
-  EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
+  EXPECT_EQ(NumericValue(c.Text), c.Value) << '"' << c.Text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,8 +38,8 @@ using V = std::vector<std::string>;
 
 TEST(ItemReader, ItemRules) {
   struct Case {
-    const char* text;
-    V items;
+    const char* Text;
+    V Items;
   } cases[] = {
       {"", {}},
       {"abc", {"abc"}},
@@ -55,7 +55,7 @@ TEST(ItemReader, ItemRules) {
       {"a\rb", {"a", "b"}},
       {"a\r\r\nb", {"a", "", "b"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Items(c.text), c.items) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_EQ(Items(c.Text), c.Items) << '"' << c.Text << '"';
 }
 
 TEST(ItemReader, BareLineFeedsReadLikeCrLf) {

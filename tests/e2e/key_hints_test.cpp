@@ -17,11 +17,11 @@ std::string Middle(const std::string& hint) { return std::string(17, ' ') + hint
 
 TEST(KeyHintsTest, EachWaitShowsItsOwnHintAndNothingStale) {
   struct Case {
-    std::string name;
-    std::vector<std::string> fixtures;
-    std::string engine_body;  // a fake NEC engine, when the case runs one
-    std::string script;       // ends at the wait to look at
-    std::string hint;
+    std::string Name;
+    std::vector<std::string> Fixtures;
+    std::string EngineBody;  // a fake NEC engine, when the case runs one
+    std::string Script;      // ends at the wait to look at
+    std::string Hint;
   };
   const std::string sweep = PrintsFixture("real/DIPSWEEP.OUT");
   for (const Case& c : {
@@ -56,19 +56,19 @@ TEST(KeyHintsTest, EachWaitShowsItsOwnHintAndNothingStale) {
                 "Hit <ESC>"},
        }) {
     TempDirectory dir, engines;
-    for (const std::string& f : c.fixtures) dir.CopyFixture(f);
-    if (c.name == "overlay question") {
+    for (const std::string& f : c.Fixtures) dir.CopyFixture(f);
+    if (c.Name == "overlay question") {
       // Two plot data files, written by the program itself.
       dir.CopyFixture("nec2/Y3REAL.OUT");
       RunSession("key F7\nkey Enter\nkey Esc\nkey F5\nkey Enter\n", dir);
       dir.Write("B.PLD", dir.Read("Y3REAL.PLD"));
     }
     SessionOptions options;
-    if (!c.engine_body.empty()) options.nec_engine = WriteFakeEngine(engines, "e", c.engine_body);
-    RunSession(c.script + "screen text at.txt\n", dir, options);
+    if (!c.EngineBody.empty()) options.NecEngine = WriteFakeEngine(engines, "e", c.EngineBody);
+    RunSession(c.Script + "screen text at.txt\n", dir, options);
     const auto screen = ReadTextDump(dir, "at.txt");
-    ASSERT_EQ(screen.size(), 25u) << c.name;
-    EXPECT_EQ(screen[24].substr(19, 27), Middle(c.hint)) << c.name << ": " << screen[24];
+    ASSERT_EQ(screen.size(), 25u) << c.Name;
+    EXPECT_EQ(screen[24].substr(19, 27), Middle(c.Hint)) << c.Name << ": " << screen[24];
   }
 }
 

@@ -30,7 +30,7 @@ TEST_F(NecCutsTest, F7ListsTheFrequenciesAndPlotsTheOneChosen) {
       // From the sweep chart back to the list.
       "key F7\nkey Enter\nkey Enter\nkey Esc\nscreen text again.txt\nkey Esc\nkey Esc\n",
       dir_);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   const auto list = ReadTextDump(dir_, "list.txt");
   EXPECT_GE(RowShowing(list, "28.000 MHz   18.43+j13.28 ohms"), 0);
   EXPECT_GE(RowShowing(list, "29.000 MHz   11.47+j47.02 ohms"), 0);
@@ -56,18 +56,18 @@ TEST_F(NecCutsTest, ThePlaneMenuSwitchesBetweenTheCutsOfAGrid) {
       "key Alt+A\nkey H\nscreen png el.png\nkey Esc\n"
       "key Alt+A\nkey E\nscreen png az2.png\nkey Esc\n",
       dir_);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   const Image az = ReadPngFile(dir_.File("az.png"));
   const Image el = ReadPngFile(dir_.File("el.png"));
   EXPECT_TRUE(LabelAt(az, 12, "270", 308, 443));  // 2.4 x 186 - 3
   // In free space the elevation cut is a whole circle too, below the
   // horizon included.
   EXPECT_TRUE(LabelAt(el, 12, "270", 308, 443));
-  EXPECT_NE(el.rgb, az.rgb);
+  EXPECT_NE(el.Rgb, az.Rgb);
   EXPECT_TRUE(LabelAt(el, 12, " FREE SPACE", 526, 16));
   EXPECT_TRUE(
       LabelAt(el, 12, "NORMALIZED AT  7.75 DBI", RightAligned("NORMALIZED AT  7.75 DBI"), 0));
-  EXPECT_EQ(ReadPngFile(dir_.File("az2.png")).rgb, az.rgb);
+  EXPECT_EQ(ReadPngFile(dir_.File("az2.png")).Rgb, az.Rgb);
 }
 
 TEST_F(NecCutsTest, SavePlotDataSaysWhyACutCannotBeSaved) {
@@ -78,7 +78,7 @@ TEST_F(NecCutsTest, SavePlotDataSaysWhyACutCannotBeSaved) {
       "key F7\nkey Enter\nkey Esc\nkey F5\nscreen text refused.txt\nkey Enter\n"
       "key Alt+A\nkey E\nkey Esc\nkey F5\nkey Enter\n",
       dir_);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   EXPECT_GE(RowShowing(ReadTextDump(dir_, "refused.txt"),
                        "Cannot save: the cut does not span 0 to 180 degrees"),
             0);
@@ -98,7 +98,7 @@ TEST_F(NecCutsTest, F7ListsEveryRunOfOneFrequencyWithItsGround) {
       "key F7\nkey Enter\nscreen text list.txt\nkey Down\nkey Enter\nscreen png plot.png\nkey "
       "Esc\n",
       dir_);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   const auto list = ReadTextDump(dir_, "list.txt");
   EXPECT_GE(RowShowing(list, "30.000 MHz   79.06+j43.32 ohms  perfect gnd"), 0);
   EXPECT_GE(RowShowing(list, "30.000 MHz   81.49+j45.77 ohms  real ground"), 0);
@@ -121,7 +121,7 @@ TEST_F(NecCutsTest, AWholeCircleIsSavedAndOverlaidWhole) {
       "key F3\nkey Enter\nkey Down\nkey Enter\nkey Tab\nkey Enter\nscreen png overlay.png\n"
       "key Esc\n",
       dir_);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   const Image circle = ReadPngFile(dir_.File("circle.png"));
   EXPECT_TRUE(LabelAt(circle, 12, "270", 308, 443));
   EXPECT_TRUE(

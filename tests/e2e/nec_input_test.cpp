@@ -99,7 +99,7 @@ std::string FileNameField(const std::vector<std::string>& dump) {
   return dump.empty() || dump[0].size() < 62 ? "" : dump[0].substr(62);
 }
 
-bool IsPlotScreen(const Image& image) { return image.height == 480; }
+bool IsPlotScreen(const Image& image) { return image.Height == 480; }
 
 TEST_F(NecInputTest, ADesignFileLeavesThePlottedFileAsItWas) {
   dir_.CopyFixture("nec2/Y3REAL.OUT");
@@ -196,9 +196,9 @@ TEST_F(NecInputTest, EveryEscPath) {
   const std::string finite =
       kToHeight + "type .5\nkey Enter\ntype 5\nkey Enter\ntype 13\nkey Enter\n";
   struct Case {
-    const char* step;
-    std::string keys;  // up to the step, Esc follows
-    const char* next;  // what shows after Esc
+    const char* Step;
+    std::string Keys;  // up to the step, Esc follows
+    const char* Next;  // what shows after Esc
   };
   const Case cases[] = {
       {"comment window", "key F8\nkey Enter\n", "Hit <ALT>"},
@@ -223,8 +223,8 @@ TEST_F(NecInputTest, EveryEscPath) {
       {"file name", perfect + "type A\nkey Enter\nkey Enter\n", "Hit <ALT>"},
   };
   for (const Case& c : cases) {
-    RunSession(c.keys + "key Esc\nscreen text after.txt\n", dir_);
-    EXPECT_TRUE(Shows(ReadTextDump(dir_, "after.txt"), c.next)) << "Esc at " << c.step;
+    RunSession(c.Keys + "key Esc\nscreen text after.txt\n", dir_);
+    EXPECT_TRUE(Shows(ReadTextDump(dir_, "after.txt"), c.Next)) << "Esc at " << c.Step;
   }
   EXPECT_FALSE(dir_.Exists("EXAMPLE.NEC")) << "no Esc path writes a deck";
 }
@@ -254,17 +254,17 @@ TEST_F(NecInputTest, BrokenDesignFilesGiveLoadingError) {
   std::string long_design = "45\r\nE\r\n";
   for (int i = 0; i < 3 * 45 + 2; ++i) long_design += "1\r\n";
   struct Case {
-    const char* what;
-    std::string content;
+    const char* What;
+    std::string Content;
   };
   for (const Case& c :
        {Case{"empty", ""}, Case{"ends inside a record", "3\r\nE\r\n17.4\r\n16.6\r\n"},
         Case{"45 elements", long_design}, Case{"count out of range", "40000\r\nE\r\n"},
         Case{"unknown units", "1\r\nX\r\n1\r\n0\r\n.5\r\n0\r\n0\r\n"}}) {
     TempDirectory dir;
-    dir.Write("BAD.INP", c.content);
+    dir.Write("BAD.INP", c.Content);
     RunSession("key F8\nkey Enter\nscreen text error.txt\n", dir);
-    EXPECT_TRUE(Shows(ReadTextDump(dir, "error.txt"), "  Loading error")) << c.what;
+    EXPECT_TRUE(Shows(ReadTextDump(dir, "error.txt"), "  Loading error")) << c.What;
   }
 }
 

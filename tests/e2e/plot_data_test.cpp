@@ -1,8 +1,8 @@
 // Save Plot Data and overlays end to end: the file F5 writes, the overwrite
 // question, the overlay sequence of F3 with both plots, and failed writes.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "necout/nec_fixture.h"
@@ -56,7 +56,7 @@ TEST_F(PlotDataTest, EscOutOfAnOverlayOrAFileListKeepsThePlotBefore) {
   const auto menu = ReadTextDump(dir_, "menu.txt");
   const auto overlay = ReadTextDump(dir_, "overlay.txt");
   EXPECT_EQ(overlay, menu) << "the screen as before F3";
-  EXPECT_EQ(ReadPngFile(dir_.File("after.png")).rgb, ReadPngFile(dir_.File("before.png")).rgb);
+  EXPECT_EQ(ReadPngFile(dir_.File("after.png")).Rgb, ReadPngFile(dir_.File("before.png")).Rgb);
   const auto files = ReadTextDump(dir_, "files.txt");
   EXPECT_NE(files[0].find("File: Y3REAL.OUT"), std::string::npos) << files[0];
 }
@@ -87,7 +87,7 @@ TEST_F(PlotDataTest, SavingAgainAsksBeforeOverwriting) {
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "ask.txt"), "Y3REAL.PLD Exists...Overwrite ?"));
   EXPECT_FALSE(Shows(ReadTextDump(dir_, "esc.txt"), "Overwrite"));
   EXPECT_EQ(dir_.Read("Y3REAL.PLD"), "kept\r\n") << "NO and Esc keep the old file";
-  EXPECT_FALSE(r.tones.empty());
+  EXPECT_FALSE(r.Tones.empty());
   // YES replaces it.
   RunSession(PlotAndSave(1) + "key Enter\n", dir_);
   EXPECT_EQ(dir_.Read("Y3REAL.PLD"),
@@ -119,7 +119,7 @@ TEST_F(PlotDataTest, FiveFileOverlayInBothPlots) {
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "question.txt"), "Overlay Another?"));
 
   const Image polar = ReadPngFile(dir_.File("polar.png"));
-  ASSERT_EQ(polar.height, 480);
+  ASSERT_EQ(polar.Height, 480);
   EXPECT_TRUE(LabelAt(polar, 12, "PLOT SYMBOLS:", 0, 0));
   const std::string norm = "NORMALIZED AT  15.76 DBI";
   EXPECT_TRUE(LabelAt(polar, 12, norm, RightAligned(norm), 0)) << "the highest maximum";
@@ -180,24 +180,24 @@ TEST_F(PlotDataTest, TwoAndThreeFilesAndEscAtTheQuestion) {
 
 TEST_F(PlotDataTest, FailedWritesShowTheirMessageAndKeepTheOldFile) {
   struct Case {
-    FileStatus failure;
-    const char* message;
+    FileStatus Failure;
+    const char* Message;
   };
-  for (const Case& c : {Case{FileStatus::NoSpace, "  Disk full"},
-                        Case{FileStatus::Permission, "  Path/file access error"}}) {
+  for (const Case& c : {Case{FileStatus::kNoSpace, "  Disk full"},
+                        Case{FileStatus::kPermission, "  Path/file access error"}}) {
     TempDirectory dir;
     dir.CopyFixture("nec2/Y3REAL.OUT");
     dir.Write("Y3REAL.PLD", "old\r\n");
     SessionOptions options;
-    options.prepare = [&](Pc& pc) { pc.Disk().SimulateWriteFailure(c.failure); };
+    options.Prepare = [&](Pc& pc) { pc.Disk().SimulateWriteFailure(c.Failure); };
     const auto r = RunSession(PlotAndSave(1) +
                                   "key Enter\nscreen text error.txt\nkey Enter\n"
                                   "screen text after.txt\n",
                               dir, options);
-    EXPECT_TRUE(Shows(ReadTextDump(dir, "error.txt"), c.message)) << c.message;
-    EXPECT_FALSE(Shows(ReadTextDump(dir, "after.txt"), c.message));
+    EXPECT_TRUE(Shows(ReadTextDump(dir, "error.txt"), c.Message)) << c.Message;
+    EXPECT_FALSE(Shows(ReadTextDump(dir, "after.txt"), c.Message));
     EXPECT_EQ(dir.Read("Y3REAL.PLD"), "old\r\n");
-    EXPECT_GE(r.tones.size(), 2u);
+    EXPECT_GE(r.Tones.size(), 2u);
   }
 }
 
@@ -205,15 +205,15 @@ TEST_F(PlotDataTest, UnreadablePlotDataFilesGiveLoadingError) {
   std::string rows;
   for (int j = 0; j <= 182; ++j) rows += " " + std::to_string(j) + "     1.00\r\n";
   struct Case {
-    const char* name;
-    std::string content;
+    const char* Name;
+    std::string Content;
   };
   for (const Case& c : {Case{"EMPTY.PLD", ""}, Case{"LONG.PLD", "  14.200\r\n 1\r\n" + rows},
                         Case{"BINARY.PLD", std::string("\x01\xff\x00\x7f\x80", 5)}}) {
     TempDirectory dir;
-    dir.Write(c.name, c.content);
+    dir.Write(c.Name, c.Content);
     RunSession("key F3\nkey Enter\nscreen text error.txt\n", dir);
-    EXPECT_TRUE(Shows(ReadTextDump(dir, "error.txt"), "  Loading error")) << c.name;
+    EXPECT_TRUE(Shows(ReadTextDump(dir, "error.txt"), "  Loading error")) << c.Name;
   }
 }
 

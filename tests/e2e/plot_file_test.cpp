@@ -2,9 +2,9 @@
 // graphics screen (labels, circle, curve), the plot keys, the way back, and
 // the file-selection and directory-change paths around it.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "necout/figures.h"
@@ -37,7 +37,7 @@ class PlotFileTest : public ::testing::Test {
   Image PlotOf(const std::string& list_keys, AdapterType adapter = AdapterType::kVga,
                const std::string& before = "") {
     SessionOptions options;
-    options.adapter = adapter;
+    options.Adapter = adapter;
     RunSession(before + "key F7\n" + list_keys + "key Enter\nscreen png plot.png\n", dir_, options);
     return ReadPngFile(dir_.File("plot.png"));
   }
@@ -47,12 +47,12 @@ class PlotFileTest : public ::testing::Test {
 
 TEST_F(PlotFileTest, PolarPlotOfAnHPlaneFileOverGround) {
   const Image plot = PlotOf(kY3real);
-  ASSERT_EQ(plot.width, 640);
-  ASSERT_EQ(plot.height, 480);
+  ASSERT_EQ(plot.Width, 640);
+  ASSERT_EQ(plot.Height, 480);
   // Mode 12: VScale 2.4, TextShift 1, 60 text rows; half circle, ground shift 120.
   struct Label {
-    std::string text;
-    int x, y;
+    std::string Text;
+    int X, Y;
   };
   const std::string norm = "NORMALIZED AT  11.98 DBI";
   const std::string elev = "AT ELEVATION  26.0 DEG";
@@ -79,7 +79,7 @@ TEST_F(PlotFileTest, PolarPlotOfAnHPlaneFileOverGround) {
       {"11-14-2023", 536, 472},
       {"LOBEMAP 4.7", 0, 472},
   };
-  for (const Label& l : labels) EXPECT_TRUE(LabelAt(plot, 12, l.text, l.x, l.y));
+  for (const Label& l : labels) EXPECT_TRUE(LabelAt(plot, 12, l.Text, l.X, l.Y));
 
   // The curve passes through the points of the table's rows: row j is theta
   // j - 90, drawn at 180 - j degrees, 1.8 times nearer the centre per 10 dB
@@ -94,8 +94,8 @@ TEST_F(PlotFileTest, PolarPlotOfAnHPlaneFileOverGround) {
         << "row " << row << ", " << gain << " dB";
   }
   // Ground line across the half circle, in the grid colour.
-  EXPECT_EQ(plot.rgb[360 * 640 + 60], kCyan);
-  EXPECT_EQ(plot.rgb[360 * 640 + 580], kCyan);
+  EXPECT_EQ(plot.Rgb[360 * 640 + 60], kCyan);
+  EXPECT_EQ(plot.Rgb[360 * 640 + 580], kCyan);
 }
 
 TEST_F(PlotFileTest, FreeSpaceAndGroundLabelsFollowTheFile) {
@@ -104,19 +104,19 @@ TEST_F(PlotFileTest, FreeSpaceAndGroundLabelsFollowTheFile) {
   // menu offers no other. The list: VERT, Y3FREEE, Y3FREEH, Y3REAL, Y5AZ15.
   dir_.CopyFixture("nec2/Y3FREEE.OUT");
   struct Case {
-    const char* what;
-    std::string keys, after;
-    const char* ground;
+    const char* What;
+    std::string Keys, After;
+    const char* Ground;
   };
   for (const Case& c : {Case{"Y3FREEH", "key Y\nkey Y\n", "", " FREE SPACE"},
                         Case{"VERT", "key V\n", "", "OVER GROUND"}}) {
-    RunSession("key F7\n" + c.keys + "key Enter\n" + c.after + "screen png plot.png\n", dir_);
+    RunSession("key F7\n" + c.Keys + "key Enter\n" + c.After + "screen png plot.png\n", dir_);
     const Image plot = ReadPngFile(dir_.File("plot.png"));
-    EXPECT_TRUE(LabelAt(plot, 12, c.ground, 526, 16)) << c.what;
-    EXPECT_TRUE(LabelAt(plot, 12, "90", 312, 79)) << c.what;
-    EXPECT_TRUE(LabelAt(plot, 12, "180", 12, 357)) << c.what;
-    EXPECT_TRUE(LabelAt(plot, 12, "-3", 532, 365)) << c.what;
-    EXPECT_TRUE(LabelAt(plot, 12, "-20", 388, 365)) << c.what;
+    EXPECT_TRUE(LabelAt(plot, 12, c.Ground, 526, 16)) << c.What;
+    EXPECT_TRUE(LabelAt(plot, 12, "90", 312, 79)) << c.What;
+    EXPECT_TRUE(LabelAt(plot, 12, "180", 12, 357)) << c.What;
+    EXPECT_TRUE(LabelAt(plot, 12, "-3", 532, 365)) << c.What;
+    EXPECT_TRUE(LabelAt(plot, 12, "-20", 388, 365)) << c.What;
   }
 }
 
@@ -153,15 +153,15 @@ TEST_F(PlotFileTest, ASingleCutKeepsItsPlane) {
 
 TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
   struct Case {
-    AdapterType adapter;
-    int mode, height, circle_height;
+    AdapterType Adapter;
+    int Mode, Height, CircleHeight;
   };
   // Width and height of the cyan 0 dB circle.
   auto circle = [](const Image& image) {
     int left = 640, right = -1, top = 1000, bottom = -1;
-    for (int y = 0; y < image.height; ++y)
+    for (int y = 0; y < image.Height; ++y)
       for (int x = 0; x < 640; ++x)
-        if (image.rgb[y * 640 + x] == kCyan) {
+        if (image.Rgb[y * 640 + x] == kCyan) {
           left = std::min(left, x), right = std::max(right, x);
           top = std::min(top, y), bottom = std::max(bottom, y);
         }
@@ -169,15 +169,15 @@ TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
   };
   for (const Case& c :
        {Case{AdapterType::kVga, 12, 480, 400}, Case{AdapterType::kEga, 9, 350, 292}}) {
-    const Image viewed = PlotOf(kY5az15, c.adapter);
-    const Image plot = CanvasOf(viewed, c.height);
-    EXPECT_EQ(circle(plot).first, 400) << "mode " << c.mode;
-    EXPECT_NEAR(circle(plot).second, c.circle_height, 1) << "mode " << c.mode;
-    EXPECT_NEAR(circle(viewed).second, 400, 2) << "mode " << c.mode << ": round in the file";
-    EXPECT_TRUE(LabelAt(plot, c.mode, "AT ELEVATION  15.0 DEG", 614 - 22 * 8, 8));
+    const Image viewed = PlotOf(kY5az15, c.Adapter);
+    const Image plot = CanvasOf(viewed, c.Height);
+    EXPECT_EQ(circle(plot).first, 400) << "mode " << c.Mode;
+    EXPECT_NEAR(circle(plot).second, c.CircleHeight, 1) << "mode " << c.Mode;
+    EXPECT_NEAR(circle(viewed).second, 400, 2) << "mode " << c.Mode << ": round in the file";
+    EXPECT_TRUE(LabelAt(plot, c.Mode, "AT ELEVATION  15.0 DEG", 614 - 22 * 8, 8));
     EXPECT_TRUE(LabelAt(
-        plot, c.mode, "270", 308,
-        static_cast<int>(std::nearbyint(c.height / 200.0 * 186 - (c.mode == 12 ? 3 : 1.5)))));
+        plot, c.Mode, "270", 308,
+        static_cast<int>(std::nearbyint(c.Height / 200.0 * 186 - (c.Mode == 12 ? 3 : 1.5)))));
   }
   // Mode 2: one lit tone; the circle is measured along column 320 between the
   // "90" label above it and the "270" label below it.
@@ -185,7 +185,7 @@ TEST_F(PlotFileTest, EPlaneFileDrawsTheFullCircleOnEveryScreen) {
   auto circle_height = [](const Image& image, int from, int to) {
     int top = -1, bottom = -1;
     for (int y = from; y < to; ++y)
-      if (image.rgb[y * 640 + 320] != 0) {
+      if (image.Rgb[y * 640 + 320] != 0) {
         if (top < 0) top = y;
         bottom = y;
       }
@@ -204,11 +204,11 @@ TEST_F(PlotFileTest, PlotKeysAndTheWayBack) {
           "screen png z2.png\nkey S\nscreen png back.png\nclick 5 5\nscreen text menu2.txt\n"
           "key Alt+F\nscreen colors files.col\nscreen text files.txt\n",
       dir_);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   EXPECT_TRUE(dir_.Exists("LOBE0001.PNG")) << "P writes a hard copy";
   const Image hard_copy = ReadPngFile(dir_.File("LOBE0001.PNG"));
   const Image polar = ReadPngFile(dir_.File("polar.png"));
-  EXPECT_EQ(hard_copy.rgb, polar.rgb) << "the plot stays on screen after P";
+  EXPECT_EQ(hard_copy.Rgb, polar.Rgb) << "the plot stays on screen after P";
   const auto menu = ReadTextDump(dir_, "menu.txt");
   EXPECT_NE(menu[0].find("File: Y3REAL.OUT"), std::string::npos);
 
@@ -223,14 +223,14 @@ TEST_F(PlotFileTest, PlotKeysAndTheWayBack) {
   const Image z1 = ReadPngFile(dir_.File("z1.png"));
   EXPECT_TRUE(LabelAt(z1, 12, "-13", 24, 110));  // 2.4 x 44 + 4, rounded
   EXPECT_TRUE(LabelAt(z1, 12, "-13", 592, 110));
-  EXPECT_EQ(z1.rgb[113 * 640 + 51], kCyan) << "reference dot on design row 47";
+  EXPECT_EQ(z1.Rgb[113 * 640 + 51], kCyan) << "reference dot on design row 47";
   const Image zs = ReadPngFile(dir_.File("zs.png"));
   EXPECT_TRUE(LabelAt(zs, 12, "-13", 24, 110));
-  EXPECT_EQ(zs.rgb[113 * 640 + 51], kCyan);
+  EXPECT_EQ(zs.Rgb[113 * 640 + 51], kCyan);
   const Image z2 = ReadPngFile(dir_.File("z2.png"));
   EXPECT_FALSE(LabelAt(z2, 12, "-13", 24, 110));
-  EXPECT_EQ(z2.rgb[113 * 640 + 51], 0u);
-  EXPECT_EQ(ReadPngFile(dir_.File("back.png")).rgb, rect90.rgb)
+  EXPECT_EQ(z2.Rgb[113 * 640 + 51], 0u);
+  EXPECT_EQ(ReadPngFile(dir_.File("back.png")).Rgb, rect90.Rgb)
       << "after Z, S, Z, S the 0-90 picture is as it was before Z";
 
   // A click leaves the plot; Save Plot Data is now enabled.
@@ -243,22 +243,22 @@ TEST_F(PlotFileTest, PlotKeysAndTheWayBack) {
 
 TEST_F(PlotFileTest, FailedHardCopyShowsTheWritingErrorAlertOverThePlot) {
   const struct {
-    FileStatus failure;
-    const char* message;
-  } cases[] = {{FileStatus::NoSpace, "Disk full"},
-               {FileStatus::Permission, "Path/file access error"}};
+    FileStatus Failure;
+    const char* Message;
+  } cases[] = {{FileStatus::kNoSpace, "Disk full"},
+               {FileStatus::kPermission, "Path/file access error"}};
   for (const auto& c : cases) {
     SessionOptions options;
-    options.prepare = [&](Pc& pc) { pc.Disk().SimulateWriteFailure(c.failure); };
+    options.Prepare = [&](Pc& pc) { pc.Disk().SimulateWriteFailure(c.Failure); };
     const auto r =
         RunSession("key F7\n" + kY3real +
                        "key Enter\nscreen png before.png\nkey p\nscreen text alert.txt\n"
                        "key Enter\nscreen png after.png\nkey Esc\nscreen text menu.txt\n",
                    dir_, options);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(Shows(ReadTextDump(dir_, "alert.txt"), c.message)) << c.message;
-    EXPECT_FALSE(r.tones.empty()) << "with the error sound";
-    EXPECT_EQ(ReadPngFile(dir_.File("after.png")).rgb, ReadPngFile(dir_.File("before.png")).rgb)
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_TRUE(Shows(ReadTextDump(dir_, "alert.txt"), c.Message)) << c.Message;
+    EXPECT_FALSE(r.Tones.empty()) << "with the error sound";
+    EXPECT_EQ(ReadPngFile(dir_.File("after.png")).Rgb, ReadPngFile(dir_.File("before.png")).Rgb)
         << "the plot comes back as it was";
     EXPECT_TRUE(Shows(ReadTextDump(dir_, "menu.txt"), "File: Y3REAL.OUT")) << "Esc still leaves";
     EXPECT_FALSE(dir_.Exists("LOBE0001.PNG"));
@@ -326,7 +326,7 @@ TEST_F(PlotFileTest, SweepChartComesFirstInTheFrequencyListOfASweep) {
 
   // Without a graphics adapter there is no chart to offer.
   SessionOptions text_only;
-  text_only.adapter = AdapterType::kMonoText;
+  text_only.Adapter = AdapterType::kMonoText;
   RunSession(pick_sweep + "screen text mono.txt\n", dir_, text_only);
   const std::vector<std::string> mono = ReadTextDump(dir_, "mono.txt");
   EXPECT_EQ(RowShowing(mono, "Sweep chart"), -1);
@@ -359,16 +359,16 @@ TEST_F(PlotFileTest, FailedHardCopyOfTheSweepChartShowsTheWritingErrorAlert) {
   TempDirectory sweep_only;
   sweep_only.CopyFixture("real/Y5SWEEP.OUT");
   SessionOptions options;
-  options.prepare = [](Pc& pc) { pc.Disk().SimulateWriteFailure(FileStatus::NoSpace); };
+  options.Prepare = [](Pc& pc) { pc.Disk().SimulateWriteFailure(FileStatus::kNoSpace); };
   const auto r = RunSession(
       "key F7\nkey Enter\nkey Enter\nscreen png before.png\nkey P\nscreen text alert.txt\n"
       "key Enter\nscreen png after.png\nkey Esc\nscreen text list.txt\n",
       sweep_only, options);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   EXPECT_TRUE(Shows(ReadTextDump(sweep_only, "alert.txt"), "Disk full"));
-  EXPECT_FALSE(r.tones.empty()) << "with the error sound";
-  EXPECT_EQ(ReadPngFile(sweep_only.File("after.png")).rgb,
-            ReadPngFile(sweep_only.File("before.png")).rgb)
+  EXPECT_FALSE(r.Tones.empty()) << "with the error sound";
+  EXPECT_EQ(ReadPngFile(sweep_only.File("after.png")).Rgb,
+            ReadPngFile(sweep_only.File("before.png")).Rgb)
       << "the chart comes back as it was";
   EXPECT_GE(RowShowing(ReadTextDump(sweep_only, "list.txt"), "Sweep chart"), 0);
   EXPECT_FALSE(sweep_only.Exists("LOBE0001.PNG"));
@@ -393,15 +393,15 @@ TEST_F(PlotFileTest, NoFilesAlertAndItsButtons) {
 
 TEST_F(PlotFileTest, AListOfMoreThanAHundredFilesSaysItWasCut) {
   struct Case {
-    int files;
-    const char* last_name;  // the last name listed
-    const char* unlisted;   // the first name not listed
-    const char* note;
+    int Files;
+    const char* LastName;  // the last name listed
+    const char* Unlisted;  // the first name not listed
+    const char* Note;
   };
   for (const Case& c : {Case{100, "F100.OUT", "F101.OUT", nullptr},
                         Case{150, "F099.OUT", "F100.OUT", "... 51 more not listed"}}) {
     TempDirectory many;
-    for (int i = 1; i <= c.files; ++i) {
+    for (int i = 1; i <= c.Files; ++i) {
       const std::string n = std::to_string(i);
       many.Write("F" + std::string(3 - n.size(), '0') + n + ".OUT", "");
     }
@@ -411,14 +411,14 @@ TEST_F(PlotFileTest, AListOfMoreThanAHundredFilesSaysItWasCut) {
         "screen text after.txt\nkey Esc\n",
         many);
     const auto end = ReadTextDump(many, "end.txt");
-    EXPECT_TRUE(Shows(end, c.last_name)) << c.files;
-    EXPECT_FALSE(Shows(end, c.unlisted)) << c.files;
+    EXPECT_TRUE(Shows(end, c.LastName)) << c.Files;
+    EXPECT_FALSE(Shows(end, c.Unlisted)) << c.Files;
     const auto after = ReadTextDump(many, "after.txt");
-    if (c.note) {
-      EXPECT_TRUE(Shows(end, c.note));
+    if (c.Note) {
+      EXPECT_TRUE(Shows(end, c.Note));
       EXPECT_TRUE(Shows(after, "F001.OUT")) << "the list is shown again";
       EXPECT_FALSE(Shows(after, "Loading error"));
-      EXPECT_FALSE(r.tones.empty()) << "no error sound";
+      EXPECT_FALSE(r.Tones.empty()) << "no error sound";
     } else {
       EXPECT_FALSE(Shows(end, "more not listed"));
       EXPECT_TRUE(Shows(after, "Loading error")) << "F100.OUT is empty, so it fails to load";
@@ -454,7 +454,7 @@ TEST_F(PlotFileTest, FileThatIsNotNecOutputGivesLoadingError) {
       "screen text list.txt\nkey Enter\nkey Esc\nscreen text menu.txt\n",
       dir_);
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "error.txt"), "  Loading error"));
-  EXPECT_FALSE(r.tones.empty()) << "the error sound";
+  EXPECT_FALSE(r.Tones.empty()) << "the error sound";
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "list.txt"), "AAA.OUT")) << "OK shows the list again";
   const auto menu = ReadTextDump(dir_, "menu.txt");
   for (const auto& l : menu) EXPECT_EQ(l.find("Loading error"), std::string::npos);
@@ -485,7 +485,7 @@ TEST_F(PlotFileTest, ChangeDirectoryDialog) {
   EXPECT_TRUE(shows("esc.txt", dir_.Path())) << "Esc keeps the directory";
   EXPECT_TRUE(shows("moved.txt", other.Path())) << "status line shows the new directory";
   EXPECT_TRUE(shows("list.txt", "Y3REAL.OUT"));
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
 }
 
 }  // namespace

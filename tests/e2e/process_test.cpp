@@ -23,8 +23,8 @@ namespace lobemap::testing {
 namespace {
 
 struct ProcessResult {
-  int status = -1;
-  std::string output;  // standard error and standard output together
+  int Status = -1;
+  std::string Output;  // standard error and standard output together
 };
 
 // Runs a shell command line; "{lobemap}" in it stands for the program.
@@ -37,9 +37,9 @@ ProcessResult RunShell(std::string command) {
   if (pipe == nullptr) return r;
   char buffer[512];
   std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.Output.append(buffer, n);
   const int status = ::pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
 }
 
@@ -52,7 +52,7 @@ TEST(Process, PlayRunsTheScriptAndEndsWithStatusZero) {
   TempDirectory dir;
   dir.Write("s.txt", "key Alt+H\nkey A\nscreen text help.txt\n");
   const ProcessResult r = RunProgram(dir.Path(), "--play s.txt");
-  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.Status, 0) << r.Output;
   EXPECT_TRUE(Shows(ReadTextDump(dir, "help.txt"), "Using LOBEMAP"));
 }
 
@@ -61,21 +61,21 @@ TEST(Process, ScriptLineThatCannotBeUnderstoodEndsWithStatusTwo) {
   // Lines are checked as they are read: those before the bad one take effect.
   dir.Write("s.txt", "screen text first.txt\n\nkey Hyper\nscreen text never.txt\n");
   const ProcessResult r = RunProgram(dir.Path(), "--play s.txt");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find("s.txt: script line 3: unknown key name \"Hyper\""), std::string::npos)
-      << r.output;
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Output.find("s.txt: script line 3: unknown key name \"Hyper\""), std::string::npos)
+      << r.Output;
   EXPECT_TRUE(dir.Exists("first.txt"));
   EXPECT_FALSE(dir.Exists("never.txt"));
-  EXPECT_EQ(RunProgram(dir.Path(), "--play missing.txt").status, 2);
+  EXPECT_EQ(RunProgram(dir.Path(), "--play missing.txt").Status, 2);
 }
 
 TEST(Process, AnEndlessScriptLineEndsThePlayAtOnce) {
   TempDirectory dir;
   const ProcessResult r = RunProgram(dir.Path(), "--play /dev/zero");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find("script line 1: line longer than 1000 characters"), std::string::npos)
-      << r.output;
-  EXPECT_LT(r.output.size(), 300u) << r.output;
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Output.find("script line 1: line longer than 1000 characters"), std::string::npos)
+      << r.Output;
+  EXPECT_LT(r.Output.size(), 300u) << r.Output;
 }
 
 TEST(Process, PlayTakesEachLineAsItArrives) {
@@ -104,7 +104,7 @@ TEST(Process, PlayTakesEachLineAsItArrives) {
   ::close(fd);
   program.join();
   EXPECT_TRUE(shown);
-  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.Status, 0) << r.Output;
   EXPECT_TRUE(dir.Exists("menu.txt"));
 }
 
@@ -114,7 +114,7 @@ TEST(Process, HomeStartsInTheHomeDirectoryAndF6StillChangesIt) {
   dir.Write("s.txt", "screen text start.txt\nkey F6\ntype /..\nkey Enter\nscreen text moved.txt\n");
   const ProcessResult r =
       RunProgram(dir.Path(), "--home --play s.txt", "HOME='" + dir.File("h") + "'");
-  ASSERT_EQ(r.status, 0) << r.output;
+  ASSERT_EQ(r.Status, 0) << r.Output;
   // Status line; the script and its dumps stay in the directory it was started in.
   EXPECT_NE(ReadTextDump(dir, "start.txt")[24].find("DIR \u2192 " + dir.File("h") + " "),
             std::string::npos);
@@ -128,7 +128,7 @@ TEST(Process, HomeThatCannotBeEnteredLeavesTheStartDirectory) {
   for (const char* home : {"missing", "s.txt"}) {
     const ProcessResult r =
         RunProgram(dir.Path(), "--home --play s.txt", "HOME='" + dir.File(home) + "'");
-    ASSERT_EQ(r.status, 0) << home << ": " << r.output;
+    ASSERT_EQ(r.Status, 0) << home << ": " << r.Output;
     EXPECT_NE(ReadTextDump(dir, "start.txt")[24].find("DIR \u2192 " + dir.Path() + " "),
               std::string::npos)
         << home;
@@ -138,8 +138,8 @@ TEST(Process, HomeThatCannotBeEnteredLeavesTheStartDirectory) {
 TEST(Process, HomeTakesNoCommand) {
   TempDirectory dir;
   const ProcessResult r = RunProgram(dir.Path(), "--home --version");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find("--home"), std::string::npos) << r.output;
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Output.find("--home"), std::string::npos) << r.Output;
 }
 
 // Output that cannot be written (a full disk) is a failure with a message.
@@ -150,10 +150,10 @@ TEST(Process, WriteErrorsOnStandardOutputAreReported) {
                                 "table Y5SWEEP.OUT --s1p"}) {
     const ProcessResult r =
         RunShell("cd '" + dir.Path() + "' && ( {lobemap} " + arguments + " > /dev/full )");
-    EXPECT_EQ(r.status, 1) << arguments;
-    EXPECT_EQ(r.output, "lobemap: standard output: cannot be written\n") << arguments;
+    EXPECT_EQ(r.Status, 1) << arguments;
+    EXPECT_EQ(r.Output, "lobemap: standard output: cannot be written\n") << arguments;
   }
-  EXPECT_EQ(RunProgram(dir.Path(), "--version > /dev/null").status, 0);
+  EXPECT_EQ(RunProgram(dir.Path(), "--version > /dev/null").Status, 0);
 }
 
 // lobemap run under signals. Ignored ones stay ignored (nohup, a background
@@ -167,7 +167,7 @@ TEST(Process, RunKeepsIgnoredSignalsIgnored) {
       RunShell("cd '" + dir.Path() + "' && LOBEMAP_NEC='" + engine +
                "' sh -c \"trap '' INT HUP; '" LOBEMAP_BINARY
                "' run D.NEC & p=\\$!; sleep 0.4; kill -INT \\$p; kill -HUP \\$p; wait \\$p\"");
-  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.Status, 0) << r.Output;
   EXPECT_EQ(dir.Read("D.OUT"), ReadFixtureFile("nec2/Y3REAL.OUT"));
 }
 
@@ -201,7 +201,7 @@ TEST(Process, RunEndsWhatTheEngineLeftRunning) {
   const std::string engine = WriteFakeEngine(
       engines, "engine",
       "( sleep 0.5; touch '" + engines.File("late") + "' ) &\n" + PrintsFixture("nec2/Y3REAL.OUT"));
-  EXPECT_EQ(RunProgram(dir.Path(), "run D.NEC", "LOBEMAP_NEC='" + engine + "'").status, 0);
+  EXPECT_EQ(RunProgram(dir.Path(), "run D.NEC", "LOBEMAP_NEC='" + engine + "'").Status, 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   EXPECT_FALSE(engines.Exists("late"));
 }
@@ -210,12 +210,12 @@ TEST(Process, WithoutADisplayOneClearLineAndAFailure) {
   TempDirectory dir;
   const ProcessResult r =
       RunProgram(dir.Path(), "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
-  EXPECT_NE(r.status, 0);
-  EXPECT_NE(r.output.find("cannot open a window"), std::string::npos) << r.output;
+  EXPECT_NE(r.Status, 0);
+  EXPECT_NE(r.Output.find("cannot open a window"), std::string::npos) << r.Output;
   // One line of our own (the sound library may add its own complaints first).
   std::size_t ours = 0;
-  for (std::size_t at = 0; (at = r.output.find("lobemap:", at)) != std::string::npos; ++at) ++ours;
-  EXPECT_EQ(ours, 1u) << r.output;
+  for (std::size_t at = 0; (at = r.Output.find("lobemap:", at)) != std::string::npos; ++at) ++ours;
+  EXPECT_EQ(ours, 1u) << r.Output;
 }
 
 TEST(Process, RelativeOutputNamesAreTakenInTheDirectoryAsItIs) {
@@ -227,8 +227,8 @@ TEST(Process, RelativeOutputNamesAreTakenInTheDirectoryAsItIs) {
   ProcessResult r = RunShell("cd '" + dir.Path() +
                              "' && mkdir gone && cd gone && rmdir ../gone && {lobemap} pld '" +
                              input + "' -o " + name);
-  EXPECT_EQ(r.status, 1) << r.output;
-  EXPECT_NE(r.output.find(name + ": cannot be written"), std::string::npos) << r.output;
+  EXPECT_EQ(r.Status, 1) << r.Output;
+  EXPECT_NE(r.Output.find(name + ": cannot be written"), std::string::npos) << r.Output;
   EXPECT_FALSE(std::filesystem::exists("/" + name));
   EXPECT_FALSE(dir.Exists(name));
 }
@@ -269,15 +269,15 @@ TEST(Process, AScreenDumpIntoSomethingThatIsNotAFileIsAProblem) {
   ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
   dir.Write("s.txt", "screen png fifo\nscreen text fifo\n");
   const ProcessResult r = RunProgram(dir.Path(), "--play s.txt");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.output.find("line 1: cannot write fifo"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("line 2: cannot write fifo"), std::string::npos) << r.output;
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_NE(r.Output.find("line 1: cannot write fifo"), std::string::npos) << r.Output;
+  EXPECT_NE(r.Output.find("line 2: cannot write fifo"), std::string::npos) << r.Output;
   EXPECT_TRUE(std::filesystem::is_fifo(dir.File("fifo")));
 }
 
 // The dynamic loader's own account of the files it maps (LD_DEBUG=files)
 // shows whether the window libraries came in.
-bool MapsSdl(const ProcessResult& r) { return r.output.find("libSDL2") != std::string::npos; }
+bool MapsSdl(const ProcessResult& r) { return r.Output.find("libSDL2") != std::string::npos; }
 
 TEST(Process, OnlyAWindowMapsTheWindowLibraries) {
   TempDirectory dir;
@@ -294,14 +294,14 @@ TEST(Process, OnlyAWindowMapsTheWindowLibraries) {
   };
   for (const char* command : commands) {
     const ProcessResult r = RunProgram(dir.Path(), command, "LD_DEBUG=files");
-    EXPECT_EQ(r.status, 0) << command << "\n" << r.output;
+    EXPECT_EQ(r.Status, 0) << command << "\n" << r.Output;
     EXPECT_FALSE(MapsSdl(r)) << command;
   }
   // The window does map them (and then finds no display).
   const ProcessResult window = RunProgram(
       dir.Path(), "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LD_DEBUG=files");
-  EXPECT_NE(window.status, 0);
-  EXPECT_TRUE(MapsSdl(window)) << window.output;
+  EXPECT_NE(window.Status, 0);
+  EXPECT_TRUE(MapsSdl(window)) << window.Output;
 }
 
 // An installed program finds its window module in ../lib/lobemap.
@@ -316,8 +316,8 @@ TEST(Process, InstalledProgramFindsItsWindowModule) {
   const ProcessResult r = RunShell("cd '" + dir.Path() +
                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
                                    "LD_DEBUG=files bin/lobemap");
-  EXPECT_NE(r.status, 0);
-  const std::string& output = r.output;
+  EXPECT_NE(r.Status, 0);
+  const std::string& output = r.Output;
   EXPECT_NE(output.find(module), std::string::npos) << output;
   EXPECT_NE(output.find("libSDL2"), std::string::npos) << output;
   EXPECT_NE(output.find("cannot open a window"), std::string::npos) << output;

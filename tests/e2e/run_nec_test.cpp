@@ -2,11 +2,11 @@
 // with the time on the status line, Esc and F1 while it runs, its failures,
 // and the printout plotted as Plot NEC .OUT File plots it.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +26,7 @@ class RunNecTest : public ::testing::Test {
  protected:
   SessionResult Run(const std::string& engine, const std::string& script) {
     SessionOptions options;
-    options.nec_engine = engine;
+    options.NecEngine = engine;
     return RunSession(script, dir_, options);
   }
   // Waits, in the script, for the engine to end.
@@ -48,7 +48,7 @@ TEST_F(RunNecTest, F9RunsTheDeckAndPlotsThePrintoutAsF7Would) {
   const auto r = Run(engine, std::string("key Alt+F\nscreen text files.txt\nkey Esc\n") + kPick +
                                  kAwait + "screen png f9.png\nkey Esc\nscreen text menu.txt\n" +
                                  "key F7\nkey Enter\nscreen png f7.png\n");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   const auto files = ReadTextDump(dir_, "files.txt");
   const int create = RowShowing(files, "Create NEC Input File F8");
   ASSERT_GT(create, 0);
@@ -60,7 +60,7 @@ TEST_F(RunNecTest, F9RunsTheDeckAndPlotsThePrintoutAsF7Would) {
   EXPECT_EQ(Listing(dir_), (std::vector<std::string>{deck, "a b;$(x)`y`.OUT", "f7.png", "f9.png",
                                                      "files.txt", "menu.txt"}));
   EXPECT_NE(ReadTextDump(dir_, "menu.txt")[0].find("File: a b;$(x)`y`"), std::string::npos);
-  EXPECT_EQ(ReadPngFile(dir_.File("f9.png")).rgb, ReadPngFile(dir_.File("f7.png")).rgb)
+  EXPECT_EQ(ReadPngFile(dir_.File("f9.png")).Rgb, ReadPngFile(dir_.File("f7.png")).Rgb)
       << "the plot F7 shows of the printout";
 }
 
@@ -75,7 +75,7 @@ TEST_F(RunNecTest, Nec2cOnOneFrequencyAndOnASweep) {
                    "screen png f7.png\nkey Esc\nkey F9\nkey Enter\n" + kAwait +
                    "screen text sweep.txt\n");
   ASSERT_TRUE(dir_.Exists("Y3REAL.OUT"));
-  EXPECT_EQ(ReadPngFile(dir_.File("f9.png")).rgb, ReadPngFile(dir_.File("f7.png")).rgb);
+  EXPECT_EQ(ReadPngFile(dir_.File("f9.png")).Rgb, ReadPngFile(dir_.File("f7.png")).Rgb);
   ASSERT_TRUE(dir_.Exists("DIPSWEEP.OUT"));
   const auto sweep = ReadTextDump(dir_, "sweep.txt");
   for (const char* f : {"14.000 MHz", "14.200 MHz", "14.400 MHz"})
@@ -92,7 +92,7 @@ TEST_F(RunNecTest, AnExistingPrintoutIsReplacedOnlyWhenTheUserSaysYes) {
                                  "screen text no.txt\n" + kPick + "key Esc\n");
   EXPECT_TRUE(Shows(ReadTextDump(dir_, "ask.txt"), "D.OUT Exists...Overwrite ?"));
   EXPECT_FALSE(Shows(ReadTextDump(dir_, "no.txt"), "<WORKING>"));
-  EXPECT_FALSE(r.tones.empty());
+  EXPECT_FALSE(r.Tones.empty());
   EXPECT_FALSE(engines_.Exists("started")) << "NO and Esc run nothing";
   EXPECT_EQ(dir_.Read("D.OUT"), "older\r\n");
 
@@ -107,7 +107,7 @@ TEST_F(RunNecTest, TheSecondsShowWhileItRunsAndEscStopsItLeavingNothing) {
   const auto r = Run(engine, std::string(kPick) + "screen text start.txt\nwait 2\n" +
                                  "screen text two.txt\nkey F1\nscreen text help.txt\nkey Esc\n" +
                                  "wait 1\nscreen text three.txt\nkey Esc\nscreen text back.txt\n");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   // The seconds end in column 34, "<WORKING>" starts in column 36 of row 25.
   EXPECT_EQ(ReadTextDump(dir_, "start.txt")[24].substr(31, 13), "0 s <WORKING>");
   EXPECT_EQ(ReadTextDump(dir_, "two.txt")[24].substr(31, 13), "2 s <WORKING>");
@@ -135,9 +135,9 @@ TEST_F(RunNecTest, CtrlCWhileItRunsStopsIt) {
 
 TEST_F(RunNecTest, FailuresAreShownInAnAlertAndLeaveNothing) {
   struct Case {
-    std::string engine;  // a name, or the body of a fake engine
-    bool fake;
-    std::string alert;
+    std::string Engine;  // a name, or the body of a fake engine
+    bool Fake;
+    std::string Alert;
   };
   for (const Case& c : {
            Case{"lobemap-no-such-engine", false, "lobemap-no-such-engine not found"},
@@ -157,17 +157,17 @@ TEST_F(RunNecTest, FailuresAreShownInAnAlertAndLeaveNothing) {
     TempDirectory dir, engines;
     dir.Write("D.NEC", "EN\r\n");
     SessionOptions options;
-    options.nec_engine = c.fake ? WriteFakeEngine(engines, "engine", c.engine) : c.engine;
+    options.NecEngine = c.Fake ? WriteFakeEngine(engines, "engine", c.Engine) : c.Engine;
     const auto r = RunSession(
         std::string(kPick) + kAwait + "screen text alert.txt\nkey Enter\nscreen text back.txt\n",
         dir, options);
-    EXPECT_TRUE(Shows(ReadTextDump(dir, "alert.txt"), c.alert)) << c.engine;
-    EXPECT_FALSE(r.tones.empty()) << c.engine;
+    EXPECT_TRUE(Shows(ReadTextDump(dir, "alert.txt"), c.Alert)) << c.Engine;
+    EXPECT_FALSE(r.Tones.empty()) << c.Engine;
     const auto back = ReadTextDump(dir, "back.txt");
-    EXPECT_FALSE(Shows(back, c.alert)) << c.engine;
-    EXPECT_NE(back[24].find("Hit <ALT>"), std::string::npos) << c.engine;
+    EXPECT_FALSE(Shows(back, c.Alert)) << c.Engine;
+    EXPECT_NE(back[24].find("Hit <ALT>"), std::string::npos) << c.Engine;
     EXPECT_EQ(Listing(dir), (std::vector<std::string>{"D.NEC", "alert.txt", "back.txt"}))
-        << c.engine << ": nothing half written";
+        << c.Engine << ": nothing half written";
   }
 }
 

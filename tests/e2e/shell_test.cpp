@@ -13,8 +13,8 @@ namespace {
 
 // The text and the colours of the screen at one moment of a session.
 struct Screen {
-  std::vector<std::string> text;    // 25 UTF-8 lines
-  std::vector<std::string> colors;  // 25 lines of 80 "BF" pairs
+  std::vector<std::string> Text;    // 25 UTF-8 lines
+  std::vector<std::string> Colors;  // 25 lines of 80 "BF" pairs
 
   // The UTF-8 text of row `row` from column `col`, `count` cells long.
   std::string At(int row, int col, int count) const {
@@ -25,9 +25,9 @@ struct Screen {
     return out;
   }
   // "BF": background and foreground of a cell.
-  std::string Color(int row, int col) const { return colors[row - 1].substr(2 * (col - 1), 2); }
+  std::string Color(int row, int col) const { return Colors[row - 1].substr(2 * (col - 1), 2); }
   bool Shows(const std::string& s) const {
-    for (const auto& line : text)
+    for (const auto& line : Text)
       if (line.find(s) != std::string::npos) return true;
     return false;
   }
@@ -35,7 +35,7 @@ struct Screen {
  private:
   std::u32string Cells(int row) const {
     std::u32string out;
-    const std::string& s = text[row - 1];
+    const std::string& s = Text[row - 1];
     for (std::size_t i = 0; i < s.size();) {
       unsigned char c = s[i];
       char32_t cp;
@@ -99,7 +99,7 @@ const std::string kMark = "\u00BB";  // character 175, the check mark
 
 TEST_F(ShellTest, MenuScreenAtStart) {
   const auto r = Run("snap start\n");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   const Screen s = Snap("start");
   // Titles laid out from column 2 with two blanks between them.
   EXPECT_EQ(s.At(1, 2, 5), "Files");
@@ -138,17 +138,17 @@ TEST_F(ShellTest, CheckMarksAndGreyItemAtStart) {
   EXPECT_EQ(files.Color(save_row, 5), "78") << "Save Plot Data is grey";
 
   struct Case {
-    const char* snap;
-    const char* marked;
-    std::vector<const char*> unmarked;
+    const char* Snap;
+    const char* Marked;
+    std::vector<const char*> Unmarked;
   };
   for (const Case& c :
        {Case{"pol", "Combined", {"Horizontal", "Vertical"}}, Case{"plot", "Polar", {"Rectangular"}},
         Case{"plane", "E-Plane", {"H-Plane"}}, Case{"monitor", "Color", {"Monochrome"}}}) {
-    const Screen s = Snap(c.snap);
-    EXPECT_TRUE(s.Shows(kMark + c.marked)) << c.snap;
-    for (const char* u : c.unmarked) EXPECT_TRUE(s.Shows(std::string(" ") + u)) << u;
-    for (const char* u : c.unmarked) EXPECT_FALSE(s.Shows(kMark + u)) << u;
+    const Screen s = Snap(c.Snap);
+    EXPECT_TRUE(s.Shows(kMark + c.Marked)) << c.Snap;
+    for (const char* u : c.Unmarked) EXPECT_TRUE(s.Shows(std::string(" ") + u)) << u;
+    for (const char* u : c.Unmarked) EXPECT_FALSE(s.Shows(kMark + u)) << u;
   }
 }
 
@@ -190,10 +190,10 @@ TEST_F(ShellTest, MonochromeRecoloursTheFrame) {
 TEST_F(ShellTest, MonitorChoiceSetsTheGraphicsModeOfEachAdapter) {
   dir_.CopyFixture("nec2/Y3REAL.OUT");
   struct Case {
-    AdapterType adapter;
-    const char* monitor_key;  // C or M
-    int mode, height;
-    bool colour;
+    AdapterType Adapter;
+    const char* MonitorKey;  // C or M
+    int Mode, Height;
+    bool Colour;
   };
   const Case cases[] = {
       {AdapterType::kVga, "C", 12, 480, true},      {AdapterType::kVga, "M", 11, 480, false},
@@ -203,30 +203,30 @@ TEST_F(ShellTest, MonitorChoiceSetsTheGraphicsModeOfEachAdapter) {
   };
   for (const Case& c : cases) {
     SessionOptions options;
-    options.adapter = c.adapter;
-    Run(std::string("key Alt+M\nkey ") + c.monitor_key +
+    options.Adapter = c.Adapter;
+    Run(std::string("key Alt+M\nkey ") + c.MonitorKey +
             "\nkey F7\nkey Enter\nscreen png plot.png\n",
         options);
-    SCOPED_TRACE(::testing::Message() << "adapter " << c.adapter << " monitor " << c.monitor_key);
-    const Image image = CanvasOf(ReadPngFile(dir_.File("plot.png")), c.height);
+    SCOPED_TRACE(::testing::Message() << "adapter " << c.Adapter << " monitor " << c.MonitorKey);
+    const Image image = CanvasOf(ReadPngFile(dir_.File("plot.png")), c.Height);
     // The title stands on the last whole text line of the mode's screen.
-    EXPECT_TRUE(LabelAt(image, c.mode, "LOBEMAP 4.7", 0, (c.height / 8 - 1) * 8));
+    EXPECT_TRUE(LabelAt(image, c.Mode, "LOBEMAP 4.7", 0, (c.Height / 8 - 1) * 8));
     bool yellow = false;
-    for (auto px : image.rgb) yellow = yellow || px == 0xFFFF55;
-    EXPECT_EQ(yellow, c.colour) << "the curve is yellow only on the colour screens";
+    for (auto px : image.Rgb) yellow = yellow || px == 0xFFFF55;
+    EXPECT_EQ(yellow, c.Colour) << "the curve is yellow only on the colour screens";
   }
 }
 
 TEST_F(ShellTest, NoGraphicsAdapterLeavesTheMenuScreen) {
   dir_.CopyFixture("nec2/Y3REAL.OUT");
   SessionOptions options;
-  options.adapter = AdapterType::kMonoText;
+  options.Adapter = AdapterType::kMonoText;
   const auto r = Run("key F7\nkey Enter\nsnap after\n", options);
   const Screen s = Snap("after");
   EXPECT_EQ(s.At(1, 63, 17), "File: Y3REAL.OUT ");
   EXPECT_EQ(s.At(25, 37, 9), "Hit <ALT>");
   EXPECT_FALSE(s.Shows("Error in data"));
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
 }
 
 // F1 gives the help of what is on screen: the general help at the menu
@@ -265,15 +265,15 @@ TEST_F(ShellTest, ExitAnsweredNoEscAndYes) {
     EXPECT_EQ(s.At(25, 37, 9), "Hit <ALT>") << name;
   }
   EXPECT_FALSE(dir_.Exists("never.txt")) << "YES ends the program";
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
 }
 
 TEST_F(ShellTest, CtrlCEndsAtOnceWithoutAsking) {
   const auto r = Run("key Ctrl+C\nsnap never\n");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   EXPECT_FALSE(dir_.Exists("never.txt"));
-  ASSERT_FALSE(r.pause_screens.empty());
-  EXPECT_NE(r.pause_screens.back().find("Send your comments to"), std::string::npos)
+  ASSERT_FALSE(r.PauseScreens.empty());
+  EXPECT_NE(r.PauseScreens.back().find("Send your comments to"), std::string::npos)
       << "the farewell screen shows during its pause";
 }
 
@@ -327,8 +327,8 @@ TEST_F(ShellTest, F1OverAFileListAndOverAPlot) {
   EXPECT_TRUE(list.Shows("A.PLD")) << "the list is back";
   EXPECT_TRUE(Snap("help2").Shows("Displaying NEC Output Files")) << "help over the plot";
   const Image before = ReadPngFile(dir_.File("before.png"));
-  ASSERT_EQ(before.height, 480);
-  EXPECT_EQ(ReadPngFile(dir_.File("after.png")).rgb, before.rgb) << "the plot comes back as it was";
+  ASSERT_EQ(before.Height, 480);
+  EXPECT_EQ(ReadPngFile(dir_.File("after.png")).Rgb, before.Rgb) << "the plot comes back as it was";
 }
 
 }  // namespace

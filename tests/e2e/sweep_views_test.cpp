@@ -19,8 +19,8 @@ std::string Readout(const std::string& text) { return static_cast<char>(128 + 15
 constexpr int kReadoutRow = 19;  // design row 8 on 480 lines
 
 int ErrorSounds(const SessionResult& r) {
-  return static_cast<int>(std::count_if(r.tones.begin(), r.tones.end(),
-                                        [](const ToneEvent& t) { return t.hz == 900; }));
+  return static_cast<int>(std::count_if(r.Tones.begin(), r.Tones.end(),
+                                        [](const ToneEvent& t) { return t.Hz == 900; }));
 }
 
 // Whether the figures box of a polar plot (top left, under the texts there)
@@ -55,7 +55,7 @@ TEST_F(SweepViewsTest, CursorStepsAndEnterPlotsItsFrequencyWhichPgUpAndPgDnStep)
           // A click in the panels moves the cursor; outside them it leaves.
           "click 20 57\nscreen png clicked.png\nclick 1 1\nscreen text list.txt\n",
       dir_);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   EXPECT_FALSE(LabelAt(Png("chart.png"), 12, Readout("28.000 MHZ"), 48, kReadoutRow))
       << "no cursor until it is moved";
   EXPECT_TRUE(LabelAt(Png("cursor.png"), 12,
@@ -82,7 +82,7 @@ TEST_F(SweepViewsTest, EscFromAPlotComesBackToTheListWithItsEntryChosenAndTheBox
                                 "key Enter\nscreen png again.png\nkey Esc\nkey Esc\nkey Esc\n"
                                 "key F5\nscreen text save.txt\n",
                             dir_);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   const Image stepped = Png("stepped.png");
   EXPECT_TRUE(LabelAt(stepped, 12, "28.500 MHZ", RightAligned("28.500 MHZ"), 456));
   EXPECT_TRUE(BoxShows(stepped, "SWR 5.61 (50 OHMS)"));
@@ -101,7 +101,7 @@ TEST_F(SweepViewsTest, Z0IsAskedOnTheChartsAndKeptForTheListAndTheFigures) {
           "key S\nscreen png smith75.png\nkey Esc\nscreen text list.txt\n"
           "key Down\nkey Down\nkey Enter\nkey F\nscreen png plot.png\nkey Esc\nkey Esc\nkey Esc\n",
       dir_);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   EXPECT_EQ(ErrorSounds(r), 2);
   EXPECT_TRUE(LabelAt(Png("asked.png"), 12, Readout("Z0 (OHMS) ? _"), 48, kReadoutRow));
   EXPECT_TRUE(LabelAt(Png("kept.png"), 12, "SWR 50 OHMS", 66, 427));
@@ -123,8 +123,8 @@ TEST_F(SweepViewsTest, MarkedFrequenciesAreOverlaidWithTheirFrequenciesInTheLege
                      "key Up\nkey Space\nkey Up\nkey Up\nkey Space\n"
                      "key Enter\nscreen png overlay.png\nkey Esc\nscreen text after.txt\n",
                  dir_);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_TRUE(r.tones.empty());
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_TRUE(r.Tones.empty());
   const auto marked = ReadTextDump(dir_, "marked.txt");
   EXPECT_GE(RowShowing(marked,
                        "\xe2\x88\x9a"

@@ -40,7 +40,7 @@ TEST_F(ViewsTest, GreyUntilAFileHasThemThenTheSamePicturesAsTheCommandLine) {
       "key F7\nkey Down\nkey Enter\nscreen png real.png\nkey Esc\n"
       "key Alt+L\nscreen text real.txt\nscreen colors real.col\nkey Esc\n",
       dir_);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.Status, 0);
   for (const char* item : {"3-D Pattern", "Structure"}) {
     EXPECT_EQ(ColoursAt(dir_, "start", item), "78") << item << " grey at start";
     EXPECT_NE(ColoursAt(dir_, "grid", item), "78") << item << " offered by a grid";
@@ -52,11 +52,11 @@ TEST_F(ViewsTest, GreyUntilAFileHasThemThenTheSamePicturesAsTheCommandLine) {
   Cli({"render", "--3d", "--view", "315,40", "-o", "cliturned.png", "Y3GRID.OUT"});
   Cli({"render", "--structure", "-o", "clist.png", "Y3GRID.OUT"});
   Cli({"render", "--structure", "-o", "clireal.png", "Y3REAL.OUT"});
-  EXPECT_EQ(ReadPngFile(dir_.File("pattern.png")).rgb, ReadPngFile(dir_.File("cli3d.png")).rgb);
-  EXPECT_EQ(ReadPngFile(dir_.File("turned.png")).rgb, ReadPngFile(dir_.File("cliturned.png")).rgb);
-  EXPECT_EQ(ReadPngFile(dir_.File("structure.png")).rgb, ReadPngFile(dir_.File("clist.png")).rgb);
-  EXPECT_EQ(ReadPngFile(dir_.File("real.png")).rgb, ReadPngFile(dir_.File("clireal.png")).rgb);
-  EXPECT_NE(ReadPngFile(dir_.File("pattern.png")).rgb, ReadPngFile(dir_.File("turned.png")).rgb);
+  EXPECT_EQ(ReadPngFile(dir_.File("pattern.png")).Rgb, ReadPngFile(dir_.File("cli3d.png")).Rgb);
+  EXPECT_EQ(ReadPngFile(dir_.File("turned.png")).Rgb, ReadPngFile(dir_.File("cliturned.png")).Rgb);
+  EXPECT_EQ(ReadPngFile(dir_.File("structure.png")).Rgb, ReadPngFile(dir_.File("clist.png")).Rgb);
+  EXPECT_EQ(ReadPngFile(dir_.File("real.png")).Rgb, ReadPngFile(dir_.File("clireal.png")).Rgb);
+  EXPECT_NE(ReadPngFile(dir_.File("pattern.png")).Rgb, ReadPngFile(dir_.File("turned.png")).Rgb);
 }
 
 TEST_F(ViewsTest, SegmentsAreListedForScripts) {

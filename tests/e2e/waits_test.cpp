@@ -37,9 +37,9 @@ class WaitsTest : public ::testing::Test {
 
 TEST_F(WaitsTest, APressThatStartsAPlotDoesNotEndItWhileTheButtonIsHeld) {
   struct Path {
-    const char* name;
-    std::string keys;  // up to the press that starts the plot
-    int row, col;      // where that press is made
+    const char* Name;
+    std::string Keys;  // up to the press that starts the plot
+    int Row, Col;      // where that press is made
   };
   const std::string overlay_of_two = kPlotted +
                                      "key F5\ntype A\nkey Enter\nkey F5\ntype B\nkey Enter\n"
@@ -52,20 +52,20 @@ TEST_F(WaitsTest, APressThatStartsAPlotDoesNotEndItWhileTheButtonIsHeld) {
       {"<NO> at Overlay Another?", overlay_of_two, 9, 43},
   };
   for (const Path& path : paths) {
-    SCOPED_TRACE(path.name);
-    const SessionResult r = RunSession(path.keys + "press " + std::to_string(path.row) + " " +
-                                           std::to_string(path.col) +
+    SCOPED_TRACE(path.Name);
+    const SessionResult r = RunSession(path.Keys + "press " + std::to_string(path.Row) + " " +
+                                           std::to_string(path.Col) +
                                            "\nscreen png held.png\nrelease\nwait 1\n"
                                            "screen png released.png\n",
                                        dir_);
-    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    EXPECT_TRUE(r.Problems.empty()) << r.Problems.front();
     // Text mode is shown as 640 x 400, the plot's graphics mode as 640 x 480.
-    EXPECT_EQ(ReadPngFile(dir_.File("held.png")).height, 480) << "the press started the plot";
-    EXPECT_EQ(ReadPngFile(dir_.File("released.png")).height, 480) << "the plot is still shown";
+    EXPECT_EQ(ReadPngFile(dir_.File("held.png")).Height, 480) << "the press started the plot";
+    EXPECT_EQ(ReadPngFile(dir_.File("released.png")).Height, 480) << "the plot is still shown";
   }
   // A new press on the plot does end it.
   RunSession("key F7\npress 15 34\nrelease\nclick 10 10\nscreen png menu.png\n", dir_);
-  EXPECT_EQ(ReadPngFile(dir_.File("menu.png")).height, 400);
+  EXPECT_EQ(ReadPngFile(dir_.File("menu.png")).Height, 400);
 }
 
 TEST_F(WaitsTest, APressThatEndsPageOneOfTheDeckPreviewLeavesPageTwoShown) {

@@ -68,9 +68,9 @@ TEST(DesignFileReader, FailsOnBrokenFiles) {
   const std::string count = "the element count is no 16-bit integer";
   const std::string units = "the units code is not E, M, I or C";
   const struct {
-    const char* what;
-    std::string text;
-    std::string why;
+    const char* What;
+    std::string Text;
+    std::string Why;
   } cases[] = {
       {"empty file", "", "no record"},
       {"ends inside the lengths", "3,E,17.4,16.6", ends},
@@ -85,10 +85,10 @@ TEST(DesignFileReader, FailsOnBrokenFiles) {
       {"units code with a second letter", Record("3", 3, "EM"), units},
   };
   for (const auto& c : cases) {
-    MemorySource source(c.text);
+    MemorySource source(c.Text);
     const Result<DesignData> read = ReadDesignFile(source);
-    ASSERT_FALSE(read) << c.what;
-    EXPECT_EQ(read.Why(), c.why) << c.what;
+    ASSERT_FALSE(read) << c.What;
+    EXPECT_EQ(read.Why(), c.Why) << c.What;
   }
 }
 
@@ -146,13 +146,13 @@ TEST(DesignFileReader, RoundsTheCountHalfToEven) {
 
 TEST(DesignFileReader, MatchesUnitsCodeWithoutCaseOrBlanks) {
   const struct {
-    const char* raw;
-    const char* stored;
+    const char* Raw;
+    const char* Stored;
   } cases[] = {{"e", "E"}, {" E ", "E"}, {"\"m \"", "M"}, {"i", "I"}, {"C", "C"}};
   for (const auto& c : cases) {
     DesignData design;
-    ASSERT_TRUE(Read(Record("1", 1, c.raw), design)) << c.raw;
-    EXPECT_EQ(design.UnitsCode, c.stored) << c.raw;
+    ASSERT_TRUE(Read(Record("1", 1, c.Raw), design)) << c.Raw;
+    EXPECT_EQ(design.UnitsCode, c.Stored) << c.Raw;
   }
 }
 
@@ -194,8 +194,8 @@ TEST(DesignFileReader, TableIndicesAreChecked) {
 
 TEST(UnitFactors, AreTheSinglePrecisionConstantsOfEachCode) {
   const struct {
-    const char* code;
-    float position, half_length, radius;
+    const char* Code;
+    float Position, HalfLength, Radius;
   } rows[] = {
       {"E", 0.3048f, 0.1524f, 0.0127f},
       {"M", 1.0f, 0.5f, 0.005f},
@@ -204,12 +204,12 @@ TEST(UnitFactors, AreTheSinglePrecisionConstantsOfEachCode) {
   };
   for (const auto& row : rows) {
     DesignData design;
-    design.UnitsCode = row.code;
+    design.UnitsCode = row.Code;
     UnitFactors factors;
     SetUnitFactors(design, factors);
-    EXPECT_EQ(factors.PositionFactor, static_cast<double>(row.position)) << row.code;
-    EXPECT_EQ(factors.HalfLengthFactor, static_cast<double>(row.half_length)) << row.code;
-    EXPECT_EQ(factors.RadiusFactor, static_cast<double>(row.radius)) << row.code;
+    EXPECT_EQ(factors.PositionFactor, static_cast<double>(row.Position)) << row.Code;
+    EXPECT_EQ(factors.HalfLengthFactor, static_cast<double>(row.HalfLength)) << row.Code;
+    EXPECT_EQ(factors.RadiusFactor, static_cast<double>(row.Radius)) << row.Code;
   }
   UnitFactors feet;
   DesignData design;

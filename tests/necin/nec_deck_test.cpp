@@ -34,9 +34,9 @@ DesignData LoadDesign(const std::string& name) {
 // The answers of one pass through the dialogue; ground answers are used only
 // when the height puts the antenna over ground, the plane only in free space.
 struct Answers {
-  std::vector<std::string> comments;
-  std::string frequency, segments, driven, kernel, height;
-  std::string conductivity, dielectric, plane, material;
+  std::vector<std::string> Comments;
+  std::string Frequency, Segments, Driven, Kernel, Height;
+  std::string Conductivity, Dielectric, Plane, Material;
 };
 
 // Runs the answers through the dialogue's steps the way the dialogue does and
@@ -48,23 +48,23 @@ NecDeck BuildFrom(const DesignData& design, const Answers& a) {
   std::optional<Plane> plane_letter = Plane::kE;
   UnitFactors factors;
   ResetNecInput(settings, deck, patterns);
-  for (std::size_t i = 0; i < a.comments.size(); ++i) {
-    settings.CommentLines(static_cast<int>(i) + 1) = CommentCard(a.comments[i]);
+  for (std::size_t i = 0; i < a.Comments.size(); ++i) {
+    settings.CommentLines(static_cast<int>(i) + 1) = CommentCard(a.Comments[i]);
   }
-  EXPECT_TRUE(TakeFrequency(a.frequency, settings, patterns));
+  EXPECT_TRUE(TakeFrequency(a.Frequency, settings, patterns));
   settings.MaxSegments = MaxSegmentsFor(design.ElementCount);
-  EXPECT_EQ(TakeSegments(a.segments, settings), SegmentsAnswer::Accepted);
-  EXPECT_TRUE(TakeDrivenElement(a.driven, design.ElementCount, settings));
-  EXPECT_TRUE(TakeKernel(a.kernel, settings));
-  if (TakeHeight(a.height, settings, patterns) == HeightAnswer::OverGround) {
-    if (TakeConductivity(a.conductivity, settings, plane_letter) ==
-        ConductivityAnswer::FiniteGround) {
-      EXPECT_TRUE(TakeDielectric(a.dielectric, settings, plane_letter));
+  EXPECT_EQ(TakeSegments(a.Segments, settings), SegmentsAnswer::kAccepted);
+  EXPECT_TRUE(TakeDrivenElement(a.Driven, design.ElementCount, settings));
+  EXPECT_TRUE(TakeKernel(a.Kernel, settings));
+  if (TakeHeight(a.Height, settings, patterns) == HeightAnswer::kOverGround) {
+    if (TakeConductivity(a.Conductivity, settings, plane_letter) ==
+        ConductivityAnswer::kFiniteGround) {
+      EXPECT_TRUE(TakeDielectric(a.Dielectric, settings, plane_letter));
     }
   } else {
-    TakePlane(a.plane, plane_letter);
+    TakePlane(a.Plane, plane_letter);
   }
-  TakeMaterial(a.material, settings);
+  TakeMaterial(a.Material, settings);
   BuildNecDeck(design, settings, patterns.FrequencyText, *plane_letter, factors, deck);
   return deck;
 }
@@ -85,8 +85,8 @@ TEST(NecDeck, WorkedExampleOverPerfectGround) {
 
 TEST(NecDeck, WorkedExampleInFreeSpaceWithPlaneE) {
   Answers a = kWorkedExample;
-  a.height = "";
-  a.plane = "e";
+  a.Height = "";
+  a.Plane = "e";
   const std::string expected = Lines({
       "CM" + std::string(22, ' ') + "TEST RUN1",
       "CM              Frequency =   14.200 MHz",
@@ -106,8 +106,8 @@ TEST(NecDeck, WorkedExampleInFreeSpaceWithPlaneE) {
 
 TEST(NecDeck, KernelComesRightAfterGeometryEndAndMaterialPHasNoLoading) {
   Answers a = kWorkedExample;
-  a.kernel = "y";
-  a.material = "P";
+  a.Kernel = "y";
+  a.Material = "P";
   const std::string text = DeckFileText(BuildFrom(LoadDesign("EXAMPLE.INP"), a));
   EXPECT_NE(text.find("GE0\r\nEK\r\nGN1,0,0,0,\r\nFR0,1,0,0,14.2,\r\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("LD"), std::string::npos);
@@ -117,9 +117,9 @@ TEST(NecDeck, KernelComesRightAfterGeometryEndAndMaterialPHasNoLoading) {
 // design files and the answers that made them.
 TEST(NecDeck, RebuildsTheDecksOfTheOutputFixtures) {
   const struct {
-    const char* deck;
-    const char* design;
-    Answers answers;
+    const char* Deck;
+    const char* Design;
+    Answers Given;
   } cases[] = {
       {"Y3PERF.NEC",
        "YAGI3.INP",
@@ -140,11 +140,11 @@ TEST(NecDeck, RebuildsTheDecksOfTheOutputFixtures) {
   for (const auto& c : cases) {
     // The fixture decks (and the printouts NEC made of them) were written
     // when the frequency comment still said "mHz".
-    std::string expected = ReadFixture(std::string("nec2/") + c.deck);
+    std::string expected = ReadFixture(std::string("nec2/") + c.Deck);
     const std::size_t unit = expected.find(" mHz\r\n");
-    ASSERT_NE(unit, std::string::npos) << c.deck;
+    ASSERT_NE(unit, std::string::npos) << c.Deck;
     expected.replace(unit, 4, " MHz");
-    EXPECT_EQ(DeckFileText(BuildFrom(LoadDesign(c.design), c.answers)), expected) << c.deck;
+    EXPECT_EQ(DeckFileText(BuildFrom(LoadDesign(c.Design), c.Given)), expected) << c.Deck;
   }
 }
 
@@ -195,8 +195,8 @@ TEST(NecDeck, WireCoordinatesAndRadiusForms) {
 
 TEST(NecDeck, FrequencyLineKeepsItsZeroBelowOneMegahertz) {
   const struct {
-    double mhz;
-    const char* line;
+    double Mhz;
+    const char* Line;
   } cases[] = {
       {14.2, "CM              Frequency =   14.200 MHz"},
       {0.5, "CM              Frequency =    0.500 MHz"},
@@ -204,19 +204,19 @@ TEST(NecDeck, FrequencyLineKeepsItsZeroBelowOneMegahertz) {
       {-0.25, "CM              Frequency =   -0.250 MHz"},
       {1296, "CM              Frequency = 1296.000 MHz"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FrequencyCommentLine(c.mhz), c.line) << c.mhz;
+  for (const auto& c : cases) EXPECT_EQ(FrequencyCommentLine(c.Mhz), c.Line) << c.Mhz;
 }
 
 TEST(NecDeck, PreviewShowsTheFileCardForCardAndMarksWireCards) {
   Answers a = kWorkedExample;
-  a.kernel = "Y";
+  a.Kernel = "Y";
   const NecDeck deck = BuildFrom(LoadDesign("EXAMPLE.INP"), a);
   std::vector<std::string> texts, checked;
   std::string joined;
   for (const PreviewLine& line : DeckPreviewLines(deck)) {
-    texts.push_back(line.text);
-    joined += line.text + "\r\n";
-    if (line.page_check) checked.push_back(line.text.substr(0, 3));
+    texts.push_back(line.Text);
+    joined += line.Text + "\r\n";
+    if (line.PageCheck) checked.push_back(line.Text.substr(0, 3));
   }
   EXPECT_EQ(joined, DeckFileText(deck));
   const std::vector<std::string> tail = {"GE0",

@@ -14,8 +14,8 @@ namespace {
 
 TEST(NecInputAnswers, CommentCardCentresAboutColumn28) {
   const struct {
-    std::string text;
-    int blanks;
+    std::string Text;
+    int Blanks;
   } cases[] = {
       {"TEST RUN1", 22},  // 4.5 rounds to 4
       {"ABCDE", 24},      // 2.5 rounds to 2
@@ -23,7 +23,7 @@ TEST(NecInputAnswers, CommentCardCentresAboutColumn28) {
       {"", 26},          {std::string(50, 'X'), 1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CommentCard(c.text), "CM" + std::string(c.blanks, ' ') + c.text) << c.text;
+    EXPECT_EQ(CommentCard(c.Text), "CM" + std::string(c.Blanks, ' ') + c.Text) << c.Text;
   }
 }
 
@@ -31,9 +31,9 @@ TEST(NecInputAnswers, SweepAfterTheFrequency) {
   // About 28.4 MHz: a count of 2 to 9999 and a span that keeps every
   // frequency above 0; empty keeps the one frequency.
   const struct {
-    const char* answer;
-    bool accepted;
-    const char* card;
+    const char* Answer;
+    bool Accepted;
+    const char* Card;
   } cases[] = {
       {"", true, ""},
       {"11,1", true, "FR0,11,0,0,27.9,0.1,"},
@@ -52,16 +52,16 @@ TEST(NecInputAnswers, SweepAfterTheFrequency) {
     NecInputSettings settings;
     settings.Frequency = 28.4;
     settings.SweepCount = 7;  // an earlier answer does not stay
-    EXPECT_EQ(TakeSweep(c.answer, settings), c.accepted) << c.answer;
-    EXPECT_EQ(SweepCard(settings), c.card) << c.answer;
+    EXPECT_EQ(TakeSweep(c.Answer, settings), c.Accepted) << c.Answer;
+    EXPECT_EQ(SweepCard(settings), c.Card) << c.Answer;
   }
 }
 
 TEST(NecInputAnswers, Frequency) {
   const struct {
-    const char* answer;
-    bool accepted;
-    const char* text;
+    const char* Answer;
+    bool Accepted;
+    const char* Text;
   } cases[] = {
       {"14", true, "14.0"}, {"14.15", true, "14.15"}, {"-7", false, "-7.0"}, {"0", false, "0.0"},
       {"", false, ".0"},    {".", false, "."},        {"-.1", false, "-.1"}, {".001", true, ".001"},
@@ -69,8 +69,8 @@ TEST(NecInputAnswers, Frequency) {
   for (const auto& c : cases) {
     NecInputSettings settings;
     PatternSet patterns;
-    EXPECT_EQ(TakeFrequency(c.answer, settings, patterns), c.accepted) << c.answer;
-    EXPECT_EQ(patterns.FrequencyText, c.text) << c.answer;
+    EXPECT_EQ(TakeFrequency(c.Answer, settings, patterns), c.Accepted) << c.Answer;
+    EXPECT_EQ(patterns.FrequencyText, c.Text) << c.Answer;
   }
   NecInputSettings settings;
   PatternSet patterns;
@@ -97,29 +97,29 @@ TEST(NecInputAnswers, MaxSegmentsAndPrompts) {
   EXPECT_EQ(SegmentsPrompt(37), "No. of Segments/Ele. (Max = 37)");
   NecInputSettings settings;
   settings.MaxSegments = 50;
-  EXPECT_EQ(TakeSegments("49", settings), SegmentsAnswer::Accepted);
+  EXPECT_EQ(TakeSegments("49", settings), SegmentsAnswer::kAccepted);
   EXPECT_EQ(DrivenElementPrompt(5), "Element # to be Driven (1-5)");
   EXPECT_EQ(DrivenElementPrompt(12), "Element # to be Driven (1-12)");
 }
 
 TEST(NecInputAnswers, Segments) {
   const struct {
-    const char* answer;
-    SegmentsAnswer result;
-    double feed;  // checked when accepted
+    const char* Answer;
+    SegmentsAnswer Result;
+    double Feed;  // checked when accepted
   } cases[] = {
-      {"11", SegmentsAnswer::Accepted, 6},  {"1", SegmentsAnswer::Accepted, 1},
-      {"29", SegmentsAnswer::Accepted, 15}, {"10", SegmentsAnswer::Even, 0},
-      {"0", SegmentsAnswer::Even, 0},       {"", SegmentsAnswer::Even, 0},
-      {"31", SegmentsAnswer::Refused, 0},   {"-3", SegmentsAnswer::Refused, 0},
-      {"5.5", SegmentsAnswer::Refused, 0},
+      {"11", SegmentsAnswer::kAccepted, 6},  {"1", SegmentsAnswer::kAccepted, 1},
+      {"29", SegmentsAnswer::kAccepted, 15}, {"10", SegmentsAnswer::kEven, 0},
+      {"0", SegmentsAnswer::kEven, 0},       {"", SegmentsAnswer::kEven, 0},
+      {"31", SegmentsAnswer::kRefused, 0},   {"-3", SegmentsAnswer::kRefused, 0},
+      {"5.5", SegmentsAnswer::kRefused, 0},
   };
   for (const auto& c : cases) {
     NecInputSettings settings;
     settings.MaxSegments = 30;
-    EXPECT_EQ(TakeSegments(c.answer, settings), c.result) << c.answer;
-    if (c.result == SegmentsAnswer::Accepted) {
-      EXPECT_EQ(settings.FeedSegment, c.feed) << c.answer;
+    EXPECT_EQ(TakeSegments(c.Answer, settings), c.Result) << c.Answer;
+    if (c.Result == SegmentsAnswer::kAccepted) {
+      EXPECT_EQ(settings.FeedSegment, c.Feed) << c.Answer;
     }
   }
 }
@@ -156,19 +156,19 @@ TEST(NecInputAnswers, HeightOverGroundAndInFreeSpace) {
   NecInputSettings settings;
   PatternSet patterns;
   ASSERT_TRUE(TakeFrequency("14.2", settings, patterns));
-  EXPECT_EQ(TakeHeight("0.5", settings, patterns), HeightAnswer::OverGround);
+  EXPECT_EQ(TakeHeight("0.5", settings, patterns), HeightAnswer::kOverGround);
   EXPECT_EQ(patterns.AntennaHeight, 0.5);
   ASSERT_TRUE(settings.HeightMetres);
   EXPECT_NEAR(*settings.HeightMetres, 10.55609, 1e-5);
 
   // A ground chosen on an earlier pass must not reach a free-space deck.
   std::optional<Plane> plane = Plane::kE;
-  ASSERT_EQ(TakeConductivity("5", settings, plane), ConductivityAnswer::FiniteGround);
+  ASSERT_EQ(TakeConductivity("5", settings, plane), ConductivityAnswer::kFiniteGround);
   ASSERT_TRUE(TakeDielectric("13", settings, plane));
   for (const char* answer : {"", "0", ".", "0.000"}) {
     NecInputSettings again = settings;
     PatternSet patterns_again = patterns;
-    EXPECT_EQ(TakeHeight(answer, again, patterns_again), HeightAnswer::FreeSpace) << answer;
+    EXPECT_EQ(TakeHeight(answer, again, patterns_again), HeightAnswer::kFreeSpace) << answer;
     EXPECT_EQ(again.HeightMetres, std::nullopt);
     EXPECT_EQ(GroundCardOf(again), "");
     EXPECT_EQ(again.ConductivityMhosPerMetre, std::nullopt);
@@ -179,10 +179,10 @@ TEST(NecInputAnswers, HeightOverGroundAndInFreeSpace) {
 
 TEST(NecInputAnswers, Ground) {
   const struct {
-    const char* conductivity;
-    const char* dielectric;
-    std::optional<float> mhos;
-    const char* ground_card;
+    const char* Conductivity;
+    const char* Dielectric;
+    std::optional<float> Mhos;
+    const char* GroundCard;
   } cases[] = {
       {"", "", std::nullopt, "GN1,0,0,0,"},
       {"5", "13", 0.005f, "GN0,0,0,0,13.0,.005,"},
@@ -192,19 +192,19 @@ TEST(NecInputAnswers, Ground) {
   for (const auto& c : cases) {
     NecInputSettings settings;
     std::optional<Plane> plane = Plane::kE;
-    const ConductivityAnswer answer = TakeConductivity(c.conductivity, settings, plane);
-    if (answer == ConductivityAnswer::FiniteGround) {
+    const ConductivityAnswer answer = TakeConductivity(c.Conductivity, settings, plane);
+    if (answer == ConductivityAnswer::kFiniteGround) {
       EXPECT_FALSE(TakeDielectric("", settings, plane));
       EXPECT_EQ(plane, Plane::kE);
-      EXPECT_TRUE(TakeDielectric(c.dielectric, settings, plane));
+      EXPECT_TRUE(TakeDielectric(c.Dielectric, settings, plane));
     } else {
-      EXPECT_EQ(*c.conductivity, '\0');
+      EXPECT_EQ(*c.Conductivity, '\0');
     }
-    ASSERT_EQ(settings.ConductivityMhosPerMetre.has_value(), c.mhos.has_value()) << c.conductivity;
-    if (c.mhos) {
-      EXPECT_FLOAT_EQ(*settings.ConductivityMhosPerMetre, *c.mhos) << c.conductivity;
+    ASSERT_EQ(settings.ConductivityMhosPerMetre.has_value(), c.Mhos.has_value()) << c.Conductivity;
+    if (c.Mhos) {
+      EXPECT_FLOAT_EQ(*settings.ConductivityMhosPerMetre, *c.Mhos) << c.Conductivity;
     }
-    EXPECT_EQ(GroundCardOf(settings), c.ground_card) << c.conductivity;
+    EXPECT_EQ(GroundCardOf(settings), c.GroundCard) << c.Conductivity;
     EXPECT_EQ(plane, Plane::kH);
   }
 }
@@ -214,23 +214,23 @@ TEST(NecInputAnswers, ImpossibleGroundsAreRefused) {
   NecInputSettings settings;
   PatternSet patterns;
   ASSERT_TRUE(TakeFrequency("14.2", settings, patterns));
-  ASSERT_EQ(TakeHeight("0.5", settings, patterns), HeightAnswer::OverGround);
+  ASSERT_EQ(TakeHeight("0.5", settings, patterns), HeightAnswer::kOverGround);
   std::optional<Plane> plane = Plane::kE;
-  ASSERT_EQ(TakeConductivity("5", settings, plane), ConductivityAnswer::FiniteGround);
+  ASSERT_EQ(TakeConductivity("5", settings, plane), ConductivityAnswer::kFiniteGround);
   ASSERT_TRUE(TakeDielectric("13", settings, plane));
   const NecInputSettings before = settings;
   for (const char* height : {"-1", "-.001"}) {
-    EXPECT_EQ(TakeHeight(height, settings, patterns), HeightAnswer::Refused) << height;
+    EXPECT_EQ(TakeHeight(height, settings, patterns), HeightAnswer::kRefused) << height;
     EXPECT_EQ(patterns.AntennaHeight, 0.5) << height;
   }
-  EXPECT_EQ(TakeConductivity("-5", settings, plane), ConductivityAnswer::Refused);
+  EXPECT_EQ(TakeConductivity("-5", settings, plane), ConductivityAnswer::kRefused);
   for (const char* dielectric : {"0", "-2", ".99"})
     EXPECT_FALSE(TakeDielectric(dielectric, settings, plane)) << dielectric;
   EXPECT_EQ(settings.HeightMetres, before.HeightMetres);
   EXPECT_EQ(settings.ConductivityMhosPerMetre, before.ConductivityMhosPerMetre);
   EXPECT_EQ(GroundCardOf(settings), GroundCardOf(before));
   // The limits themselves are grounds: a lossless one, and empty space's constant.
-  EXPECT_EQ(TakeConductivity("0", settings, plane), ConductivityAnswer::FiniteGround);
+  EXPECT_EQ(TakeConductivity("0", settings, plane), ConductivityAnswer::kFiniteGround);
   EXPECT_TRUE(TakeDielectric("1", settings, plane));
   EXPECT_EQ(GroundCardOf(settings), "GN0,0,0,0,1.0,0.0,");
 }

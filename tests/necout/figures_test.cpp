@@ -197,8 +197,8 @@ TEST(Figures, ABlockWithoutPatternHasOnlyItsImpedance) {
 
 TEST(Figures, StandingWaveRatio) {
   struct Case {
-    double r, x, z0;
-    std::optional<double> swr;
+    double R, X, Z0;
+    std::optional<double> Swr;
   };
   const Case cases[] = {
       {50, 0, 50, 1},
@@ -212,10 +212,10 @@ TEST(Figures, StandingWaveRatio) {
       {-50, 0, 50, std::nullopt},  // Z = -Z0
   };
   for (const Case& c : cases) {
-    const std::optional<double> swr = StandingWaveRatio(c.r, c.x, c.z0);
-    ASSERT_EQ(swr.has_value(), c.swr.has_value()) << c.r << " " << c.x;
+    const std::optional<double> swr = StandingWaveRatio(c.R, c.X, c.Z0);
+    ASSERT_EQ(swr.has_value(), c.Swr.has_value()) << c.R << " " << c.X;
     if (swr) {
-      EXPECT_NEAR(*swr, *c.swr, 1e-6) << c.r << " " << c.x;
+      EXPECT_NEAR(*swr, *c.Swr, 1e-6) << c.R << " " << c.X;
     }
   }
 }

@@ -24,51 +24,51 @@ using testing::RunNec2c;
 using testing::TempDirectory;
 
 struct ReadAll {
-  NecReadResult result;
-  std::vector<Solution> blocks;
+  NecReadResult Result;
+  std::vector<Solution> Blocks;
 };
 
 ReadAll Read(const std::string& text) {
   ReadAll all;
   MemorySource source(text);
-  all.result = ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& b) {
-    all.blocks.push_back(b);
+  all.Result = ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& b) {
+    all.Blocks.push_back(b);
     return true;
   });
   return all;
 }
 
 struct ClassicCase {
-  const char* file;
-  double mhz;
-  GroundKind ground;
-  const char* model_line;
-  double r, x;
-  double height;
-  double dielectric, conductivity;
+  const char* File;
+  double Mhz;
+  GroundKind Ground;
+  const char* ModelLine;
+  double R, X;
+  double Height;
+  double Dielectric, Conductivity;
 };
 
-void PrintTo(const ClassicCase& c, std::ostream* os) { *os << c.file << " at " << c.mhz << " MHz"; }
+void PrintTo(const ClassicCase& c, std::ostream* os) { *os << c.File << " at " << c.Mhz << " MHz"; }
 
 class ClassicFixtures : public ::testing::TestWithParam<ClassicCase> {};
 
 TEST_P(ClassicFixtures, ReadOneBlockWithItsSurroundingsImpedanceAndTable) {
   const ClassicCase& c = GetParam();
-  const ReadAll all = Read(LoadFixture(c.file));
-  ASSERT_EQ(all.result.Problem, "");
-  EXPECT_EQ(all.result.Header.Layout, NecLayout::Classic);
-  EXPECT_TRUE(all.result.Header.HasFirstWire);
-  EXPECT_DOUBLE_EQ(all.result.Header.FirstWireHeight, c.height);
-  ASSERT_GE(all.blocks.size(), 1u);
-  const Solution& b = all.blocks[0];
-  EXPECT_DOUBLE_EQ(b.FrequencyMhz, c.mhz);
-  EXPECT_EQ(b.Environment.Ground, c.ground);
-  EXPECT_EQ(b.Environment.ModelLine, c.model_line);
-  EXPECT_DOUBLE_EQ(b.Environment.Dielectric, c.dielectric);
-  EXPECT_DOUBLE_EQ(b.Environment.Conductivity, c.conductivity);
+  const ReadAll all = Read(LoadFixture(c.File));
+  ASSERT_EQ(all.Result.Problem, "");
+  EXPECT_EQ(all.Result.Header.Layout, NecLayout::kClassic);
+  EXPECT_TRUE(all.Result.Header.HasFirstWire);
+  EXPECT_DOUBLE_EQ(all.Result.Header.FirstWireHeight, c.Height);
+  ASSERT_GE(all.Blocks.size(), 1u);
+  const Solution& b = all.Blocks[0];
+  EXPECT_DOUBLE_EQ(b.FrequencyMhz, c.Mhz);
+  EXPECT_EQ(b.Environment.Ground, c.Ground);
+  EXPECT_EQ(b.Environment.ModelLine, c.ModelLine);
+  EXPECT_DOUBLE_EQ(b.Environment.Dielectric, c.Dielectric);
+  EXPECT_DOUBLE_EQ(b.Environment.Conductivity, c.Conductivity);
   ASSERT_TRUE(b.HasImpedance);
-  EXPECT_DOUBLE_EQ(b.ResistanceOhms, c.r);
-  EXPECT_DOUBLE_EQ(b.ReactanceOhms, c.x);
+  EXPECT_DOUBLE_EQ(b.ResistanceOhms, c.R);
+  EXPECT_DOUBLE_EQ(b.ReactanceOhms, c.X);
   ASSERT_EQ(b.Tables.size(), 1u);
   EXPECT_EQ(b.Tables[0].First, 0u);
   EXPECT_EQ(b.Tables[0].Count, 181u);
@@ -80,23 +80,23 @@ constexpr const char* kReflection = "FINITE GROUND.  REFLECTION COEFFICIENT APPR
 INSTANTIATE_TEST_SUITE_P(Nec2, ClassicFixtures,
                          ::testing::Values(
                              // The reactance touches the resistance: "1.11280E+01-6.56971E+02".
-                             ClassicCase{"EXAMPLE.OUT", 14.2, GroundKind::Perfect, "PERFECT GROUND",
-                                         11.128, -656.971, 10.55609, 0, 0},
-                             ClassicCase{"VERT.OUT", 14.2, GroundKind::Perfect, "PERFECT GROUND",
+                             ClassicCase{"EXAMPLE.OUT", 14.2, GroundKind::kPerfect,
+                                         "PERFECT GROUND", 11.128, -656.971, 10.55609, 0, 0},
+                             ClassicCase{"VERT.OUT", 14.2, GroundKind::kPerfect, "PERFECT GROUND",
                                          39.2315, 15.6403, 0, 0, 0},
-                             ClassicCase{"Y3FREEE.OUT", 14.2, GroundKind::FreeSpace, "FREE SPACE",
+                             ClassicCase{"Y3FREEE.OUT", 14.2, GroundKind::kFreeSpace, "FREE SPACE",
                                          19.0269, 0.603809, 0, 0, 0},
-                             ClassicCase{"Y3REAL.OUT", 14.2, GroundKind::Finite, kReflection,
+                             ClassicCase{"Y3REAL.OUT", 14.2, GroundKind::kFinite, kReflection,
                                          18.3961, 1.60271, 10.55609, 13, 0.005},
-                             ClassicCase{"Y3REALLF.OUT", 14.2, GroundKind::Finite, kReflection,
+                             ClassicCase{"Y3REALLF.OUT", 14.2, GroundKind::kFinite, kReflection,
                                          18.3961, 1.60271, 10.55609, 13, 0.005},
-                             ClassicCase{"Y5AZ15.OUT", 28.5, GroundKind::Finite, kReflection,
+                             ClassicCase{"Y5AZ15.OUT", 28.5, GroundKind::kFinite, kReflection,
                                          28.1203, 36.7253, 10.51905, 13, 0.005}));
 
 TEST(NecOutputStream, ReadsEveryPointOfATableAsPrinted) {
   const ReadAll all = Read(LoadFixture("Y3REAL.OUT"));
-  ASSERT_EQ(all.blocks.size(), 1u);
-  const auto& points = all.blocks[0].Points;
+  ASSERT_EQ(all.Blocks.size(), 1u);
+  const auto& points = all.Blocks[0].Points;
   // First, middle and last rows of the elevation table, theta -90 to 90.
   EXPECT_DOUBLE_EQ(points[0].Theta, -90);
   EXPECT_DOUBLE_EQ(points[180].Theta, 90);
@@ -109,12 +109,12 @@ TEST(NecOutputStream, ReadsEveryPointOfATableAsPrinted) {
 
 TEST(NecOutputStream, HandsOverEveryFrequencyOfASweepInOrder) {
   const ReadAll two = Read(LoadFixture("Y3TWOF.OUT"));
-  ASSERT_EQ(two.result.Problem, "");
-  ASSERT_EQ(two.blocks.size(), 2u);
-  EXPECT_DOUBLE_EQ(two.blocks[0].FrequencyMhz, 14.0);
-  EXPECT_DOUBLE_EQ(two.blocks[1].FrequencyMhz, 14.3);
-  EXPECT_EQ(two.blocks[1].Points.size(), 181u);
-  EXPECT_EQ(two.blocks[1].Environment.Ground, GroundKind::Finite);
+  ASSERT_EQ(two.Result.Problem, "");
+  ASSERT_EQ(two.Blocks.size(), 2u);
+  EXPECT_DOUBLE_EQ(two.Blocks[0].FrequencyMhz, 14.0);
+  EXPECT_DOUBLE_EQ(two.Blocks[1].FrequencyMhz, 14.3);
+  EXPECT_EQ(two.Blocks[1].Points.size(), 181u);
+  EXPECT_EQ(two.Blocks[1].Environment.Ground, GroundKind::kFinite);
 }
 
 TEST(NecOutputStream, TheCallerCanStopAfterAnyBlock) {
@@ -134,27 +134,27 @@ TEST(NecOutputStream, TheCallerCanStopAfterAnyBlock) {
 // The values the real printouts hold, per block: frequency, impedance and the
 // number of directions of all the block's tables.
 struct RealBlock {
-  double mhz, r, x;
-  std::size_t directions, tables;
+  double Mhz, R, X;
+  std::size_t Directions, Tables;
 };
 
 struct RealCase {
-  const char* name;
-  GroundKind ground;
-  std::vector<RealBlock> blocks;
+  const char* Name;
+  GroundKind Ground;
+  std::vector<RealBlock> Blocks;
 };
 
 const std::vector<RealCase>& RealCases() {
   static const std::vector<RealCase> cases = {
-      {"Y3GRID", GroundKind::FreeSpace, {{14.2, 18.9711, 0.4730, 703, 1}}},
-      {"VERT2RP", GroundKind::Perfect, {{14.2, 38.6332, 14.1989, 83, 2}}},
+      {"Y3GRID", GroundKind::kFreeSpace, {{14.2, 18.9711, 0.4730, 703, 1}}},
+      {"VERT2RP", GroundKind::kPerfect, {{14.2, 38.6332, 14.1989, 83, 2}}},
       {"DIPSWEEP",
-       GroundKind::Finite,
+       GroundKind::kFinite,
        {{14.0, 64.3471, -65.7014, 1387, 1},
         {14.2, 66.2075, -45.5619, 1387, 1},
         {14.4, 68.1302, -25.4155, 1387, 1}}},
       {"Y5SWEEP",
-       GroundKind::Finite,
+       GroundKind::kFinite,
        {{28.0, 18.4312, 13.2821, 91, 1},
         {28.25, 15.3265, 28.0231, 91, 1},
         {28.5, 16.2299, 43.9999, 91, 1},
@@ -165,24 +165,24 @@ const std::vector<RealCase>& RealCases() {
 }
 
 void ExpectBlocks(const RealCase& c, const ReadAll& all, double impedance_digits) {
-  ASSERT_EQ(all.result.Problem, "") << c.name;
-  ASSERT_EQ(all.blocks.size(), c.blocks.size()) << c.name;
-  for (std::size_t i = 0; i < c.blocks.size(); ++i) {
-    const Solution& b = all.blocks[i];
-    const RealBlock& want = c.blocks[i];
-    EXPECT_DOUBLE_EQ(b.FrequencyMhz, want.mhz) << c.name << " block " << i;
-    EXPECT_EQ(b.Environment.Ground, c.ground) << c.name;
-    EXPECT_NEAR(b.ResistanceOhms, want.r, impedance_digits) << c.name << " block " << i;
-    EXPECT_NEAR(b.ReactanceOhms, want.x, impedance_digits) << c.name << " block " << i;
-    EXPECT_EQ(b.Points.size(), want.directions) << c.name << " block " << i;
-    EXPECT_EQ(b.Tables.size(), want.tables) << c.name << " block " << i;
+  ASSERT_EQ(all.Result.Problem, "") << c.Name;
+  ASSERT_EQ(all.Blocks.size(), c.Blocks.size()) << c.Name;
+  for (std::size_t i = 0; i < c.Blocks.size(); ++i) {
+    const Solution& b = all.Blocks[i];
+    const RealBlock& want = c.Blocks[i];
+    EXPECT_DOUBLE_EQ(b.FrequencyMhz, want.Mhz) << c.Name << " block " << i;
+    EXPECT_EQ(b.Environment.Ground, c.Ground) << c.Name;
+    EXPECT_NEAR(b.ResistanceOhms, want.R, impedance_digits) << c.Name << " block " << i;
+    EXPECT_NEAR(b.ReactanceOhms, want.X, impedance_digits) << c.Name << " block " << i;
+    EXPECT_EQ(b.Points.size(), want.Directions) << c.Name << " block " << i;
+    EXPECT_EQ(b.Tables.size(), want.Tables) << c.Name << " block " << i;
   }
 }
 
 TEST(NecOutputStream, ClassicPrintoutsOfRealDecks) {
   for (const RealCase& c : RealCases()) {
-    const ReadAll all = Read(ReadFixtureFile(std::string("real/") + c.name + ".OUT"));
-    EXPECT_EQ(all.result.Header.Layout, NecLayout::Classic) << c.name;
+    const ReadAll all = Read(ReadFixtureFile(std::string("real/") + c.Name + ".OUT"));
+    EXPECT_EQ(all.Result.Header.Layout, NecLayout::kClassic) << c.Name;
     ExpectBlocks(c, all, 0.00005);
   }
 }
@@ -192,21 +192,21 @@ TEST(NecOutputStream, ClassicPrintoutsOfRealDecks) {
 TEST(NecOutputStream, Nec2cRunsOfTheSameDecksGiveTheSameBlocks) {
   TempDirectory dir;
   for (const RealCase& c : RealCases()) {
-    const std::string deck = ReadFixtureFile(std::string("real/") + c.name + ".NEC");
-    const ReadAll nec2c = Read(RunNec2c(dir, c.name, deck));
-    EXPECT_EQ(nec2c.result.Header.Layout, NecLayout::Nec2c) << c.name;
+    const std::string deck = ReadFixtureFile(std::string("real/") + c.Name + ".NEC");
+    const ReadAll nec2c = Read(RunNec2c(dir, c.Name, deck));
+    EXPECT_EQ(nec2c.Result.Header.Layout, NecLayout::kNec2c) << c.Name;
     ExpectBlocks(c, nec2c, 0.001);
-    const ReadAll classic = Read(ReadFixtureFile(std::string("real/") + c.name + ".OUT"));
-    for (std::size_t i = 0; i < classic.blocks.size() && i < nec2c.blocks.size(); ++i) {
-      const auto& a = classic.blocks[i].Points;
-      const auto& b = nec2c.blocks[i].Points;
+    const ReadAll classic = Read(ReadFixtureFile(std::string("real/") + c.Name + ".OUT"));
+    for (std::size_t i = 0; i < classic.Blocks.size() && i < nec2c.Blocks.size(); ++i) {
+      const auto& a = classic.Blocks[i].Points;
+      const auto& b = nec2c.Blocks[i].Points;
       ASSERT_EQ(a.size(), b.size());
       for (std::size_t k = 0; k < a.size(); ++k) {
         EXPECT_EQ(a[k].Theta, b[k].Theta);
         EXPECT_EQ(a[k].Phi, b[k].Phi);
-        EXPECT_NEAR(a[k].VerticalGain, b[k].VerticalGain, 0.0101) << c.name << " row " << k;
-        EXPECT_NEAR(a[k].HorizontalGain, b[k].HorizontalGain, 0.0101) << c.name << " row " << k;
-        EXPECT_NEAR(a[k].TotalGain, b[k].TotalGain, 0.0101) << c.name << " row " << k;
+        EXPECT_NEAR(a[k].VerticalGain, b[k].VerticalGain, 0.0101) << c.Name << " row " << k;
+        EXPECT_NEAR(a[k].HorizontalGain, b[k].HorizontalGain, 0.0101) << c.Name << " row " << k;
+        EXPECT_NEAR(a[k].TotalGain, b[k].TotalGain, 0.0101) << c.Name << " row " << k;
       }
     }
   }
@@ -217,11 +217,11 @@ constexpr const char* kDipole =
     "GE1\n";
 
 struct DeckCase {
-  const char* name;
-  std::string cards;  // after the geometry
-  GroundKind ground;
-  std::vector<std::size_t> directions;  // per block
-  bool surface_wave = false;
+  const char* Name;
+  std::string Cards;  // after the geometry
+  GroundKind Ground;
+  std::vector<std::size_t> Directions;  // per block
+  bool SurfaceWave = false;
 };
 
 // Decks of the kinds people write, through nec2c: the reader must find every
@@ -230,62 +230,62 @@ TEST(NecOutputStream, Nec2cDecksOfManyKinds) {
   const std::vector<DeckCase> cases = {
       {"GRID5",
        "GN1,\nFR0,1,0,0,14.2,\nEX0,1,11,0,1.0,0.0,\nRP0,19,73,1000,0.,0.,5.,5.,\n",
-       GroundKind::Perfect,
+       GroundKind::kPerfect,
        {19 * 73}},
       {"GRID10FREE",
        "GN-1,\nFR0,1,0,0,14.2,\nEX0,1,11,0,1.0,0.0,\nRP0,19,37,1000,0.,0.,10.,10.,\n",
-       GroundKind::FreeSpace,
+       GroundKind::kFreeSpace,
        {19 * 37}},
       {"SWEEP11",
        "GN2,0,0,0,13.,.005,\nFR0,11,0,0,14.0,.05,\nEX0,1,11,0,1.0,0.0,\n"
        "RP0,1,73,1000,75.,0.,0.,5.,\n",
-       GroundKind::Finite, std::vector<std::size_t>(11, 73)},
+       GroundKind::kFinite, std::vector<std::size_t>(11, 73)},
       {"TWORP",
        "GN1,\nFR0,1,0,0,14.2,\nEX0,1,11,0,1.0,0.0,\nRP0,46,1,1000,0.,0.,2.,0.,\n"
        "RP0,1,37,1000,80.,0.,0.,10.,\n",
-       GroundKind::Perfect,
+       GroundKind::kPerfect,
        {46 + 37}},
       // Normalised gains and the average gain printed after the table.
       {"NORMAVG",
        "GN1,\nFR0,1,0,0,14.2,\nEX0,1,11,0,1.0,0.0,\nRP0,10,2,1101,0.,0.,10.,90.,\n",
-       GroundKind::Perfect,
+       GroundKind::kPerfect,
        {20}},
       {"DIRECTIVE",
        "GN1,\nFR0,1,0,0,14.2,\nEX0,1,11,0,1.0,0.0,\nRP0,7,1,1010,0.,0.,15.,0.,\n",
-       GroundKind::Perfect,
+       GroundKind::kPerfect,
        {7}},
       {"SCREEN",
        "GN0,8,0,0,13.0,.005,5.0,.001,\nFR0,1,0,0,14.2,\nEX0,1,11,0,1.0,0.0,\n"
        "RP0,10,1,1000,0.,0.,10.,0.,\n",
-       GroundKind::Finite,
+       GroundKind::kFinite,
        {10}},
       {"CLIFF",
        "GN0,0,0,0,13.0,.005,\nGD0,0,0,0,5.0,.001,20.0,-2.0,\nFR0,1,0,0,14.2,\n"
        "EX0,1,11,0,1.0,0.0,\nRP0,10,1,1000,0.,0.,10.,0.,\n",
-       GroundKind::Finite,
+       GroundKind::kFinite,
        {10}},
       // A surface-wave table is not a pattern.
       {"SURFACE",
        "GN2,0,0,0,13.,.005,\nFR0,1,0,0,14.2,\nEX0,1,11,0,1.0,0.0,\n"
        "RP1,3,1,1000,0.,0.,10.,0.,10000.,\n",
-       GroundKind::Finite,
+       GroundKind::kFinite,
        {0},
        true},
   };
   TempDirectory dir;
   for (const DeckCase& c : cases) {
-    const std::string deck = std::string("CM ") + c.name + " FREQUENCY= 9.9000E+01 MHZ\nCE\n" +
-                             kDipole + c.cards + "EN\n";
-    const ReadAll all = Read(RunNec2c(dir, c.name, deck));
-    ASSERT_EQ(all.result.Problem, "") << c.name;
-    ASSERT_EQ(all.blocks.size(), c.directions.size()) << c.name;
-    for (std::size_t i = 0; i < all.blocks.size(); ++i) {
-      const Solution& b = all.blocks[i];
-      EXPECT_EQ(b.Points.size(), c.directions[i]) << c.name << " block " << i;
-      EXPECT_EQ(b.Environment.Ground, c.ground) << c.name;
-      EXPECT_EQ(b.HasSurfaceWaveTable, c.surface_wave) << c.name;
-      EXPECT_TRUE(b.HasImpedance) << c.name;
-      EXPECT_NE(b.FrequencyMhz, 99.0) << c.name;
+    const std::string deck = std::string("CM ") + c.Name + " FREQUENCY= 9.9000E+01 MHZ\nCE\n" +
+                             kDipole + c.Cards + "EN\n";
+    const ReadAll all = Read(RunNec2c(dir, c.Name, deck));
+    ASSERT_EQ(all.Result.Problem, "") << c.Name;
+    ASSERT_EQ(all.Blocks.size(), c.Directions.size()) << c.Name;
+    for (std::size_t i = 0; i < all.Blocks.size(); ++i) {
+      const Solution& b = all.Blocks[i];
+      EXPECT_EQ(b.Points.size(), c.Directions[i]) << c.Name << " block " << i;
+      EXPECT_EQ(b.Environment.Ground, c.Ground) << c.Name;
+      EXPECT_EQ(b.HasSurfaceWaveTable, c.SurfaceWave) << c.Name;
+      EXPECT_TRUE(b.HasImpedance) << c.Name;
+      EXPECT_NE(b.FrequencyMhz, 99.0) << c.Name;
     }
   }
 }
@@ -296,22 +296,22 @@ TEST(NecOutputStream, CommentCardsThatNameAFrequencyAreNotBlocks) {
                   "                                    - - - - - - FREQUENCY - - - - - -\r\n"
                   "FREQUENCY= 9.9000E+01 MHZ");
   const ReadAll all = Read(text);
-  ASSERT_EQ(all.result.Problem, "");
-  ASSERT_EQ(all.blocks.size(), 1u);
-  EXPECT_DOUBLE_EQ(all.blocks[0].FrequencyMhz, 14.2);
+  ASSERT_EQ(all.Result.Problem, "");
+  ASSERT_EQ(all.Blocks.size(), 1u);
+  EXPECT_DOUBLE_EQ(all.Blocks[0].FrequencyMhz, 14.2);
 }
 
 TEST(NecOutputStream, CtrlZEndsTheFile) {
   const std::string text = LoadFixture("Y3REAL.OUT");
   const ReadAll plain = Read(text);
   const ReadAll dos = Read(text + "\x1A" + "garbage after the end\r\n FREQUENCY= oops\r\n");
-  ASSERT_EQ(dos.result.Problem, "");
-  ASSERT_EQ(dos.blocks.size(), 1u);
-  EXPECT_EQ(dos.blocks[0].Points.size(), plain.blocks[0].Points.size());
+  ASSERT_EQ(dos.Result.Problem, "");
+  ASSERT_EQ(dos.Blocks.size(), 1u);
+  EXPECT_EQ(dos.Blocks[0].Points.size(), plain.Blocks[0].Points.size());
   // Ctrl-Z inside the table cuts the table short.
   std::string cut = text;
   cut.insert(testing::RowOffset(cut, 100), "\x1A");
-  EXPECT_EQ(Read(cut).result.Problem, "pattern table cut short");
+  EXPECT_EQ(Read(cut).Result.Problem, "pattern table cut short");
 }
 
 TEST(NecOutputStream, ATableCutShortIsAProblemWhereverItIsCut) {
@@ -328,11 +328,11 @@ TEST(NecOutputStream, ATableCutShortIsAProblemWhereverItIsCut) {
         text.substr(0, testing::RowOffset(text, 90) + 30), text.substr(0, last),
         text.substr(0, last + 40), missing, garbled}) {
     const ReadAll all = Read(cut);
-    EXPECT_EQ(all.result.Problem, "pattern table cut short") << cut.size();
-    EXPECT_TRUE(all.blocks.empty());
+    EXPECT_EQ(all.Result.Problem, "pattern table cut short") << cut.size();
+    EXPECT_TRUE(all.Blocks.empty());
   }
   // The whole last row without its line end is complete.
-  EXPECT_EQ(Read(text.substr(0, last + 120)).result.Problem, "");
+  EXPECT_EQ(Read(text.substr(0, last + 120)).Result.Problem, "");
 }
 
 TEST(NecOutputStream, WhatIsNotNecOutputHasNoBlock) {
@@ -340,8 +340,8 @@ TEST(NecOutputStream, WhatIsNotNecOutputHasNoBlock) {
        {std::string(), std::string("hello\r\n"), std::string(100000, 'x'),
         std::string("\0\1\2\3 binary", 12), ReadFixtureFile("designs/YAGI3.INP")}) {
     const ReadAll all = Read(text);
-    EXPECT_EQ(all.result.Problem, "no frequency block");
-    EXPECT_TRUE(all.blocks.empty());
+    EXPECT_EQ(all.Result.Problem, "no frequency block");
+    EXPECT_TRUE(all.Blocks.empty());
   }
 }
 
@@ -407,7 +407,7 @@ TEST(NecOutputStream, AHugeTableIsRefusedNotKept) {
   const std::string row = head.substr(testing::RowOffset(head, 0), 122);
   std::string text = start;
   for (std::size_t i = 0; i <= kMaxPatternPoints; ++i) text += row;
-  EXPECT_EQ(Read(text).result.Problem, "pattern too large");
+  EXPECT_EQ(Read(text).Result.Problem, "pattern too large");
 }
 
 }  // namespace

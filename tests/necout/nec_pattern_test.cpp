@@ -47,18 +47,18 @@ bool ReadText(const std::string& text, PatternSet& set,
 }
 
 struct FixtureCase {
-  const char* file;
-  const char* environment;
-  const char* frequency;
-  Plane plane;
-  const char* impedance;
-  double max_gain;
-  int max_angle;
-  double height;
-  double conductivity, dielectric;
+  const char* File;
+  const char* Environment;
+  const char* Frequency;
+  Plane Expected;
+  const char* Impedance;
+  double MaxGain;
+  int MaxAngle;
+  double Height;
+  double Conductivity, Dielectric;
 };
 
-void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.File; }
 
 class NecFixtureTable : public ::testing::TestWithParam<FixtureCase> {};
 
@@ -66,16 +66,16 @@ TEST_P(NecFixtureTable, ReadsTheFirstFrequency) {
   const FixtureCase& c = GetParam();
   PatternSet set = FreshSet();
   std::string environment;
-  ASSERT_TRUE(ReadText(LoadFixture(c.file), set, Polarization::kTotal, &environment));
-  EXPECT_EQ(environment, c.environment);
-  EXPECT_EQ(set.FrequencyText, c.frequency);
-  EXPECT_EQ(set.Plane, c.plane);
-  EXPECT_EQ(set.ImpedanceText, c.impedance);
-  EXPECT_DOUBLE_EQ(set.MaxGain, c.max_gain);
-  EXPECT_EQ(set.MaxAngle, c.max_angle);
-  EXPECT_DOUBLE_EQ(set.AntennaHeight, c.height);
-  EXPECT_DOUBLE_EQ(set.GroundConductivity, c.conductivity);
-  EXPECT_DOUBLE_EQ(set.GroundDielectric, c.dielectric);
+  ASSERT_TRUE(ReadText(LoadFixture(c.File), set, Polarization::kTotal, &environment));
+  EXPECT_EQ(environment, c.Environment);
+  EXPECT_EQ(set.FrequencyText, c.Frequency);
+  EXPECT_EQ(set.Plane, c.Expected);
+  EXPECT_EQ(set.ImpedanceText, c.Impedance);
+  EXPECT_DOUBLE_EQ(set.MaxGain, c.MaxGain);
+  EXPECT_EQ(set.MaxAngle, c.MaxAngle);
+  EXPECT_DOUBLE_EQ(set.AntennaHeight, c.Height);
+  EXPECT_DOUBLE_EQ(set.GroundConductivity, c.Conductivity);
+  EXPECT_DOUBLE_EQ(set.GroundDielectric, c.Dielectric);
   EXPECT_DOUBLE_EQ(set.Wavelength, static_cast<double>(299.7929f) / std::stod(set.FrequencyText));
   EXPECT_EQ(set.CurveCount, 1);
   // Slot 1 only, rows 0 to 180.
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{"Y5REAL.OUT", kFinite, "28.500", Plane::kH, " 28.12+j36.72",
                                   15.76, 13, 10.51905, 0.005, 13}),
     [](const auto& param_info) {
-      std::string name = param_info.param.file;
+      std::string name = param_info.param.File;
       return name.substr(0, name.find('.'));
     });
 
@@ -205,8 +205,8 @@ TEST(PlotNecBlock, ImpedanceTexts) {
   const std::string line =
       "     2    17 1.00000E+00 0.00000E+00 5.39498E-02-4.70024E-03 1.83961E+01 1.60271E+00";
   struct Case {
-    std::string line;
-    const char* impedance;
+    std::string Line;
+    const char* Impedance;
   } cases[] = {
       {"     2    17 1.00000E+00 0.00000E+00 5.39498E-02-4.70024E-03 5.00000E+01 2.34560E-01",
        " 50+j.23"},
@@ -216,8 +216,8 @@ TEST(PlotNecBlock, ImpedanceTexts) {
   };
   for (const auto& c : cases) {
     PatternSet set = FreshSet();
-    ASSERT_TRUE(ReadText(Replaced(text, line, c.line), set)) << c.line;
-    EXPECT_EQ(set.ImpedanceText, c.impedance);
+    ASSERT_TRUE(ReadText(Replaced(text, line, c.Line), set)) << c.Line;
+    EXPECT_EQ(set.ImpedanceText, c.Impedance);
   }
 }
 
@@ -225,8 +225,8 @@ TEST(PlotNecBlock, FailuresAreReturned) {
   const std::string real = LoadFixture("Y3REAL.OUT");
   const std::size_t header = real.find("VOLTS/M    DEGREES      VOLTS/M    DEGREES");
   struct Case {
-    const char* what;
-    std::string text;
+    const char* What;
+    std::string Text;
   } cases[] = {
       {"empty", ""},
       {"cut inside the table", real.substr(0, header + 20000)},
@@ -239,7 +239,7 @@ TEST(PlotNecBlock, FailuresAreReturned) {
   };
   for (const auto& c : cases) {
     PatternSet set = FreshSet();
-    EXPECT_FALSE(ReadText(c.text, set)) << c.what;
+    EXPECT_FALSE(ReadText(c.Text, set)) << c.What;
   }
 }
 

@@ -23,23 +23,23 @@ NecFile ReadFile(const std::string& relative, const BlockChoice& choice = {}) {
 }
 
 struct CutExpectation {
-  std::size_t points;
-  double first_angle, last_angle;
-  double elevation_or_azimuth;  // where the cut lies
-  bool through_maximum;
+  std::size_t Points;
+  double FirstAngle, LastAngle;
+  double ElevationOrAzimuth;  // where the cut lies
+  bool ThroughMaximum;
 };
 
 void ExpectCut(const std::optional<PatternCut>& cut, const CutExpectation& want,
                const std::string& what) {
   ASSERT_TRUE(cut.has_value()) << what;
-  EXPECT_EQ(cut->Points.size(), want.points) << what;
+  EXPECT_EQ(cut->Points.size(), want.Points) << what;
   ASSERT_EQ(cut->AnglesDeg.size(), cut->Points.size()) << what;
-  EXPECT_DOUBLE_EQ(cut->AnglesDeg.front(), want.first_angle) << what;
-  EXPECT_DOUBLE_EQ(cut->AnglesDeg.back(), want.last_angle) << what;
+  EXPECT_DOUBLE_EQ(cut->AnglesDeg.front(), want.FirstAngle) << what;
+  EXPECT_DOUBLE_EQ(cut->AnglesDeg.back(), want.LastAngle) << what;
   EXPECT_DOUBLE_EQ(cut->Plane == Plane::kE ? cut->ElevationDeg : cut->AzimuthDeg,
-                   want.elevation_or_azimuth)
+                   want.ElevationOrAzimuth)
       << what;
-  EXPECT_EQ(cut->ThroughMaximum, want.through_maximum) << what;
+  EXPECT_EQ(cut->ThroughMaximum, want.ThroughMaximum) << what;
   EXPECT_FALSE(cut->AsPrinted) << what;
 }
 

@@ -88,9 +88,9 @@ TEST(WritePlotDataFile, RowsNotFilledAreZero) {
 
 TEST(WritePlotDataFile, RefusesNumbersWiderThanTheirField) {
   const struct {
-    const char* frequency;
-    double gain;
-    bool fits;
+    const char* Frequency;
+    double Gain;
+    bool Fits;
   } cases[] = {
       {"9999.999", 9999.99, true}, {"14.2", -999.994, true}, {"10000", 0, false},
       {"-1000", 0, false},         {"14.2", 10000, false},   {"14.2", -999.995, false},
@@ -98,18 +98,18 @@ TEST(WritePlotDataFile, RefusesNumbersWiderThanTheirField) {
   };
   for (const auto& c : cases) {
     PatternSet set;
-    set.FrequencyText = c.frequency;
+    set.FrequencyText = c.Frequency;
     set.Plane = Plane::kE;
-    set.Row(90).TotalGainDb = c.gain;
-    if (c.fits) {
+    set.Row(90).TotalGainDb = c.Gain;
+    if (c.Fits) {
       const auto lines = CrLfLines(WritePlotDataFile(set));
-      EXPECT_EQ(lines[0].size(), 8u) << c.frequency;
-      EXPECT_EQ(lines[92].size(), 12u) << c.gain;  // " 90  " and the field
+      EXPECT_EQ(lines[0].size(), 8u) << c.Frequency;
+      EXPECT_EQ(lines[92].size(), 12u) << c.Gain;  // " 90  " and the field
       continue;
     }
     try {
       WritePlotDataFile(set);
-      ADD_FAILURE() << c.frequency << " MHz, " << c.gain << " dB written";
+      ADD_FAILURE() << c.Frequency << " MHz, " << c.Gain << " dB written";
     } catch (const RunTimeError& e) {
       EXPECT_EQ(e.Code(), error::kOverflow);
     }
@@ -169,9 +169,9 @@ TEST(ReadPlotDataFile, Failures) {
     c = static_cast<char>(x >> 24);
   }
   struct Case {
-    const char* what;
-    std::string text;
-    int slot;
+    const char* What;
+    std::string Text;
+    int Slot;
   } cases[] = {
       {"empty", "", 1},
       {"frequency only", "  14.200\r\n", 1},
@@ -184,7 +184,7 @@ TEST(ReadPlotDataFile, Failures) {
   };
   for (const auto& c : cases) {
     PatternSet set;
-    EXPECT_FALSE(ReadPld(c.text, c.slot, set)) << c.what;
+    EXPECT_FALSE(ReadPld(c.Text, c.Slot, set)) << c.What;
   }
 }
 

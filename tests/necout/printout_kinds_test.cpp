@@ -56,18 +56,18 @@ SweepFigures SweepOf(const std::string& text) {
 // The pattern set the program plots for a solution of the text, with the
 // problem text (empty when it plots).
 struct Plotted {
-  PatternSet set;
-  NecPattern pattern;
-  std::string problem;
+  PatternSet Set;
+  NecPattern Pattern;
+  std::string Problem;
 };
 
 Plotted Plot(const std::string& text, const BlockChoice& choice = {},
              std::optional<Plane> cut = std::nullopt,
              Polarization polarization = Polarization::kTotal) {
   Plotted p;
-  p.set.ResetOverlay();
-  p.set.MaxGain = -99;
-  p.problem = PlotNecBlock(ReadText(text, choice), polarization, cut, p.pattern, p.set);
+  p.Set.ResetOverlay();
+  p.Set.MaxGain = -99;
+  p.Problem = PlotNecBlock(ReadText(text, choice), polarization, cut, p.Pattern, p.Set);
   return p;
 }
 
@@ -76,7 +76,7 @@ std::vector<std::string> Labels(const PatternSet& set) {
   context.FileKind = FileKind::kNecOutput;
   context.CurrentFileName = "X.OUT";
   std::vector<std::string> texts;
-  for (const PlotLabel& label : PolarPlotLabels(set, context, 12)) texts.push_back(label.text);
+  for (const PlotLabel& label : PolarPlotLabels(set, context, 12)) texts.push_back(label.Text);
   return texts;
 }
 
@@ -105,11 +105,11 @@ TEST_F(PrintoutKinds, EveryRunAtOneFrequencyIsASolutionOfItsOwn) {
     ASSERT_EQ(first.Problem, "");
     ASSERT_EQ(first.Frequencies.size(), 2u);
     EXPECT_EQ(first.Block.Points.size(), 19u);
-    EXPECT_EQ(first.Block.Environment.Ground, GroundKind::Perfect);
+    EXPECT_EQ(first.Block.Environment.Ground, GroundKind::kPerfect);
     const NecFile second = ReadText(text, {1, std::nullopt});
     ASSERT_EQ(second.ChoiceProblem, "");
     EXPECT_EQ(second.Block.Points.size(), 19u);
-    EXPECT_EQ(second.Block.Environment.Ground, GroundKind::Finite);
+    EXPECT_EQ(second.Block.Environment.Ground, GroundKind::kFinite);
     EXPECT_DOUBLE_EQ(second.Block.Environment.Dielectric, 6);
     EXPECT_DOUBLE_EQ(second.Block.Environment.Conductivity, 0.001);
 
@@ -122,10 +122,10 @@ TEST_F(PrintoutKinds, EveryRunAtOneFrequencyIsASolutionOfItsOwn) {
     EXPECT_NEAR(*sweep.Sweep[1].ReactanceOhms, 45.78, 0.005);
 
     const Plotted finite = Plot(text, {1, std::nullopt});
-    ASSERT_EQ(finite.problem, "");
-    EXPECT_DOUBLE_EQ(finite.set.MaxGain, 1.61);
-    EXPECT_EQ(finite.set.MaxAngle, 15);
-    EXPECT_TRUE(HasLabel(finite.set, "CONDUCTIVITY  .001 mhos/m"));
+    ASSERT_EQ(finite.Problem, "");
+    EXPECT_DOUBLE_EQ(finite.Set.MaxGain, 1.61);
+    EXPECT_EQ(finite.Set.MaxAngle, 15);
+    EXPECT_TRUE(HasLabel(finite.Set, "CONDUCTIVITY  .001 mhos/m"));
   }
 }
 
@@ -187,9 +187,9 @@ TEST_F(PrintoutKinds, APlaneWaveGivesAScatteringPatternNotGain) {
     ASSERT_EQ(sweep.Sweep.size(), 1u);
     // The transmitting run's own maximum, not the scattering run's 6.46.
     const Plotted p = Plot(text);
-    ASSERT_EQ(p.problem, "");
-    EXPECT_DOUBLE_EQ(p.set.MaxGain, *sweep.Sweep[0].GainDbi);
-    EXPECT_LT(p.set.MaxGain, 6);
+    ASSERT_EQ(p.Problem, "");
+    EXPECT_DOUBLE_EQ(p.Set.MaxGain, *sweep.Sweep[0].GainDbi);
+    EXPECT_LT(p.Set.MaxGain, 6);
   }
   // The plane-wave run alone is refused with its reason.
   const std::string alone =
@@ -205,7 +205,7 @@ TEST_F(PrintoutKinds, APlaneWaveGivesAScatteringPatternNotGain) {
 TEST_F(PrintoutKinds, NoSourceNoImpedance) {
   Solution current_source;
   current_source.FrequencyMhz = 14.2;
-  current_source.Excitation = Excitation::CurrentSource;
+  current_source.Excitation = Excitation::kCurrentSource;
   for (double phi = 0; phi <= 360; phi += 10) {
     current_source.Points.push_back({90, phi, -1, 2, 2});
   }
@@ -240,7 +240,7 @@ TEST_F(PrintoutKinds, AFullSphereOverGroundStopsAtTheHorizon) {
 
 TEST(Direction, OneFoldingRule) {
   struct Case {
-    double theta, phi, want_theta, want_phi;
+    double Theta, Phi, WantTheta, WantPhi;
   } cases[] = {
       {0, 0, 0, 0},
       {90, 45, 90, 45},
@@ -257,9 +257,9 @@ TEST(Direction, OneFoldingRule) {
       {90, 359.9999999, 90, 0},
   };
   for (const Case& c : cases) {
-    const Direction d = Folded(c.theta, c.phi);
-    EXPECT_DOUBLE_EQ(d.ThetaDeg, c.want_theta) << c.theta << " " << c.phi;
-    EXPECT_DOUBLE_EQ(d.PhiDeg, c.want_phi) << c.theta << " " << c.phi;
+    const Direction d = Folded(c.Theta, c.Phi);
+    EXPECT_DOUBLE_EQ(d.ThetaDeg, c.WantTheta) << c.Theta << " " << c.Phi;
+    EXPECT_DOUBLE_EQ(d.PhiDeg, c.WantPhi) << c.Theta << " " << c.Phi;
   }
 }
 
@@ -273,26 +273,26 @@ TEST_F(PrintoutKinds, ThetaBeyond180IsFoldedByEveryConsumer) {
     const SweepFigures sweep = SweepOf(text);
     ASSERT_EQ(sweep.Problem, "");
     const Plotted p = Plot(text);
-    ASSERT_EQ(p.problem, "") << card;
-    EXPECT_EQ(p.set.Plane, Plane::kH);
-    EXPECT_DOUBLE_EQ(p.set.MaxGain, *sweep.Sweep[0].GainDbi) << card;
-    EXPECT_GT(p.set.MaxGain, 7);
-    EXPECT_EQ(p.set.MaxAngle, RoundToInt16(*sweep.Sweep[0].ElevationDeg));
+    ASSERT_EQ(p.Problem, "") << card;
+    EXPECT_EQ(p.Set.Plane, Plane::kH);
+    EXPECT_DOUBLE_EQ(p.Set.MaxGain, *sweep.Sweep[0].GainDbi) << card;
+    EXPECT_GT(p.Set.MaxGain, 7);
+    EXPECT_EQ(p.Set.MaxAngle, RoundToInt16(*sweep.Sweep[0].ElevationDeg));
     // One round of the circle, no angle twice.
-    for (int j = 1; j < p.set.SlotRows(1); ++j) {
-      EXPECT_LT(p.set.RowAngleDeg(j), p.set.RowAngleDeg(j - 1)) << card << " row " << j;
+    for (int j = 1; j < p.Set.SlotRows(1); ++j) {
+      EXPECT_LT(p.Set.RowAngleDeg(j), p.Set.RowAngleDeg(j - 1)) << card << " row " << j;
     }
-    EXPECT_GE(p.set.RowAngleDeg(p.set.SlotRows(1) - 1), -90 - 1e-6);
-    EXPECT_LE(p.set.RowAngleDeg(0), 270 + 1e-6);
+    EXPECT_GE(p.Set.RowAngleDeg(p.Set.SlotRows(1) - 1), -90 - 1e-6);
+    EXPECT_LE(p.Set.RowAngleDeg(0), 270 + 1e-6);
     // The plot data keeps every degree of the circle, the maximum too.
-    ASSERT_EQ(PlotDataProblem(p.set), "");
-    const std::string pld = WritePlotDataFile(p.set);
+    ASSERT_EQ(PlotDataProblem(p.Set), "");
+    const std::string pld = WritePlotDataFile(p.Set);
     MemorySource source(pld);
     PatternSet back;
     back.ResetOverlay();
     ASSERT_TRUE(ReadPlotDataFile(source, 1, back));
     EXPECT_EQ(back.SlotRows(1), 361);
-    EXPECT_NEAR(back.SlotMax(1), p.set.MaxGain, 0.005);
+    EXPECT_NEAR(back.SlotMax(1), p.Set.MaxGain, 0.005);
   }
 }
 
@@ -319,8 +319,8 @@ TEST_F(PrintoutKinds, MajorMinorTablesGiveVerticalAndHorizontalFromTheField) {
       EXPECT_EQ(got.VerticalGain <= -999.99, want.VerticalGain <= -999.99) << i;
     }
     const Plotted h = Plot(text, {}, std::nullopt, Polarization::kHorizontal);
-    ASSERT_EQ(h.problem, "");
-    EXPECT_GT(h.set.MaxGain, 6);  // the horizontal dipole's own gain, not the minor axis
+    ASSERT_EQ(h.Problem, "");
+    EXPECT_GT(h.Set.MaxGain, 6);  // the horizontal dipole's own gain, not the minor axis
   }
 }
 
@@ -330,8 +330,8 @@ TEST_F(PrintoutKinds, FreeSpaceCutsAreWholeCircles) {
   for (const char* card : {"RP0,180,1,1000,0,0,1,0\n", "RP0,361,1,1000,0,0,1,0\n"}) {
     const Plotted p =
         Plot(Nec2c("EL", Deck("elevation", yagi + "FR0,1,0,0,14.2\nEX0,2,6,0,1,0\n" + card)));
-    ASSERT_EQ(p.problem, "");
-    EXPECT_TRUE(LeavesUpperHalf(p.set)) << card;
+    ASSERT_EQ(p.Problem, "");
+    EXPECT_TRUE(LeavesUpperHalf(p.Set)) << card;
   }
   // The elevation cut of a free-space grid covers the circle, so a beam
   // firing straight down is there.
@@ -342,14 +342,14 @@ TEST_F(PrintoutKinds, FreeSpaceCutsAreWholeCircles) {
                          "GW3,11,0,-4.8768,-5.1816,0,4.8768,-5.1816,.0127\nGE0\n"
                          "FR0,1,0,0,14.2\nEX0,2,6,0,1,0\nRP0,37,37,1000,0,0,5,10\n"));
   const Plotted el = Plot(down, {}, Plane::kH);
-  ASSERT_EQ(el.problem, "");
-  EXPECT_DOUBLE_EQ(el.set.MaxGain, *SweepOf(down).Sweep[0].GainDbi);
-  EXPECT_EQ(el.set.MaxAngle, -90);
-  EXPECT_TRUE(HasLabel(el.set, "AT ELEVATION -90.0 DEG"));
+  ASSERT_EQ(el.Problem, "");
+  EXPECT_DOUBLE_EQ(el.Set.MaxGain, *SweepOf(down).Sweep[0].GainDbi);
+  EXPECT_EQ(el.Set.MaxAngle, -90);
+  EXPECT_TRUE(HasLabel(el.Set, "AT ELEVATION -90.0 DEG"));
   // Over ground the elevation cut stays the upper half.
   const Plotted ground = Plot(ReadFixtureFile("classic2/GROUNDFU.OUT"), {}, Plane::kH);
-  ASSERT_EQ(ground.problem, "");
-  EXPECT_FALSE(LeavesUpperHalf(ground.set));
+  ASSERT_EQ(ground.Problem, "");
+  EXPECT_FALSE(LeavesUpperHalf(ground.Set));
 }
 
 TEST_F(PrintoutKinds, LabelsSayWhereTheCutLies) {
@@ -360,22 +360,22 @@ TEST_F(PrintoutKinds, LabelsSayWhereTheCutLies) {
       "FR0,1,0,0,14.2\nEX0,1,6,0,1.0,0.0\n";
   const Plotted below =
       Plot(Nec2c("FS175", Deck("below", two_wires + "RP0,1,73,1000,175,0,0,5\n")));
-  ASSERT_EQ(below.problem, "");
-  EXPECT_TRUE(HasLabel(below.set, " FREE SPACE"));
-  EXPECT_TRUE(HasLabel(below.set, "AT ELEVATION -85.0 DEG"));
+  ASSERT_EQ(below.Problem, "");
+  EXPECT_TRUE(HasLabel(below.Set, " FREE SPACE"));
+  EXPECT_TRUE(HasLabel(below.Set, "AT ELEVATION -85.0 DEG"));
   // At the horizon, whatever the azimuth of the maximum (here 180).
   const Plotted level = Plot(Nec2c("FS90", Deck("level", two_wires + "RP0,1,73,1000,90,0,0,5\n")));
-  ASSERT_EQ(level.problem, "");
-  EXPECT_TRUE(HasLabel(level.set, "AT ELEVATION  0.0 DEG"));
+  ASSERT_EQ(level.Problem, "");
+  EXPECT_TRUE(HasLabel(level.Set, "AT ELEVATION  0.0 DEG"));
   // A finite ground of conductivity 0 shows its constants.
   const Plotted dry = Plot(
       Nec2c("SIG0", Deck("dry",
                          "GW1,11,0.0,-5.39496,10.0,0.0,5.39496,10.0,.0127\nGE1\nGN0,0,0,0,4,0\n"
                          "FR0,1,0,0,14.2\nEX0,1,6,0,1.0,0.0\nRP0,181,1,1000,-90,0,1,0\n")));
-  ASSERT_EQ(dry.problem, "");
-  EXPECT_TRUE(HasLabel(dry.set, "OVER GROUND"));
-  EXPECT_TRUE(HasLabel(dry.set, "CONDUCTIVITY  0 mhos/m"));
-  EXPECT_TRUE(HasLabel(dry.set, "DIELECTRIC CONSTANT  4"));
+  ASSERT_EQ(dry.Problem, "");
+  EXPECT_TRUE(HasLabel(dry.Set, "OVER GROUND"));
+  EXPECT_TRUE(HasLabel(dry.Set, "CONDUCTIVITY  0 mhos/m"));
+  EXPECT_TRUE(HasLabel(dry.Set, "DIELECTRIC CONSTANT  4"));
 }
 
 TEST(PrintoutLabels, AMaximumTiedAtTheZenithHasOneElevation) {
@@ -388,7 +388,7 @@ TEST(PrintoutLabels, AMaximumTiedAtTheZenithHasOneElevation) {
     }
   }
   grid.Tables = {{0, grid.Points.size()}};
-  grid.Environment.Ground = GroundKind::Perfect;
+  grid.Environment.Ground = GroundKind::kPerfect;
   const Figures f = ComputeFigures(grid, 50);
   PatternSet set;
   set.MaxGain = -99;
@@ -416,8 +416,8 @@ TEST_F(PrintoutKinds, PowerGainWinsOverDirectiveGain) {
 TEST_F(PrintoutKinds, RefusalsSayWhy) {
   const std::string dipole = "GW1,11,0,-2.5,10,0,2.5,10,0.001\nGE0\nFR0,1,0,0,29\n";
   struct Case {
-    std::string cards;
-    const char* problem;
+    std::string Cards;
+    const char* Problem;
   } cases[] = {
       {"GN1\nEX0,1,6,0,1,0\nRP0,19,37,1002,0,0,5,10\n",
        "the pattern card asks for the average gain only"},
@@ -425,8 +425,8 @@ TEST_F(PrintoutKinds, RefusalsSayWhy) {
       {"EX4,0,0,0,0,0,12,0,0,1\nRP0,19,1,1000,0,0,5,0\n", "no radiation in the pattern"},
   };
   for (const Case& c : cases) {
-    const std::string text = Nec2c("R", Deck("refused", dipole + c.cards));
-    EXPECT_EQ(Plot(text).problem, c.problem) << c.cards;
+    const std::string text = Nec2c("R", Deck("refused", dipole + c.Cards));
+    EXPECT_EQ(Plot(text).Problem, c.Problem) << c.Cards;
   }
 }
 

@@ -23,8 +23,8 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(PrintoutNumberTest, FieldsAsTheEnginePrintsThem) {
   struct Case {
-    const char* field;
-    double value;
+    const char* Field;
+    double Value;
   };
   const Case cases[] = {
       {"90.00", 90},
@@ -44,9 +44,9 @@ TEST(PrintoutNumberTest, FieldsAsTheEnginePrintsThem) {
   };
   for (const Case& c : cases) {
     double value = -1;
-    ASSERT_TRUE(PrintoutNumber(c.field, value)) << c.field;
-    EXPECT_TRUE(SameBits(value, Reference(c.field[0] == '+' ? c.field + 1 : c.field))) << c.field;
-    EXPECT_EQ(value, c.value) << c.field;
+    ASSERT_TRUE(PrintoutNumber(c.Field, value)) << c.Field;
+    EXPECT_TRUE(SameBits(value, Reference(c.Field[0] == '+' ? c.Field + 1 : c.Field))) << c.Field;
+    EXPECT_EQ(value, c.Value) << c.Field;
   }
   double zero = 0;
   ASSERT_TRUE(PrintoutNumber("-0.00", zero));
@@ -66,10 +66,10 @@ TEST(PrintoutNumberTest, RefusesWhatIsNotOneFiniteNumber) {
 // whole field would, and the rest of the line starts after the word.
 TEST(PrintoutNumberTest, WordsOfARow) {
   struct Case {
-    const char* row;
-    bool read;
-    double value;
-    const char* rest;
+    const char* Row;
+    bool Read;
+    double Value;
+    const char* Rest;
   };
   const Case cases[] = {
       {"   90.00     0.00  -999.99", true, 90, "     0.00  -999.99"},
@@ -86,13 +86,13 @@ TEST(PrintoutNumberTest, WordsOfARow) {
       {"", false, 0, ""},
   };
   for (const Case& c : cases) {
-    std::string_view rest = c.row;
+    std::string_view rest = c.Row;
     double value = 0;
-    EXPECT_EQ(NextWordNumber(rest, value), c.read) << c.row;
-    if (c.read) {
-      EXPECT_EQ(value, c.value) << c.row;
+    EXPECT_EQ(NextWordNumber(rest, value), c.Read) << c.Row;
+    if (c.Read) {
+      EXPECT_EQ(value, c.Value) << c.Row;
     }
-    EXPECT_EQ(rest, c.rest) << c.row;
+    EXPECT_EQ(rest, c.Rest) << c.Row;
   }
 }
 

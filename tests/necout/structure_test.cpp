@@ -24,15 +24,15 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kTolerance = 2e-3;
 
 struct Read {
-  NecOutputHeader header;
-  std::vector<Solution> solutions;
+  NecOutputHeader Header;
+  std::vector<Solution> Solutions;
 };
 
 Read ReadText(const std::string& text) {
   Read read;
   MemorySource source(text);
-  read.header = ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& s) {
-                  read.solutions.push_back(s);
+  read.Header = ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& s) {
+                  read.Solutions.push_back(s);
                   return true;
                 }).Header;
   return read;
@@ -74,8 +74,8 @@ TEST(Structure, SegmentsOfEveryGeometryCardAsTheDeckDefinesThem) {
                                      "GX 20 001\n"                   // mirrored in z = 0
                                      "GH 50 8 0.5 2 0.3 0.3 0.3 0.3 0.001\n"  // helix
                                      "GE 0\nEN\n"));
-  auto tags = ByTag(geo.header.Structure);
-  ASSERT_EQ(geo.header.Structure.Segments.size(), 48u);
+  auto tags = ByTag(geo.Header.Structure);
+  ASSERT_EQ(geo.Header.Structure.Segments.size(), 48u);
   // The wire and the arc, and each copy of them.
   std::map<int, std::vector<std::pair<Point3, Point3>>> want;
   for (int k = 0; k < 4; ++k) {
@@ -116,7 +116,7 @@ TEST(Structure, SegmentsOfEveryGeometryCardAsTheDeckDefinesThem) {
   }
   // Where wires join and where they start.
   int wires = 0;
-  for (const Segment& s : geo.header.Structure.Segments) wires += s.StartsWire ? 1 : 0;
+  for (const Segment& s : geo.Header.Structure.Segments) wires += s.StartsWire ? 1 : 0;
   EXPECT_EQ(wires, 9);
 }
 
@@ -124,8 +124,8 @@ TEST(Structure, RotatedCopiesAndPatches) {
   TempDirectory dir;
   const Read gr = ReadText(RunNec2c(
       dir, "GR", "CM rotated copies\nCE\nGW 1 3 1 0 0.5 1 0 1.5 0.001\nGR 10 4\nGE 0\nEN\n"));
-  auto tags = ByTag(gr.header.Structure);
-  ASSERT_EQ(gr.header.Structure.Segments.size(), 12u);
+  auto tags = ByTag(gr.Header.Structure);
+  ASSERT_EQ(gr.Header.Structure.Segments.size(), 12u);
   for (int copy = 0; copy < 4; ++copy) {
     const auto& segments = tags[1 + 10 * copy];
     ASSERT_EQ(segments.size(), 3u) << copy;
@@ -139,7 +139,7 @@ TEST(Structure, RotatedCopiesAndPatches) {
                                          "CM patches\nCE\nSP 0 0 0.1 0 0.05 90 0 0.01\n"
                                          "SP 0 0 -0.1 0.2 0.05 0 0 0.02\n"
                                          "GW 1 5 0 0 0.1 0 0 0.6 0.001\nGE 0\nEN\n"));
-  const auto& p = patches.header.Structure.Patches;
+  const auto& p = patches.Header.Structure.Patches;
   ASSERT_EQ(p.size(), 2u);
   EXPECT_NEAR(p[0].Centre.X, 0.1, kTolerance);
   EXPECT_NEAR(p[0].Centre.Z, 0.05, kTolerance);
@@ -148,7 +148,7 @@ TEST(Structure, RotatedCopiesAndPatches) {
   EXPECT_NEAR(p[1].Centre.Y, 0.2, kTolerance);
   EXPECT_NEAR(p[1].Normal.X, 1, kTolerance);  // elevation 0, azimuth 0: facing +X
   EXPECT_NEAR(p[1].AreaM2, 0.02, 1e-5);
-  EXPECT_EQ(patches.header.Structure.Segments.size(), 5u);
+  EXPECT_EQ(patches.Header.Structure.Segments.size(), 5u);
 }
 
 TEST(Structure, FeedsLoadsAndCurrentsBelongToTheirSolution) {
@@ -158,17 +158,17 @@ TEST(Structure, FeedsLoadsAndCurrentsBelongToTheirSolution) {
        {ReadFixtureFile("classic2/TWOGROUN.OUT"),
         RunNec2c(dir, "TWOGROUN", ReadFixtureFile("classic2/TWOGROUN.NEC"))}) {
     const Read read = ReadText(text);
-    ASSERT_EQ(read.solutions.size(), 2u);
-    ASSERT_EQ(read.header.Structure.Segments.size(), 9u);
-    for (const Solution& s : read.solutions) {
+    ASSERT_EQ(read.Solutions.size(), 2u);
+    ASSERT_EQ(read.Header.Structure.Segments.size(), 9u);
+    for (const Solution& s : read.Solutions) {
       EXPECT_EQ(s.FeedSegments, std::vector<int>{5});
       ASSERT_EQ(s.Currents.size(), 9u);
     }
-    EXPECT_NEAR(read.solutions[0].Currents[4].MagnitudeA, 1.1092e-2, 1e-6);
-    EXPECT_NEAR(read.solutions[1].Currents[4].MagnitudeA, 1.0698e-2, 1e-6);
-    EXPECT_NEAR(read.solutions[1].Currents[0].PhaseDeg, -36.193, 1e-3);
+    EXPECT_NEAR(read.Solutions[0].Currents[4].MagnitudeA, 1.1092e-2, 1e-6);
+    EXPECT_NEAR(read.Solutions[1].Currents[4].MagnitudeA, 1.0698e-2, 1e-6);
+    EXPECT_NEAR(read.Solutions[1].Currents[0].PhaseDeg, -36.193, 1e-3);
     // Segment 9 runs from 6.4444 m to the top of the wire at 7 m.
-    EXPECT_TRUE(Joins(read.header.Structure.Segments[8], {0, 0, 6.44444}, {0, 0, 7}));
+    EXPECT_TRUE(Joins(read.Header.Structure.Segments[8], {0, 0, 6.44444}, {0, 0, 7}));
   }
   // A load added between two pattern cards belongs to the second run only.
   const Read loaded = ReadText(RunNec2c(
@@ -176,12 +176,12 @@ TEST(Structure, FeedsLoadsAndCurrentsBelongToTheirSolution) {
       "CM load between runs\nCE\nGW1,21,0,-5.1,10,0,5.1,10,0.001\nGW2,21,1.5,-5.4,10,1.5,5.4,10,"
       "0.001\nGE0\nFR0,1,0,0,14.2\nEX0,1,11,0,1,0\nRP0,1,1,1000,90,0,0,0\nLD0,2,11,11,10,0,0\n"
       "RP0,1,1,1000,90,0,0,0\nEN\n"));
-  ASSERT_EQ(loaded.solutions.size(), 2u);
-  EXPECT_TRUE(loaded.solutions[0].Loads.empty());
-  ASSERT_EQ(loaded.solutions[1].Loads.size(), 1u);
-  EXPECT_EQ(loaded.solutions[1].Loads[0].Tag, 2);
-  EXPECT_EQ(loaded.solutions[1].Loads[0].From, 11);
-  EXPECT_EQ(loaded.solutions[1].FeedSegments, std::vector<int>{11});
+  ASSERT_EQ(loaded.Solutions.size(), 2u);
+  EXPECT_TRUE(loaded.Solutions[0].Loads.empty());
+  ASSERT_EQ(loaded.Solutions[1].Loads.size(), 1u);
+  EXPECT_EQ(loaded.Solutions[1].Loads[0].Tag, 2);
+  EXPECT_EQ(loaded.Solutions[1].Loads[0].From, 11);
+  EXPECT_EQ(loaded.Solutions[1].FeedSegments, std::vector<int>{11});
 }
 
 }  // namespace

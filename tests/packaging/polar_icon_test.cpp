@@ -22,28 +22,28 @@ Canvas PolarPlotOf(const std::string& fixture) {
 }
 
 struct Rgb {
-  int r, g, b;
+  int R, G, B;
 };
 
 Rgb At(const IconImage& icon, int x, int y) {
-  const std::uint32_t c = icon.image.rgb[static_cast<std::size_t>(y * icon.image.width + x)];
+  const std::uint32_t c = icon.image.Rgb[static_cast<std::size_t>(y * icon.image.Width + x)];
   return {static_cast<int>(c >> 16), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c & 0xFF)};
 }
 
 std::uint8_t AlphaAt(const IconImage& icon, int x, int y) {
-  return icon.alpha[static_cast<std::size_t>(y * icon.image.width + x)];
+  return icon.alpha[static_cast<std::size_t>(y * icon.image.Width + x)];
 }
 
-bool Yellowish(Rgb c) { return c.r > 128 && c.g > 128 && c.b < c.r - 40; }
+bool Yellowish(Rgb c) { return c.R > 128 && c.G > 128 && c.B < c.R - 40; }
 
 TEST(PolarIcon, ARoundFaceWithTheGridAndTheLobeButNoTexts) {
   const Canvas plot = PolarPlotOf("Y3FREEE.OUT");
   for (int size : {48, 128, 256}) {
     SCOPED_TRACE(size);
     const IconImage icon = PolarIcon(plot, size);
-    ASSERT_EQ(icon.image.width, size);
-    ASSERT_EQ(icon.image.height, size);
-    ASSERT_EQ(icon.alpha.size(), icon.image.rgb.size());
+    ASSERT_EQ(icon.image.Width, size);
+    ASSERT_EQ(icon.image.Height, size);
+    ASSERT_EQ(icon.alpha.size(), icon.image.Rgb.size());
     for (auto [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}}) {
       EXPECT_EQ(AlphaAt(icon, x, y), 0) << x << "," << y;
     }
@@ -52,7 +52,7 @@ TEST(PolarIcon, ARoundFaceWithTheGridAndTheLobeButNoTexts) {
 
     // The plot's texts are red; grid (cyan) and curve (yellow) never have more red than green.
     for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) ASSERT_LE(At(icon, x, y).r, At(icon, x, y).g) << x << "," << y;
+      for (int x = 0; x < size; ++x) ASSERT_LE(At(icon, x, y).R, At(icon, x, y).G) << x << "," << y;
     }
     // The forward lobe touches the 0 dB circle at 0 degrees (right, mid-height);
     // backwards, 180 degrees, the gain is far below it.

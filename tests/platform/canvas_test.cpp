@@ -11,8 +11,8 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 struct Box {
-  int min_x = 1 << 30, min_y = 1 << 30, max_x = -1, max_y = -1;
-  int count = 0;
+  int MinX = 1 << 30, MinY = 1 << 30, MaxX = -1, MaxY = -1;
+  int Count = 0;
 };
 
 Box LitBox(const Canvas& c) {
@@ -20,39 +20,39 @@ Box LitBox(const Canvas& c) {
   for (int y = 0; y < c.Height(); ++y)
     for (int x = 0; x < c.Width(); ++x)
       if (c.GetPixel(x, y) != 0) {
-        b.min_x = std::min(b.min_x, x);
-        b.max_x = std::max(b.max_x, x);
-        b.min_y = std::min(b.min_y, y);
-        b.max_y = std::max(b.max_y, y);
-        ++b.count;
+        b.MinX = std::min(b.MinX, x);
+        b.MaxX = std::max(b.MaxX, x);
+        b.MinY = std::min(b.MinY, y);
+        b.MaxY = std::max(b.MaxY, y);
+        ++b.Count;
       }
   return b;
 }
 
 TEST(Canvas, ModesHaveTheirSizesAndColourCounts) {
   struct Case {
-    int mode, height, max_color;
-    bool mono;
+    int Mode, Height, MaxColor;
+    bool Mono;
   };
   const Case cases[] = {
       {2, 200, 1, true},  {9, 350, 15, false},  {10, 350, 3, true},
       {11, 480, 1, true}, {12, 480, 15, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
-    Canvas canvas(c.mode);
+    SCOPED_TRACE(c.Mode);
+    Canvas canvas(c.Mode);
     EXPECT_EQ(canvas.Width(), 640);
-    EXPECT_EQ(canvas.Height(), c.height);
-    EXPECT_EQ(canvas.MaxColor(), c.max_color);
-    EXPECT_EQ(canvas.IsMonochrome(), c.mono);
-    EXPECT_EQ(canvas.Pixels().size(), static_cast<std::size_t>(640 * c.height));
+    EXPECT_EQ(canvas.Height(), c.Height);
+    EXPECT_EQ(canvas.MaxColor(), c.MaxColor);
+    EXPECT_EQ(canvas.IsMonochrome(), c.Mono);
+    EXPECT_EQ(canvas.Pixels().size(), static_cast<std::size_t>(640 * c.Height));
   }
   for (int bad : {0, 1, 3, 13}) EXPECT_THROW(Canvas{bad}, std::invalid_argument) << bad;
 }
 
 TEST(Canvas, MonochromeModesClampColoursToTheHighestTone) {
   struct Case {
-    int mode, color, stored;
+    int Mode, Color, Stored;
   };
   const Case cases[] = {
       {2, 0, 0},    {2, 1, 1},  {2, 7, 1},   {2, 14, 1},  {11, 0, 0}, {11, 12, 1},
@@ -60,9 +60,9 @@ TEST(Canvas, MonochromeModesClampColoursToTheHighestTone) {
       {12, 14, 14}, {12, 7, 7}, {9, 10, 10}, {9, 15, 15},
   };
   for (const Case& c : cases) {
-    Canvas canvas(c.mode);
-    canvas.SetPixel(5, 5, c.color);
-    EXPECT_EQ(canvas.GetPixel(5, 5), c.stored) << "mode " << c.mode << " colour " << c.color;
+    Canvas canvas(c.Mode);
+    canvas.SetPixel(5, 5, c.Color);
+    EXPECT_EQ(canvas.GetPixel(5, 5), c.Stored) << "mode " << c.Mode << " colour " << c.Color;
   }
 }
 
@@ -87,7 +87,7 @@ TEST(Canvas, PixelsOffTheScreenAreIgnored) {
   c.SetPixel(0, 200, 1);
   EXPECT_EQ(c.Generation(), before);
   EXPECT_EQ(c.GetPixel(0, 200), 0);
-  EXPECT_EQ(LitBox(c).count, 0);
+  EXPECT_EQ(LitBox(c).Count, 0);
   c.SetPixel(639, 199, 1);
   EXPECT_EQ(c.GetPixel(639, 199), 1);
   EXPECT_GT(c.Generation(), before);
@@ -97,14 +97,14 @@ TEST(Canvas, LinesIncludeBothEndsAndFollowTheirStyle) {
   Canvas c(12);
   c.Line(10, 10, 20, 14, 5);  // shallow: one pixel per column
   Box b = LitBox(c);
-  EXPECT_EQ(b.count, 11);
+  EXPECT_EQ(b.Count, 11);
   EXPECT_EQ(c.GetPixel(10, 10), 5);
   EXPECT_EQ(c.GetPixel(20, 14), 5);
 
   c.Clear();
   c.Line(30, 40, 27, 30, 2);  // steep, drawn backwards
   b = LitBox(c);
-  EXPECT_EQ(b.count, 11);
+  EXPECT_EQ(b.Count, 11);
   EXPECT_EQ(c.GetPixel(30, 40), 2);
   EXPECT_EQ(c.GetPixel(27, 30), 2);
 
@@ -122,22 +122,22 @@ TEST(Canvas, LinesIncludeBothEndsAndFollowTheirStyle) {
 // which the rounding of the vertical radius may move by one.
 TEST(Canvas, DefaultCircleLooksRoundOnEveryScreen) {
   struct Case {
-    int mode, height;
+    int Mode, Height;
   };
   const Case cases[] = {{12, 400}, {11, 400}, {9, 292}, {10, 292}, {2, 167}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
-    Canvas canvas(c.mode);
+    SCOPED_TRACE(c.Mode);
+    Canvas canvas(c.Mode);
     const int cy = canvas.Height() / 2;
     canvas.Circle(320, cy, 200, 15);
     const Box b = LitBox(canvas);
-    EXPECT_EQ(b.max_x - b.min_x, 400);
-    EXPECT_NEAR(b.max_y - b.min_y, c.height, 1);
-    EXPECT_EQ(b.min_x, 120);
-    EXPECT_EQ(b.max_x, 520);
-    EXPECT_EQ(b.max_y - cy, cy - b.min_y);  // symmetric about the centre
+    EXPECT_EQ(b.MaxX - b.MinX, 400);
+    EXPECT_NEAR(b.MaxY - b.MinY, c.Height, 1);
+    EXPECT_EQ(b.MinX, 120);
+    EXPECT_EQ(b.MaxX, 520);
+    EXPECT_EQ(b.MaxY - cy, cy - b.MinY);  // symmetric about the centre
     // Closed outline: every column between the extremes has a pixel above and below the centre.
-    for (int x = b.min_x; x <= b.max_x; ++x) {
+    for (int x = b.MinX; x <= b.MaxX; ++x) {
       bool above = false, below = false;
       for (int y = 0; y < canvas.Height(); ++y) {
         if (canvas.GetPixel(x, y) == 0) continue;
@@ -153,8 +153,8 @@ TEST(Canvas, ArcRunsCounterClockwiseFromStartToEnd) {
   Canvas c(12);
   c.Arc(320, 240, 100, 9, 0.0, kPi, 1.0);  // upper half, ends on the centre row
   Box b = LitBox(c);
-  EXPECT_LE(b.max_y, 240);
-  EXPECT_EQ(b.min_y, 140);
+  EXPECT_LE(b.MaxY, 240);
+  EXPECT_EQ(b.MinY, 140);
   EXPECT_EQ(c.GetPixel(420, 240), 9);
   EXPECT_EQ(c.GetPixel(220, 240), 9);
   EXPECT_EQ(c.GetPixel(320, 140), 9);
@@ -162,26 +162,26 @@ TEST(Canvas, ArcRunsCounterClockwiseFromStartToEnd) {
   c.Clear();
   c.Arc(320, 240, 100, 9, 1.5 * kPi, 0.5 * kPi, 1.0);  // right half, across angle 0
   b = LitBox(c);
-  EXPECT_GE(b.min_x, 320);
-  EXPECT_EQ(b.max_x, 420);
-  EXPECT_EQ(b.min_y, 140);
-  EXPECT_EQ(b.max_y, 340);
+  EXPECT_GE(b.MinX, 320);
+  EXPECT_EQ(b.MaxX, 420);
+  EXPECT_EQ(b.MinY, 140);
+  EXPECT_EQ(b.MaxY, 340);
 
   c.Clear();
   c.Arc(320, 240, 100, 9, 0.0, 0.5 * kPi, 0.5);  // first quadrant of a flat ellipse
   b = LitBox(c);
-  EXPECT_EQ(b.min_x, 320);
-  EXPECT_EQ(b.max_x, 420);
-  EXPECT_EQ(b.min_y, 190);
-  EXPECT_EQ(b.max_y, 240);
+  EXPECT_EQ(b.MinX, 320);
+  EXPECT_EQ(b.MaxX, 420);
+  EXPECT_EQ(b.MinY, 190);
+  EXPECT_EQ(b.MaxY, 240);
 }
 
 TEST(Canvas, ClearBlanksEveryPixel) {
   Canvas c(9);
   c.Line(0, 0, 639, 349, 4);
-  ASSERT_GT(LitBox(c).count, 0);
+  ASSERT_GT(LitBox(c).Count, 0);
   c.Clear();
-  EXPECT_EQ(LitBox(c).count, 0);
+  EXPECT_EQ(LitBox(c).Count, 0);
 }
 
 }  // namespace

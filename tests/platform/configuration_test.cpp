@@ -27,25 +27,25 @@ TEST(Configuration, NothingSetGivesTheDefaults) {
 
 TEST(Configuration, AdapterNames) {
   const struct {
-    const char* value;
-    AdapterType adapter;
+    const char* Value;
+    AdapterType Adapter;
   } cases[] = {{"mono", AdapterType::kMonoText}, {"hercules", AdapterType::kHercules},
                {"cga", AdapterType::kCga},       {"ega", AdapterType::kEga},
                {"vga", AdapterType::kVga},       {"plasma", AdapterType::kVga}};
   for (const auto& c : cases) {
-    EXPECT_EQ(From({{"LOBEMAP_ADAPTER", c.value}}).Adapter, c.adapter) << c.value;
+    EXPECT_EQ(From({{"LOBEMAP_ADAPTER", c.Value}}).Adapter, c.Adapter) << c.Value;
   }
 }
 
 TEST(Configuration, SourceDateEpochMustBeAWholeNumber) {
   const struct {
-    const char* value;
-    std::optional<std::int64_t> epoch;
+    const char* Value;
+    std::optional<std::int64_t> Epoch;
   } cases[] = {{"1700000000", 1700000000}, {"0", 0},
                {"-86400", -86400},         {"", std::nullopt},
                {"17e8", std::nullopt},     {"now", std::nullopt}};
   for (const auto& c : cases) {
-    EXPECT_EQ(From({{"SOURCE_DATE_EPOCH", c.value}}).SourceDateEpoch, c.epoch) << c.value;
+    EXPECT_EQ(From({{"SOURCE_DATE_EPOCH", c.Value}}).SourceDateEpoch, c.Epoch) << c.Value;
   }
 }
 

@@ -38,15 +38,15 @@ TEST(Files, ChangeDirectoryReportsWhatWentWrong) {
   std::filesystem::create_directory(dir.File("sub"));
   dir.Write("plain.txt", "x");
   Files files(dir.Path());
-  EXPECT_EQ(files.ChangeDirectory("missing"), FileStatus::NotFound);
-  EXPECT_EQ(files.ChangeDirectory("plain.txt"), FileStatus::NotFound);
-  EXPECT_EQ(files.ChangeDirectory(""), FileStatus::NotFound);
+  EXPECT_EQ(files.ChangeDirectory("missing"), FileStatus::kNotFound);
+  EXPECT_EQ(files.ChangeDirectory("plain.txt"), FileStatus::kNotFound);
+  EXPECT_EQ(files.ChangeDirectory(""), FileStatus::kNotFound);
   EXPECT_EQ(files.CurrentDirectory(), dir.Path());
-  EXPECT_EQ(files.ChangeDirectory("sub"), FileStatus::Ok);
+  EXPECT_EQ(files.ChangeDirectory("sub"), FileStatus::kOk);
   EXPECT_EQ(files.CurrentDirectory(), dir.Path() + "/sub");
-  EXPECT_EQ(files.ChangeDirectory(".."), FileStatus::Ok);
+  EXPECT_EQ(files.ChangeDirectory(".."), FileStatus::kOk);
   EXPECT_EQ(files.CurrentDirectory(), dir.Path());
-  EXPECT_EQ(files.ChangeDirectory(dir.Path() + "/sub/"), FileStatus::Ok);
+  EXPECT_EQ(files.ChangeDirectory(dir.Path() + "/sub/"), FileStatus::kOk);
   EXPECT_EQ(files.CurrentDirectory(), dir.Path() + "/sub");
 }
 
@@ -54,21 +54,21 @@ TEST(Files, TildeStandsForTheHomeDirectory) {
   TempDirectory dir;
   Files files("/");
   files.SetHome(dir.Path());
-  EXPECT_EQ(files.ChangeDirectory("~"), FileStatus::Ok);
+  EXPECT_EQ(files.ChangeDirectory("~"), FileStatus::kOk);
   EXPECT_EQ(files.CurrentDirectory(), dir.Path());
 }
 
 TEST(Files, WritesReplaceWholeFilesAndFailuresKeepTheOldOne) {
   TempDirectory dir;
   Files files(dir.Path());
-  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "first")), FileStatus::Ok);
+  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "first")), FileStatus::kOk);
   EXPECT_EQ(dir.Read("A.PLD"), "first");
-  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "second")), FileStatus::Ok);
+  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "second")), FileStatus::kOk);
   EXPECT_EQ(dir.Read("A.PLD"), "second");
-  EXPECT_EQ(StatusOf(files.WriteFile("no/such/dir/A.PLD", "x")), FileStatus::NotFound);
-  EXPECT_EQ(StatusOf(files.WriteFile(std::string(300, 'a') + ".PLD", "x")), FileStatus::BadName);
-  files.SimulateWriteFailure(FileStatus::NoSpace);
-  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "third")), FileStatus::NoSpace);
+  EXPECT_EQ(StatusOf(files.WriteFile("no/such/dir/A.PLD", "x")), FileStatus::kNotFound);
+  EXPECT_EQ(StatusOf(files.WriteFile(std::string(300, 'a') + ".PLD", "x")), FileStatus::kBadName);
+  files.SimulateWriteFailure(FileStatus::kNoSpace);
+  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "third")), FileStatus::kNoSpace);
   EXPECT_EQ(dir.Read("A.PLD"), "second");
   files.SimulateWriteFailure(std::nullopt);
   // No temporary file is left behind.
@@ -80,7 +80,7 @@ TEST(Files, WritesReplaceWholeFilesAndFailuresKeepTheOldOne) {
 TEST(Files, ReadsWhatWasWritten) {
   TempDirectory dir;
   Files files(dir.Path());
-  ASSERT_EQ(StatusOf(files.WriteFile("T.OUT", "abc\r\n")), FileStatus::Ok);
+  ASSERT_EQ(StatusOf(files.WriteFile("T.OUT", "abc\r\n")), FileStatus::kOk);
   auto source = files.OpenRead("T.OUT");
   ASSERT_TRUE(source);
   char buf[16];
@@ -138,7 +138,7 @@ TEST(FileWriting, RefusesTargetsThatAreNotRegularFilesAndLeavesThemAlone) {
   Files files(dir.Path());
   for (const std::string& name : targets) {
     const mode_t type = ModeOf(dir.File(name)) & S_IFMT;
-    EXPECT_EQ(StatusOf(files.WriteFile(name, "x")), FileStatus::NotRegular) << name;
+    EXPECT_EQ(StatusOf(files.WriteFile(name, "x")), FileStatus::kNotRegular) << name;
     EXPECT_EQ(ModeOf(dir.File(name)) & S_IFMT, type) << name << " is what it was";
   }
   EXPECT_TRUE(S_ISFIFO(ModeOf(dir.File("fifo"))));
@@ -158,17 +158,17 @@ TEST(FileWriting, LinksAreFollowedToTheFileTheyNameInItsOwnDirectory) {
   Files files(dir.Path());
 
   const struct {
-    const char* written;
-    const char* lands_in;
+    const char* Written;
+    const char* LandsIn;
   } cases[] = {{"link.PLD", "sub/real.PLD"},
                {"chain.PLD", "sub/real.PLD"},
                {"sub/up.PLD", "top.PLD"},
                {"dangling.PLD", "sub/made.PLD"}};
   for (const auto& c : cases) {
-    const std::string text = std::string("through ") + c.written;
-    ASSERT_EQ(StatusOf(files.WriteFile(c.written, text)), FileStatus::Ok) << c.written;
-    EXPECT_EQ(dir.Read(c.lands_in), text) << c.written;
-    EXPECT_TRUE(S_ISLNK(ModeOf(dir.File(c.written)))) << c.written << " stays a link";
+    const std::string text = std::string("through ") + c.Written;
+    ASSERT_EQ(StatusOf(files.WriteFile(c.Written, text)), FileStatus::kOk) << c.Written;
+    EXPECT_EQ(dir.Read(c.LandsIn), text) << c.Written;
+    EXPECT_TRUE(S_ISLNK(ModeOf(dir.File(c.Written)))) << c.Written << " stays a link";
   }
   EXPECT_EQ(ModeOf(dir.File("sub/real.PLD")) & 07777, 0640u);
   EXPECT_EQ(Names(dir.Path()),
@@ -176,19 +176,19 @@ TEST(FileWriting, LinksAreFollowedToTheFileTheyNameInItsOwnDirectory) {
   EXPECT_EQ(Names(dir.File("sub")), (std::set<std::string>{"made.PLD", "real.PLD", "up.PLD"}));
 
   fs::create_symlink("loop.PLD", dir.File("loop.PLD"));
-  EXPECT_NE(StatusOf(files.WriteFile("loop.PLD", "x")), FileStatus::Ok);
+  EXPECT_NE(StatusOf(files.WriteFile("loop.PLD", "x")), FileStatus::kOk);
 }
 
 TEST(FileWriting, ReplacedFilesKeepTheirModeAndNewOnesFollowTheMask) {
   TempDirectory dir;
   const Umask mask(027);
   Files files(dir.Path());
-  ASSERT_EQ(StatusOf(files.WriteFile("NEW.PLD", "x")), FileStatus::Ok);
+  ASSERT_EQ(StatusOf(files.WriteFile("NEW.PLD", "x")), FileStatus::kOk);
   EXPECT_EQ(ModeOf(dir.File("NEW.PLD")) & 07777, 0640u);
   for (const mode_t mode : {0600u, 0755u, 0444u}) {
     dir.Write("OLD.PLD", "old");
     ::chmod(dir.File("OLD.PLD").c_str(), mode);
-    ASSERT_EQ(StatusOf(files.WriteFile("OLD.PLD", "new")), FileStatus::Ok);
+    ASSERT_EQ(StatusOf(files.WriteFile("OLD.PLD", "new")), FileStatus::kOk);
     EXPECT_EQ(dir.Read("OLD.PLD"), "new");
     EXPECT_EQ(ModeOf(dir.File("OLD.PLD")) & 07777, mode);
   }
@@ -197,7 +197,7 @@ TEST(FileWriting, ReplacedFilesKeepTheirModeAndNewOnesFollowTheMask) {
   dir.Write("A.PLD", "old");
   ::chmod(dir.File("A.PLD").c_str(), 0600);
   fs::create_hard_link(dir.File("A.PLD"), dir.File("B.PLD"));
-  ASSERT_EQ(StatusOf(files.WriteFile("A.PLD", "new")), FileStatus::Ok);
+  ASSERT_EQ(StatusOf(files.WriteFile("A.PLD", "new")), FileStatus::kOk);
   EXPECT_EQ(dir.Read("A.PLD"), "new");
   EXPECT_EQ(ModeOf(dir.File("A.PLD")) & 07777, 0600u);
   EXPECT_EQ(dir.Read("B.PLD"), "old");
@@ -213,10 +213,10 @@ TEST(FileWriting, TheTemporaryFileIsNewEachTimeAndGoneAfterAFailure) {
       seen.push_back(name);
       EXPECT_TRUE(S_ISREG(ModeOf(dir.File(name))));
     }
-    return seen.size() < 2 ? FileStatus::Ok : FileStatus::NoSpace;
+    return seen.size() < 2 ? FileStatus::kOk : FileStatus::kNoSpace;
   });
-  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "first")), FileStatus::Ok);
-  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "second")), FileStatus::NoSpace);
+  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "first")), FileStatus::kOk);
+  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "second")), FileStatus::kNoSpace);
   ASSERT_EQ(seen.size(), 2u) << "one temporary file in the target's directory per write";
   EXPECT_NE(seen[0], seen[1]);
   EXPECT_EQ(dir.Read("A.PLD"), "first");
@@ -228,16 +228,16 @@ TEST(FileWriting, NewFileWritesNeverReplace) {
   dir.Write("TAKEN.PNG", "mine");
   fs::create_symlink("elsewhere", dir.File("LINK.PNG"));
   Files files(dir.Path());
-  EXPECT_EQ(StatusOf(files.WriteNewFile("TAKEN.PNG", "x")), FileStatus::Exists);
-  EXPECT_EQ(StatusOf(files.WriteNewFile("LINK.PNG", "x")), FileStatus::Exists);
+  EXPECT_EQ(StatusOf(files.WriteNewFile("TAKEN.PNG", "x")), FileStatus::kExists);
+  EXPECT_EQ(StatusOf(files.WriteNewFile("LINK.PNG", "x")), FileStatus::kExists);
   // Taken by someone else while the file is being written.
   files.InterceptWrites([&] {
     dir.Write("RACE.PNG", "theirs");
-    return FileStatus::Ok;
+    return FileStatus::kOk;
   });
-  EXPECT_EQ(StatusOf(files.WriteNewFile("RACE.PNG", "ours")), FileStatus::Exists);
+  EXPECT_EQ(StatusOf(files.WriteNewFile("RACE.PNG", "ours")), FileStatus::kExists);
   files.InterceptWrites(nullptr);
-  EXPECT_EQ(StatusOf(files.WriteNewFile("FREE.PNG", "ours")), FileStatus::Ok);
+  EXPECT_EQ(StatusOf(files.WriteNewFile("FREE.PNG", "ours")), FileStatus::kOk);
   EXPECT_EQ(dir.Read("TAKEN.PNG"), "mine");
   EXPECT_EQ(dir.Read("RACE.PNG"), "theirs");
   EXPECT_EQ(dir.Read("FREE.PNG"), "ours");
@@ -251,10 +251,10 @@ TEST(FileWriting, NamesUpToTheSystemsLimitWork) {
   Files files(dir.Path());
   for (const std::size_t length : {252u, 253u, 254u, 255u}) {
     const std::string name = std::string(length - 4, 'n') + ".PNG";
-    EXPECT_EQ(StatusOf(WritePng(files, name, Image{1, 1, {0xFF0000}})), FileStatus::Ok) << length;
+    EXPECT_EQ(StatusOf(WritePng(files, name, Image{1, 1, {0xFF0000}})), FileStatus::kOk) << length;
     EXPECT_TRUE(dir.Exists(name)) << length;
   }
-  EXPECT_EQ(StatusOf(files.WriteFile(std::string(256, 'n'), "x")), FileStatus::BadName);
+  EXPECT_EQ(StatusOf(files.WriteFile(std::string(256, 'n'), "x")), FileStatus::kBadName);
   EXPECT_EQ(Names(dir.Path()).size(), 4u);
 }
 
@@ -267,9 +267,9 @@ TEST(FileWriting, RelativeNamesWorkInADirectoryOfAnyLength) {
     if (how == 0) {
       files = Files(deep);
     } else {
-      ASSERT_EQ(files.ChangeDirectory(deep), FileStatus::Ok);
+      ASSERT_EQ(files.ChangeDirectory(deep), FileStatus::kOk);
     }
-    ASSERT_EQ(StatusOf(files.WriteFile("A.PLD", "deep")), FileStatus::Ok) << how;
+    ASSERT_EQ(StatusOf(files.WriteFile("A.PLD", "deep")), FileStatus::kOk) << how;
     EXPECT_TRUE(files.Exists("A.PLD")) << how;
     EXPECT_EQ(files.List("PLD"), std::vector<std::string>{"A.PLD"}) << how;
     auto source = files.OpenRead("A.PLD");
@@ -284,11 +284,11 @@ TEST(FileWriting, AVanishedDirectoryIsAnErrorNotAnotherPlace) {
   fs::create_directory(top.File("gone"));
   Files files(top.File("gone"));
   fs::remove(top.File("gone"));
-  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "x")), FileStatus::NotFound);
+  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "x")), FileStatus::kNotFound);
   EXPECT_EQ(files.OpenRead("A.PLD"), nullptr);
   // Made again under the same name, it is another directory.
   fs::create_directory(top.File("gone"));
-  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "x")), FileStatus::NotFound);
+  EXPECT_EQ(StatusOf(files.WriteFile("A.PLD", "x")), FileStatus::kNotFound);
   EXPECT_TRUE(fs::is_empty(top.File("gone")));
 }
 
@@ -300,7 +300,7 @@ TEST(FileWritingDeathTest, SigintSigtermAndSighupRemoveTheTemporaryFile) {
           Files files(dir.Path());
           files.InterceptWrites([signal_number] {
             std::raise(signal_number);
-            return FileStatus::Ok;
+            return FileStatus::kOk;
           });
           (void)files.WriteFile("A.PLD", "x");
         },
@@ -325,9 +325,9 @@ TEST(FileWriting, SignalHandlersStandOnlyWhileATemporaryFileExists) {
   files.InterceptWrites([&] {
     EXPECT_EQ(handler(SIGINT), SIG_IGN);
     EXPECT_NE(handler(SIGTERM), SIG_DFL);
-    return FileStatus::Ok;
+    return FileStatus::kOk;
   });
-  ASSERT_EQ(StatusOf(files.WriteFile("A.PLD", "x")), FileStatus::Ok);
+  ASSERT_EQ(StatusOf(files.WriteFile("A.PLD", "x")), FileStatus::kOk);
   EXPECT_EQ(handler(SIGINT), SIG_IGN);
   EXPECT_EQ(handler(SIGTERM), SIG_DFL);
   ::sigaction(SIGINT, &saved, nullptr);

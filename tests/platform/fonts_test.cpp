@@ -21,8 +21,8 @@ std::vector<std::string> Picture(const std::uint8_t* glyph, int rows) {
 
 TEST(Fonts, RomShapesOfThe8x8Font) {
   struct Case {
-    int code;
-    std::vector<std::string> picture;
+    int Code;
+    std::vector<std::string> Picture;
   };
   const Case cases[] = {
       {'A',
@@ -42,7 +42,7 @@ TEST(Fonts, RomShapesOfThe8x8Font) {
         "........"}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Picture(Glyph8x8(c.code), 8), c.picture) << "code " << c.code;
+    EXPECT_EQ(Picture(Glyph8x8(c.Code), 8), c.Picture) << "code " << c.Code;
 }
 
 TEST(Fonts, CodesBeyondTheTablesAreBlank) {

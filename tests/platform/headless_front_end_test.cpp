@@ -37,8 +37,8 @@ TEST(KeyScriptReader, AGrowingScriptGoesOnAfterItsEnd) {
   text += "# a comment\ntype b\n";
   const auto next = reader.Next();
   ASSERT_TRUE(next && *next);
-  EXPECT_EQ((*next)->keys.at(0).ch, 'b');
-  EXPECT_EQ((*next)->line, 3) << "lines are counted on";
+  EXPECT_EQ((*next)->Keys.at(0).Ch, 'b');
+  EXPECT_EQ((*next)->Line, 3) << "lines are counted on";
   EXPECT_FALSE(*reader.Next());
 }
 
@@ -52,9 +52,9 @@ TEST(HeadlessFrontEnd, AtTheEndOfTheScriptASessionBreaksAndAGrowingScriptWaits) 
     Pc pc(front, Files());
     int breaks = 0;
     pc.SetKeyTraps(nullptr, [&] { ++breaks; });
-    EXPECT_EQ(pc.NextEvent().key.ch, 'a');
+    EXPECT_EQ(pc.NextEvent().Pressed.Ch, 'a');
     const double start = front.Clock();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(pc.NextEvent().kind, Event::Kind::Tick);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pc.NextEvent().What, Event::Kind::kTick);
     EXPECT_NEAR(front.Clock() - start, 0.3, 1e-9) << "a wait of a tenth of a second each";
     text += "key b\n";
     if (at_end == ScriptEnd::kBreak) {
@@ -64,11 +64,11 @@ TEST(HeadlessFrontEnd, AtTheEndOfTheScriptASessionBreaksAndAGrowingScriptWaits) 
         pc.NextEvent();
         ADD_FAILURE() << "the session went on";
       } catch (const ProgramExit& e) {
-        EXPECT_EQ(e.status, 0);
+        EXPECT_EQ(e.Status, 0);
       }
     } else {
       EXPECT_EQ(breaks, 0);
-      EXPECT_EQ(pc.NextEvent().key.ch, 'b');
+      EXPECT_EQ(pc.NextEvent().Pressed.Ch, 'b');
       EXPECT_FALSE(front.ScriptDone());
     }
   }

@@ -11,8 +11,8 @@ namespace {
 
 TEST(KeyScript, KeyNamesGiveThePcCodes) {
   struct Case {
-    const char* name;
-    Key key;
+    const char* Name;
+    Key Value;
   };
   const Case cases[] = {
       {"a", CharKey('a')},
@@ -41,14 +41,14 @@ TEST(KeyScript, KeyNamesGiveThePcCodes) {
       {"Ctrl+c", Key{3, 46, kShiftCtrl}},
   };
   for (const Case& c : cases) {
-    const auto k = KeyFromName(c.name);
-    ASSERT_TRUE(k) << c.name;
-    EXPECT_EQ(k->ch, c.key.ch) << c.name;
-    EXPECT_EQ(k->scan, c.key.scan) << c.name;
+    const auto k = KeyFromName(c.Name);
+    ASSERT_TRUE(k) << c.Name;
+    EXPECT_EQ(k->Ch, c.Value.Ch) << c.Name;
+    EXPECT_EQ(k->Scan, c.Value.Scan) << c.Name;
   }
-  EXPECT_EQ(KeyFromName("Alt")->scan, scan::kAltAlone);
-  EXPECT_EQ(KeyFromName("Ctrl+c")->shift, kShiftCtrl);
-  EXPECT_EQ(KeyFromName("Alt+F")->shift, kShiftAlt);
+  EXPECT_EQ(KeyFromName("Alt")->Scan, scan::kAltAlone);
+  EXPECT_EQ(KeyFromName("Ctrl+c")->Shift, kShiftCtrl);
+  EXPECT_EQ(KeyFromName("Alt+F")->Shift, kShiftAlt);
   for (const char* bad : {"F0", "F11", "Enterr", "Alt+1", "Ctrl+", "ab", "", "\x7f"})
     EXPECT_FALSE(KeyFromName(bad)) << bad;
 }
@@ -61,33 +61,33 @@ TEST(KeyScript, ParsesEveryCommand) {
   ASSERT_TRUE(parsed) << parsed.Why().Text();
   const std::vector<ScriptCommand>& script = *parsed;
   ASSERT_EQ(script.size(), 12u);
-  EXPECT_EQ(script[0].keys.size(), 2u);
-  EXPECT_EQ(script[0].line, 3);
-  ASSERT_EQ(script[1].keys.size(), 5u) << "type keeps blanks and # characters";
-  EXPECT_EQ(script[1].keys[1].ch, ' ');
-  EXPECT_EQ(script[1].keys[3].ch, '#');
-  EXPECT_EQ(script[2].kind, ScriptCommand::Kind::Click);
-  EXPECT_EQ(script[2].row, 3);
-  EXPECT_EQ(script[2].col, 40);
-  EXPECT_FALSE(script[2].right);
-  EXPECT_TRUE(script[3].right);
-  EXPECT_EQ(script[4].kind, ScriptCommand::Kind::Wait);
-  EXPECT_EQ(ParseKeyScript("wait 86400\n")->at(0).seconds, 86400);
-  EXPECT_DOUBLE_EQ(script[4].seconds, 2.5);
-  EXPECT_EQ(script[5].kind, ScriptCommand::Kind::ScreenText);
-  EXPECT_EQ(script[6].kind, ScriptCommand::Kind::ScreenColors);
-  EXPECT_EQ(script[7].kind, ScriptCommand::Kind::ScreenPng);
-  EXPECT_EQ(script[7].file, "c.png");
-  EXPECT_EQ(script[8].kind, ScriptCommand::Kind::Press);
-  EXPECT_EQ(script[8].row, 4);
-  EXPECT_EQ(script[8].col, 9);
-  EXPECT_TRUE(script[8].right);
-  EXPECT_EQ(script[9].kind, ScriptCommand::Kind::Release);
-  EXPECT_EQ(script[10].kind, ScriptCommand::Kind::Wheel);
-  EXPECT_EQ(script[10].row, 7);
-  EXPECT_EQ(script[10].col, 12);
-  EXPECT_EQ(script[10].notches, 1);
-  EXPECT_EQ(script[11].notches, -1);
+  EXPECT_EQ(script[0].Keys.size(), 2u);
+  EXPECT_EQ(script[0].Line, 3);
+  ASSERT_EQ(script[1].Keys.size(), 5u) << "type keeps blanks and # characters";
+  EXPECT_EQ(script[1].Keys[1].Ch, ' ');
+  EXPECT_EQ(script[1].Keys[3].Ch, '#');
+  EXPECT_EQ(script[2].What, ScriptCommand::Kind::kClick);
+  EXPECT_EQ(script[2].Row, 3);
+  EXPECT_EQ(script[2].Col, 40);
+  EXPECT_FALSE(script[2].Right);
+  EXPECT_TRUE(script[3].Right);
+  EXPECT_EQ(script[4].What, ScriptCommand::Kind::kWait);
+  EXPECT_EQ(ParseKeyScript("wait 86400\n")->at(0).Seconds, 86400);
+  EXPECT_DOUBLE_EQ(script[4].Seconds, 2.5);
+  EXPECT_EQ(script[5].What, ScriptCommand::Kind::kScreenText);
+  EXPECT_EQ(script[6].What, ScriptCommand::Kind::kScreenColors);
+  EXPECT_EQ(script[7].What, ScriptCommand::Kind::kScreenPng);
+  EXPECT_EQ(script[7].File, "c.png");
+  EXPECT_EQ(script[8].What, ScriptCommand::Kind::kPress);
+  EXPECT_EQ(script[8].Row, 4);
+  EXPECT_EQ(script[8].Col, 9);
+  EXPECT_TRUE(script[8].Right);
+  EXPECT_EQ(script[9].What, ScriptCommand::Kind::kRelease);
+  EXPECT_EQ(script[10].What, ScriptCommand::Kind::kWheel);
+  EXPECT_EQ(script[10].Row, 7);
+  EXPECT_EQ(script[10].Col, 12);
+  EXPECT_EQ(script[10].Notches, 1);
+  EXPECT_EQ(script[11].Notches, -1);
 }
 
 TEST(KeyScript, RefusedLinesNameTheirLineNumber) {
@@ -121,7 +121,7 @@ TEST(KeyScript, RefusedLinesNameTheirLineNumber) {
     const auto parsed = ParseKeyScript(std::string("key Enter\n# fine\n") + line + "\n");
     ASSERT_FALSE(parsed) << "accepted: " << line;
     const int expected = std::string(line).find('\n') == std::string::npos ? 3 : 4;
-    EXPECT_EQ(parsed.Why().line, expected) << line;
+    EXPECT_EQ(parsed.Why().Line, expected) << line;
     EXPECT_EQ(parsed.Why().Text().rfind("script line " + std::to_string(expected) + ": ", 0), 0u)
         << parsed.Why().Text();
   }
@@ -165,7 +165,7 @@ TEST(KeyScriptReader, AnEndlessLineIsRefusedAfterTheLimitAndQuotedShort) {
     const auto next = reader.Next();
     ASSERT_FALSE(next) << "an endless line was accepted";
     const std::string message = next.Why().Text();
-    EXPECT_EQ(next.Why().line, 1);
+    EXPECT_EQ(next.Why().Line, 1);
     EXPECT_NE(message.find("longer than 1000 characters"), std::string::npos) << message;
     EXPECT_LT(message.size(), 250u) << message;
     EXPECT_EQ(message.find('\0'), std::string::npos) << "control bytes are written as \\xNN";
@@ -175,16 +175,16 @@ TEST(KeyScriptReader, AnEndlessLineIsRefusedAfterTheLimitAndQuotedShort) {
 
 TEST(KeyScriptReader, LongestLineIsTakenAndBadWordsAreQuotedCut) {
   const std::string longest = "type " + std::string(KeyScriptReader::kMaxLineLength - 5, 'a');
-  EXPECT_EQ(ParseKeyScript(longest + "\r\n")->at(0).keys.size(),
+  EXPECT_EQ(ParseKeyScript(longest + "\r\n")->at(0).Keys.size(),
             KeyScriptReader::kMaxLineLength - 5);
   EXPECT_FALSE(ParseKeyScript(longest + "a\n"));
   const auto cut = ParseKeyScript("key " + std::string(500, 'Q') + "\x01\n");
   ASSERT_FALSE(cut);
-  EXPECT_NE(cut.Why().message.find("\"" + std::string(40, 'Q') + "...\""), std::string::npos)
-      << cut.Why().message;
+  EXPECT_NE(cut.Why().Message.find("\"" + std::string(40, 'Q') + "...\""), std::string::npos)
+      << cut.Why().Message;
   const auto control = ParseKeyScript("\x1b[2J\n");
   ASSERT_FALSE(control);
-  EXPECT_NE(control.Why().message.find("\"\\x1B[2J\""), std::string::npos) << control.Why().message;
+  EXPECT_NE(control.Why().Message.find("\"\\x1B[2J\""), std::string::npos) << control.Why().Message;
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include "platform/engine/nec_engine.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -31,7 +31,7 @@ TEST(ChildProcess, ArgumentsReachItUntouchedWithEmptyInputAndCapturedOutput) {
       ChildProcess::Start({dir.File("show"), "a b", "$(touch hacked)", "`touch hacked`;|&*", "-o"},
                           dir.File("work"), &status);
   ASSERT_TRUE(child);
-  EXPECT_EQ(status, StartStatus::Started);
+  EXPECT_EQ(status, StartStatus::kStarted);
   EXPECT_TRUE(child->WaitEnd(10));
   EXPECT_EQ(child->Status(), 3);
   EXPECT_EQ(child->Output(),
@@ -44,15 +44,15 @@ TEST(ChildProcess, ProgramsThatCannotBeStarted) {
   TempDirectory dir;
   dir.Write("plain", "not a program");
   struct Case {
-    std::string program;
-    StartStatus expected;
+    std::string Program;
+    StartStatus Expected;
   };
-  for (const Case& c : {Case{"lobemap-no-such-program", StartStatus::NotFound},
-                        Case{dir.File("missing"), StartStatus::NotFound},
-                        Case{dir.File("plain"), StartStatus::NotExecutable}}) {
-    StartStatus status = StartStatus::Started;
-    EXPECT_EQ(ChildProcess::Start({c.program}, dir.Path(), &status), nullptr) << c.program;
-    EXPECT_EQ(status, c.expected) << c.program;
+  for (const Case& c : {Case{"lobemap-no-such-program", StartStatus::kNotFound},
+                        Case{dir.File("missing"), StartStatus::kNotFound},
+                        Case{dir.File("plain"), StartStatus::kNotExecutable}}) {
+    StartStatus status = StartStatus::kStarted;
+    EXPECT_EQ(ChildProcess::Start({c.Program}, dir.Path(), &status), nullptr) << c.Program;
+    EXPECT_EQ(status, c.Expected) << c.Program;
   }
 }
 
@@ -101,7 +101,7 @@ TEST(NecEngineRun, OutputBecomesTheTargetOnlyWhenKept) {
   ::chmod(dir.File("old.OUT").c_str(), 0640);
   {
     NecEngineRun run(dir.File("engine"), dir.File("my deck;$x.NEC"), dir.File("old.OUT"));
-    ASSERT_EQ(run.Start(), EngineStart::Started);
+    ASSERT_EQ(run.Start(), EngineStart::kStarted);
     ASSERT_TRUE(run.Process().WaitEnd(10));
     EXPECT_TRUE(run.Succeeded());
     auto source = run.OpenOutput();
@@ -109,7 +109,7 @@ TEST(NecEngineRun, OutputBecomesTheTargetOnlyWhenKept) {
     char buffer[16];
     EXPECT_EQ(std::string(buffer, source->Read(buffer, sizeof buffer)), "DECK\n");
     EXPECT_EQ(dir.Read("old.OUT"), "old\n") << "untouched until kept";
-    EXPECT_EQ(run.Keep(), FileStatus::Ok);
+    EXPECT_EQ(run.Keep(), FileStatus::kOk);
   }
   EXPECT_EQ(dir.Read("old.OUT"), "DECK\n");
   struct stat st {};
@@ -128,21 +128,21 @@ TEST(NecEngineRun, FailuresNameTheEngineItsStatusAndItsLastLine) {
       CopiesTheDeck("printf 'table\\n  GEOMETRY DATA CARD ERROR\\n\\n' >> \"$4\"; exit 255\n"));
   WriteFakeEngine(dir, "killed", CopiesTheDeck("kill -KILL $$\n"));
   struct Case {
-    std::string engine;
-    std::string text;
+    std::string Engine;
+    std::string Text;
   };
   for (const Case& c : {Case{"says", "says failed (exit status 4): DECK REFUSED"},
                         Case{"writes", "writes failed (exit status 255): GEOMETRY DATA CARD ERROR"},
                         Case{"killed", "killed failed (killed by signal 9): DECK"}}) {
     {
-      NecEngineRun run(dir.File(c.engine), dir.File("D.NEC"), dir.File("D.OUT"));
-      ASSERT_EQ(run.Start(), EngineStart::Started) << c.engine;
+      NecEngineRun run(dir.File(c.Engine), dir.File("D.NEC"), dir.File("D.OUT"));
+      ASSERT_EQ(run.Start(), EngineStart::kStarted) << c.Engine;
       ASSERT_TRUE(run.Process().WaitEnd(10));
-      EXPECT_FALSE(run.Succeeded()) << c.engine;
-      EXPECT_EQ(run.FailureText(), c.text);
+      EXPECT_FALSE(run.Succeeded()) << c.Engine;
+      EXPECT_EQ(run.FailureText(), c.Text);
     }
     EXPECT_EQ(Listing(dir), (std::vector<std::string>{"D.NEC", "killed", "says", "writes"}))
-        << c.engine << ": nothing left behind";
+        << c.Engine << ": nothing left behind";
   }
 }
 
@@ -152,23 +152,23 @@ TEST(NecEngineRun, EnginesThatCannotBeStartedLeaveNothingBehind) {
   dir.Write("plain", "not a program");
   fs::create_directory(dir.File("taken.OUT"));
   struct Case {
-    std::string engine, output;
-    EngineStart start;
-    std::string text;
+    std::string Engine, Output;
+    EngineStart Start;
+    std::string Text;
   };
   for (const Case& c : {
-           Case{dir.File("none/nec2c"), "D.OUT", EngineStart::NotFound,
+           Case{dir.File("none/nec2c"), "D.OUT", EngineStart::kNotFound,
                 "nec2c not found: install it with apt install nec2c"},
-           Case{"lobemap-no-such-engine", "D.OUT", EngineStart::NotFound,
+           Case{"lobemap-no-such-engine", "D.OUT", EngineStart::kNotFound,
                 "lobemap-no-such-engine not found (LOBEMAP_NEC names it)"},
-           Case{dir.File("plain"), "D.OUT", EngineStart::NotExecutable,
+           Case{dir.File("plain"), "D.OUT", EngineStart::kNotExecutable,
                 "plain cannot be run: it is not an executable program"},
-           Case{dir.File("plain"), "taken.OUT", EngineStart::OutputNotWritable,
+           Case{dir.File("plain"), "taken.OUT", EngineStart::kOutputNotWritable,
                 "the output file cannot be written"},
        }) {
-    NecEngineRun run(c.engine, dir.File("D.NEC"), dir.File(c.output));
-    EXPECT_EQ(run.Start(), c.start) << c.engine;
-    EXPECT_EQ(run.FailureText(), c.text);
+    NecEngineRun run(c.Engine, dir.File("D.NEC"), dir.File(c.Output));
+    EXPECT_EQ(run.Start(), c.Start) << c.Engine;
+    EXPECT_EQ(run.FailureText(), c.Text);
     EXPECT_EQ(Listing(dir), (std::vector<std::string>{"D.NEC", "plain", "taken.OUT"}));
   }
 }
@@ -178,7 +178,7 @@ TEST(NecEngineRun, CancelStopsTheEngineAndRemovesWhatItWrote) {
   dir.Write("D.NEC", "DECK\n");
   WriteFakeEngine(dir, "hangs", CopiesTheDeck("echo $$ > pid; exec sleep 100\n"));
   NecEngineRun run(dir.File("hangs"), dir.File("D.NEC"), dir.File("D.OUT"));
-  ASSERT_EQ(run.Start(), EngineStart::Started);
+  ASSERT_EQ(run.Start(), EngineStart::kStarted);
   for (int i = 0; i < 500 && dir.Read("pid").empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   const int pid = std::stoi(dir.Read("pid"));

@@ -21,7 +21,7 @@ namespace {
 int NextKeyChar(Pc& pc) {
   for (;;) {
     const Event e = pc.NextEvent();
-    if (e.kind == Event::Kind::Key) return e.key.ch;
+    if (e.What == Event::Kind::kKey) return e.Pressed.Ch;
   }
 }
 
@@ -29,8 +29,8 @@ int NextKeyChar(Pc& pc) {
 std::vector<Event> EventsUntilIdle(TestPc& t) {
   std::vector<Event> events;
   for (;;) {
-    const Event e = t.pc.NextEvent();
-    if (e.kind != Event::Kind::Tick) {
+    const Event e = t.Machine.NextEvent();
+    if (e.What != Event::Kind::kTick) {
       events.push_back(e);
     } else if (!t.Pending()) {
       return events;
@@ -40,7 +40,7 @@ std::vector<Event> EventsUntilIdle(TestPc& t) {
 
 TEST(Pc, F1AndCtrlCNeverReachTheProgramAndRunTheirHandlersAtThePoll) {
   TestPc t;
-  Pc& pc = t.pc;
+  Pc& pc = t.Machine;
   int helps = 0, breaks = 0;
   pc.SetKeyTraps([&] { ++helps; }, [&] { ++breaks; });
   t.Play("key a\nkey F1\nkey b\nkey Ctrl+C\nkey c");
@@ -53,7 +53,7 @@ TEST(Pc, F1AndCtrlCNeverReachTheProgramAndRunTheirHandlersAtThePoll) {
 
 TEST(Pc, HelpTrapIsNotReenteredWhileItsHandlerRuns) {
   TestPc t;
-  Pc& pc = t.pc;
+  Pc& pc = t.Machine;
   int helps = 0;
   pc.SetKeyTraps(
       [&] {
@@ -70,70 +70,70 @@ TEST(Pc, HelpTrapIsNotReenteredWhileItsHandlerRuns) {
 
 TEST(Pc, MouseEventsComeInOrderWithTheirCellAndARunOfMovesIsOneMove) {
   TestPc t;
-  Pc& pc = t.pc;
+  Pc& pc = t.Machine;
   t.Play("key a\nclick 5 10 right");
   for (const int x : {8, 16, 16, 24})
-    pc.Deliver(InputEvent{InputEvent::Kind::MouseMove, {}, x, 0, false});
+    pc.Deliver(InputEvent{InputEvent::Kind::kMouseMove, {}, x, 0, false});
   const std::vector<Event> events = EventsUntilIdle(t);
   ASSERT_EQ(events.size(), 5u);
-  EXPECT_EQ(events[0].kind, Event::Kind::MouseMove) << "delivered before the queued input";
-  EXPECT_EQ(events[0].col, 4) << "the last of the moves";
-  EXPECT_EQ(events[1].kind, Event::Kind::Key);
-  EXPECT_EQ(events[2].kind, Event::Kind::MouseMove);
-  EXPECT_EQ(events[3].kind, Event::Kind::MousePress);
-  EXPECT_EQ(events[4].kind, Event::Kind::MouseRelease);
-  EXPECT_TRUE(events[3].right);
-  EXPECT_EQ(events[3].row, 5);
-  EXPECT_EQ(events[3].col, 10);
-  EXPECT_FALSE(pc.Mouse().right) << "the button is up again";
+  EXPECT_EQ(events[0].What, Event::Kind::kMouseMove) << "delivered before the queued input";
+  EXPECT_EQ(events[0].Col, 4) << "the last of the moves";
+  EXPECT_EQ(events[1].What, Event::Kind::kKey);
+  EXPECT_EQ(events[2].What, Event::Kind::kMouseMove);
+  EXPECT_EQ(events[3].What, Event::Kind::kMousePress);
+  EXPECT_EQ(events[4].What, Event::Kind::kMouseRelease);
+  EXPECT_TRUE(events[3].Right);
+  EXPECT_EQ(events[3].Row, 5);
+  EXPECT_EQ(events[3].Col, 10);
+  EXPECT_FALSE(pc.Mouse().Right) << "the button is up again";
 }
 
 TEST(Pc, MouseStaysWithinItsLimitsAndGraphicsModesCountPixels) {
   TestPc t;
-  Pc& pc = t.pc;
+  Pc& pc = t.Machine;
   pc.LimitMouse(1, 1, 24, 80);
   t.Play("click 25 80");
-  EXPECT_EQ(EventsUntilIdle(t).back().row, 24);
+  EXPECT_EQ(EventsUntilIdle(t).back().Row, 24);
   pc.SetScreenMode(12);
-  pc.Deliver(InputEvent{InputEvent::Kind::MouseDown, {}, 100, 479, false});
+  pc.Deliver(InputEvent{InputEvent::Kind::kMouseDown, {}, 100, 479, false});
   const Event press = pc.NextEvent();
-  EXPECT_EQ(press.kind, Event::Kind::MousePress);
-  EXPECT_EQ(press.x, 100);
-  EXPECT_EQ(press.y, 479);
-  EXPECT_EQ(press.row, 60);
-  EXPECT_TRUE(pc.Mouse().left);
+  EXPECT_EQ(press.What, Event::Kind::kMousePress);
+  EXPECT_EQ(press.X, 100);
+  EXPECT_EQ(press.Y, 479);
+  EXPECT_EQ(press.Row, 60);
+  EXPECT_TRUE(pc.Mouse().Left);
 }
 
 TEST(Pc, TheWheelTurnsWhereThePointerIs) {
   TestPc t;
-  Pc& pc = t.pc;
-  pc.Deliver(InputEvent{InputEvent::Kind::MouseMove, {}, 8 * 9, 16 * 4, false});
+  Pc& pc = t.Machine;
+  pc.Deliver(InputEvent{InputEvent::Kind::kMouseMove, {}, 8 * 9, 16 * 4, false});
   for (const int notches : {2, 0, -1}) {
     InputEvent wheel;
-    wheel.kind = InputEvent::Kind::Wheel;
-    wheel.notches = notches;
+    wheel.What = InputEvent::Kind::kWheel;
+    wheel.Notches = notches;
     pc.Deliver(wheel);
   }
   const std::vector<Event> events = EventsUntilIdle(t);
   ASSERT_EQ(events.size(), 3u) << "a turn of no notches is no event";
-  EXPECT_EQ(events[1].kind, Event::Kind::Wheel);
-  EXPECT_EQ(events[1].notches, 2);
-  EXPECT_EQ(events[1].row, 5);
-  EXPECT_EQ(events[1].col, 10);
-  EXPECT_EQ(events[2].notches, -1);
+  EXPECT_EQ(events[1].What, Event::Kind::kWheel);
+  EXPECT_EQ(events[1].Notches, 2);
+  EXPECT_EQ(events[1].Row, 5);
+  EXPECT_EQ(events[1].Col, 10);
+  EXPECT_EQ(events[2].Notches, -1);
 }
 
 TEST(Pc, WithoutAMouseOnlyKeysArrive) {
-  TestPc t({.has_mouse = false});
+  TestPc t({.HasMouse = false});
   t.Play("click 3 3\nkey k");
   const std::vector<Event> events = EventsUntilIdle(t);
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].key.ch, 'k');
+  EXPECT_EQ(events[0].Pressed.Ch, 'k');
 }
 
 TEST(Pc, KeptScreensComeBackAfterATextWindow) {
   TestPc t;
-  Pc& pc = t.pc;
+  Pc& pc = t.Machine;
   pc.SetScreenMode(12);
   pc.Graphics().SetPixel(10, 10, 14);
   pc.SetScreenMode(0, true);
@@ -143,26 +143,26 @@ TEST(Pc, KeptScreensComeBackAfterATextWindow) {
   pc.SetScreenMode(12);
   EXPECT_EQ(pc.Graphics().GetPixel(10, 10), 0) << "a mode switch clears the canvas";
   pc.SetScreenMode(0);
-  EXPECT_EQ(pc.Text().At(1, 1).ch, ' ');
+  EXPECT_EQ(pc.Text().At(1, 1).Ch, ' ');
   EXPECT_THROW(pc.SetScreenMode(7), std::invalid_argument);
 }
 
 TEST(Pc, DateAndTimeFollowTheFixedTime) {
-  TestPc test_pc({.fixed_time = 1700000000});
-  const DateTime t = CalendarDateTime(test_pc.pc.LocalSeconds());
-  EXPECT_EQ(t.year, 2023);
-  EXPECT_EQ(t.month, 11);
-  EXPECT_EQ(t.day, 14);
-  EXPECT_EQ(t.hour, 22);
-  EXPECT_EQ(t.minute, 13);
-  EXPECT_EQ(t.second, 20);
+  TestPc test_pc({.FixedTime = 1700000000});
+  const DateTime t = CalendarDateTime(test_pc.Machine.LocalSeconds());
+  EXPECT_EQ(t.Year, 2023);
+  EXPECT_EQ(t.Month, 11);
+  EXPECT_EQ(t.Day, 14);
+  EXPECT_EQ(t.Hour, 22);
+  EXPECT_EQ(t.Minute, 13);
+  EXPECT_EQ(t.Second, 20);
 }
 
 TEST(TestPc, ARefusedScriptLineFailsTheTestInsteadOfEndingTheInput) {
   TestPc t;
   t.Play("key a\nkey Hyper");
-  EXPECT_EQ(NextKeyChar(t.pc), 'a');
-  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(t.pc.NextEvent(), ProgramExit),
+  EXPECT_EQ(NextKeyChar(t.Machine), 'a');
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(t.Machine.NextEvent(), ProgramExit),
                           "script line 2: unknown key name \"Hyper\"");
 }
 
@@ -171,28 +171,28 @@ TEST(HardCopy, WritesTheScreenInItsViewedShapeUnderANameNotTaken) {
   dir.Write("LOBE0001.PNG", "mine");
   std::filesystem::create_directory(dir.File("LOBE0002.PNG"));
   std::filesystem::create_symlink("victim", dir.File("LOBE0003.PNG"));
-  TestPc t({.directory = dir.Path()});
-  Pc& pc = t.pc;
+  TestPc t({.Directory = dir.Path()});
+  Pc& pc = t.Machine;
   pc.SetScreenMode(9);
   pc.Graphics().Circle(320, 175, 100, 3);
   const Pc::HardCopyResult first = pc.HardCopy();
-  ASSERT_EQ(first.status, FileStatus::Ok);
-  EXPECT_EQ(first.name, "LOBE0004.PNG");
+  ASSERT_EQ(first.Status, FileStatus::kOk);
+  EXPECT_EQ(first.Name, "LOBE0004.PNG");
   EXPECT_EQ(dir.Read("LOBE0001.PNG"), "mine");
   EXPECT_FALSE(dir.Exists("victim")) << "a link taking a name is left alone";
   const Image copy = ReadPngFile(dir.File("LOBE0004.PNG"));
-  EXPECT_EQ(CanvasOf(copy, 350).rgb, RenderGraphics(pc.Graphics()).rgb);
-  EXPECT_EQ(pc.HardCopy().name, "LOBE0005.PNG");
+  EXPECT_EQ(CanvasOf(copy, 350).Rgb, RenderGraphics(pc.Graphics()).Rgb);
+  EXPECT_EQ(pc.HardCopy().Name, "LOBE0005.PNG");
   EXPECT_TRUE(dir.Exists("LOBE0005.PNG"));
 }
 
 TEST(HardCopy, FailuresAreReportedAndLeaveNoFile) {
   TempDirectory dir;
-  TestPc t({.directory = dir.Path()});
-  Pc& pc = t.pc;
+  TestPc t({.Directory = dir.Path()});
+  Pc& pc = t.Machine;
   pc.SetScreenMode(12);
-  pc.Disk().SimulateWriteFailure(FileStatus::NoSpace);
-  EXPECT_EQ(pc.HardCopy().status, FileStatus::NoSpace);
+  pc.Disk().SimulateWriteFailure(FileStatus::kNoSpace);
+  EXPECT_EQ(pc.HardCopy().Status, FileStatus::kNoSpace);
   EXPECT_FALSE(dir.Exists("LOBE0001.PNG"));
   pc.Disk().SimulateWriteFailure(std::nullopt);
   for (int n = 1; n <= 9999; ++n) {
@@ -200,7 +200,7 @@ TEST(HardCopy, FailuresAreReportedAndLeaveNoFile) {
     std::snprintf(name, sizeof name, "LOBE%04d.PNG", n);
     dir.Write(name, "");
   }
-  EXPECT_EQ(pc.HardCopy().status, FileStatus::Exists) << "every name is taken";
+  EXPECT_EQ(pc.HardCopy().Status, FileStatus::kExists) << "every name is taken";
   EXPECT_EQ(dir.Read("LOBE9999.PNG"), "");
 }
 

@@ -52,7 +52,7 @@ TEST(PngEncoding, SixteenColoursOrFewerArePackedAsAPaletteWithTheSamePixels) {
   for (const int colours : {1, 2, 15, 16, 17}) {
     Image image{7, 5, {}};
     for (int i = 0; i < 35; ++i) {
-      image.rgb.push_back(static_cast<std::uint32_t>((i % colours) * 0x0F0F0F));
+      image.Rgb.push_back(static_cast<std::uint32_t>((i % colours) * 0x0F0F0F));
     }
     const std::string bytes = EncodePng(image);
     ASSERT_GE(bytes.size(), 26u) << colours;
@@ -66,7 +66,7 @@ TEST(PngEncoding, SixteenColoursOrFewerArePackedAsAPaletteWithTheSamePixels) {
     } else {
       EXPECT_EQ(type, PNG_COLOR_TYPE_RGB) << colours;
     }
-    EXPECT_EQ(Decoded(bytes), image.rgb) << colours;
+    EXPECT_EQ(Decoded(bytes), image.Rgb) << colours;
   }
 }
 
@@ -83,8 +83,8 @@ TEST(PngEncoding, AScreenIsEncodedAsItsViewedPicture) {
     const Image viewed = AsViewed(RenderGraphics(canvas));
     const std::string bytes = EncodePng(canvas);
     ASSERT_EQ(static_cast<unsigned char>(bytes[25]), PNG_COLOR_TYPE_PALETTE) << mode;
-    EXPECT_EQ(viewed.height, 480) << mode;
-    EXPECT_EQ(Decoded(bytes), viewed.rgb) << mode;
+    EXPECT_EQ(viewed.Height, 480) << mode;
+    EXPECT_EQ(Decoded(bytes), viewed.Rgb) << mode;
   }
 }
 
@@ -92,7 +92,7 @@ TEST_F(PngFile, RoundTripKeepsSizeAndPixels) {
   Image image{3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000}};
   const fs::path path = dir_ / "PIC.PNG";
   Files files(dir_.string());
-  ASSERT_EQ(StatusOf(WritePng(files, "PIC.PNG", image)), FileStatus::Ok);
+  ASSERT_EQ(StatusOf(WritePng(files, "PIC.PNG", image)), FileStatus::kOk);
 
   const std::string bytes = ReadAll(path);
   ASSERT_GE(bytes.size(), 33u);
@@ -107,29 +107,29 @@ TEST_F(PngFile, RoundTripKeepsSizeAndPixels) {
   read.format = PNG_FORMAT_RGB;
   std::string pixels(PNG_IMAGE_SIZE(read), '\0');
   ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
-  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
+  for (std::size_t i = 0; i < image.Rgb.size(); ++i) {
     const auto r = static_cast<unsigned char>(pixels[3 * i]);
     const auto g = static_cast<unsigned char>(pixels[3 * i + 1]);
     const auto b = static_cast<unsigned char>(pixels[3 * i + 2]);
-    EXPECT_EQ(static_cast<std::uint32_t>(r << 16 | g << 8 | b), image.rgb[i]) << i;
+    EXPECT_EQ(static_cast<std::uint32_t>(r << 16 | g << 8 | b), image.Rgb[i]) << i;
   }
 
   // Writing the same picture again gives the same bytes.
-  ASSERT_EQ(StatusOf(WritePng(files, "AGAIN.PNG", image)), FileStatus::Ok);
+  ASSERT_EQ(StatusOf(WritePng(files, "AGAIN.PNG", image)), FileStatus::kOk);
   EXPECT_EQ(ReadAll(dir_ / "AGAIN.PNG"), bytes);
 }
 
 TEST_F(PngFile, FailuresAreReportedAndLeaveNothingBehind) {
   const Image good{2, 2, {1, 2, 3, 4}};
   Files files(dir_.string());
-  EXPECT_EQ(StatusOf(WritePng(files, "missing/X.PNG", good)), FileStatus::NotFound);
-  EXPECT_EQ(StatusOf(WritePng(files, "EMPTY.PNG", Image{})), FileStatus::BadName);
-  EXPECT_EQ(StatusOf(WritePng(files, "SHORT.PNG", Image{2, 2, {1, 2, 3}})), FileStatus::BadName);
+  EXPECT_EQ(StatusOf(WritePng(files, "missing/X.PNG", good)), FileStatus::kNotFound);
+  EXPECT_EQ(StatusOf(WritePng(files, "EMPTY.PNG", Image{})), FileStatus::kBadName);
+  EXPECT_EQ(StatusOf(WritePng(files, "SHORT.PNG", Image{2, 2, {1, 2, 3}})), FileStatus::kBadName);
   EXPECT_EQ(StatusOf(WritePngWithAlpha(files, "ALPHA.PNG", good, {255, 255, 255})),
-            FileStatus::BadName);
+            FileStatus::kBadName);
   // The PNG writer goes through the same writer as every file, failures included.
-  files.SimulateWriteFailure(FileStatus::NoSpace);
-  EXPECT_EQ(StatusOf(WritePng(files, "FULL.PNG", good)), FileStatus::NoSpace);
+  files.SimulateWriteFailure(FileStatus::kNoSpace);
+  EXPECT_EQ(StatusOf(WritePng(files, "FULL.PNG", good)), FileStatus::kNoSpace);
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
@@ -138,7 +138,7 @@ TEST_F(PngFile, AlphaRoundTripKeepsEachPixelsOpacity) {
   const std::vector<std::uint8_t> alpha{0, 255, 128, 7};
   const fs::path path = dir_ / "ICON.PNG";
   Files files(dir_.string());
-  ASSERT_EQ(StatusOf(WritePngWithAlpha(files, "ICON.PNG", image, alpha)), FileStatus::Ok);
+  ASSERT_EQ(StatusOf(WritePngWithAlpha(files, "ICON.PNG", image, alpha)), FileStatus::kOk);
 
   png_image read{};
   read.version = PNG_IMAGE_VERSION;
@@ -147,9 +147,9 @@ TEST_F(PngFile, AlphaRoundTripKeepsEachPixelsOpacity) {
   read.format = PNG_FORMAT_RGBA;
   std::string pixels(PNG_IMAGE_SIZE(read), '\0');
   ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
-  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
+  for (std::size_t i = 0; i < image.Rgb.size(); ++i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(pixels[4 * i + k]); };
-    EXPECT_EQ(static_cast<std::uint32_t>(byte(0) << 16 | byte(1) << 8 | byte(2)), image.rgb[i])
+    EXPECT_EQ(static_cast<std::uint32_t>(byte(0) << 16 | byte(1) << 8 | byte(2)), image.Rgb[i])
         << i;
     EXPECT_EQ(byte(3), alpha[i]) << i;
   }

@@ -12,7 +12,7 @@ namespace lobemap {
 namespace {
 
 std::uint32_t PixelAt(const Image& image, int x, int y) {
-  return image.rgb[static_cast<std::size_t>(y * image.width + x)];
+  return image.Rgb[static_cast<std::size_t>(y * image.Width + x)];
 }
 
 // Colour of pixel line `line` of a text cell, or 1 when its eight pixels differ.
@@ -30,9 +30,9 @@ TEST(RenderText, CellsShowTheirGlyphInTheirColours) {
   screen.Put(2, 4, ' ', 14, 1);   // blank: all background
   screen.Put(25, 80, 'A', 15, 4);
   const Image image = RenderText(screen);
-  ASSERT_EQ(image.width, 640);
-  ASSERT_EQ(image.height, 400);
-  ASSERT_EQ(image.rgb.size(), 640u * 400u);
+  ASSERT_EQ(image.Width, 640);
+  ASSERT_EQ(image.Height, 400);
+  ASSERT_EQ(image.Rgb.size(), 640u * 400u);
   for (int line = 0; line < 16; ++line) {
     EXPECT_EQ(RowColour(image, 2, 3, line), PcColorRgb(14)) << line;
     EXPECT_EQ(RowColour(image, 2, 4, line), PcColorRgb(1)) << line;
@@ -56,19 +56,19 @@ TEST(RenderText, CellsShowTheirGlyphInTheirColours) {
 
 TEST(RenderText, CursorCoversItsScanLinesScaledToTheCell) {
   struct Case {
-    int start, end, first_line, last_line;
+    int Start, End, FirstLine, LastLine;
   };
   const Case cases[] = {{6, 6, 12, 13}, {4, 7, 8, 15}, {6, 7, 12, 15}, {0, 7, 0, 15}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.start * 10 + c.end);
+    SCOPED_TRACE(c.Start * 10 + c.End);
     TextScreen screen;
     screen.Put(5, 10, ' ', 11, 0);
     screen.Locate(5, 10);
-    screen.SetCursorShape(c.start, c.end);
+    screen.SetCursorShape(c.Start, c.End);
     screen.SetCursorVisible(true);
     const Image image = RenderText(screen);
     for (int line = 0; line < 16; ++line) {
-      const bool on = line >= c.first_line && line <= c.last_line;
+      const bool on = line >= c.FirstLine && line <= c.LastLine;
       EXPECT_EQ(RowColour(image, 5, 10, line), on ? PcColorRgb(11) : PcColorRgb(0)) << line;
     }
     screen.SetCursorVisible(false);
@@ -89,11 +89,11 @@ TEST(RenderText, MousePointerInvertsItsCell) {
 
 TEST(RenderScreen, ShowsTheScreenOfTheCurrentMode) {
   testing::TestPc test_pc;
-  Pc& pc = test_pc.pc;
+  Pc& pc = test_pc.Machine;
   pc.Text().Put(1, 1, 0xDB, 12, 0);
   pc.ShowMouse();
   Image image = RenderScreen(pc);
-  EXPECT_EQ(image.height, 400);
+  EXPECT_EQ(image.Height, 400);
   // The pointer starts on cell 1,1: the red block is shown inverted.
   EXPECT_EQ(RowColour(image, 1, 1, 0), PcColorRgb(0));
   pc.HideMouse();
@@ -103,8 +103,8 @@ TEST(RenderScreen, ShowsTheScreenOfTheCurrentMode) {
   pc.Graphics().SetPixel(3, 4, 1);
   pc.Graphics().SetPixel(5, 4, 9);
   image = RenderScreen(pc);
-  ASSERT_EQ(image.width, 640);
-  ASSERT_EQ(image.height, 350);
+  ASSERT_EQ(image.Width, 640);
+  ASSERT_EQ(image.Height, 350);
   EXPECT_EQ(PixelAt(image, 3, 4), 0xAAAAAAu);
   EXPECT_EQ(PixelAt(image, 5, 4), 0xFFFFFFu);
   EXPECT_EQ(PixelAt(image, 4, 4), 0x000000u);

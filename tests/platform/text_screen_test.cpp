@@ -40,11 +40,11 @@ TEST(TextScreen, OutputWrapsAndScrollsInsideItsWindow) {
   t.SetTextWindow(2, 23);
   t.Locate(23, 79);
   t.Print("abc");  // "ab" ends row 23, "c" wraps and scrolls the window
-  EXPECT_EQ(t.At(23, 1).ch, 'c');
-  EXPECT_EQ(t.At(22, 79).ch, 'a');
-  EXPECT_EQ(t.At(22, 80).ch, 'b');
-  EXPECT_EQ(t.At(1, 1).ch, 'M') << "rows outside the window stay";
-  EXPECT_EQ(t.At(24, 1).ch, 'S');
+  EXPECT_EQ(t.At(23, 1).Ch, 'c');
+  EXPECT_EQ(t.At(22, 79).Ch, 'a');
+  EXPECT_EQ(t.At(22, 80).Ch, 'b');
+  EXPECT_EQ(t.At(1, 1).Ch, 'M') << "rows outside the window stay";
+  EXPECT_EQ(t.At(24, 1).Ch, 'S');
   EXPECT_EQ(t.At(23, 2), (Cell{' ', 15, 1})) << "the new row in the current colours";
 }
 

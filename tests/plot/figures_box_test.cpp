@@ -55,8 +55,8 @@ TEST(FiguresBox, CoversNoLabelOfThePolarPlotOnAnyMode) {
         EXPECT_GE(box.Row + box.Height, 0);
         for (const PlotLabel& label : PolarPlotLabels(set, testing::OutContext(mode), mode)) {
           EXPECT_FALSE(
-              Overlaps(box, label.col, label.row, 8 * static_cast<int>(label.text.size()), 8))
-              << mode << " " << plane << " " << height << " " << label.text;
+              Overlaps(box, label.Col, label.Row, 8 * static_cast<int>(label.Text.size()), 8))
+              << mode << " " << plane << " " << height << " " << label.Text;
         }
       }
     }

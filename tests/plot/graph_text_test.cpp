@@ -76,9 +76,9 @@ TEST(GraphText, CellsFollowEveryEightColumnsAndTheLastFontColumnIsLost) {
 
 TEST(GraphText, MonochromeScreensShowPrefixColoursInTheirHighestTone) {
   struct Case {
-    int mode;
-    const char* text;
-    int lit;
+    int Mode;
+    const char* Text;
+    int Lit;
   };
   const Case cases[] = {
       {10, "\x8e+", 3},  // yellow -> bright
@@ -87,9 +87,9 @@ TEST(GraphText, MonochromeScreensShowPrefixColoursInTheirHighestTone) {
       {11, "\x8e+", 1}, {2, "\x8a+", 1},
   };
   for (const Case& c : cases) {
-    Canvas canvas(c.mode);
-    DrawGraphText(canvas, c.text, 40, 40);
-    EXPECT_EQ(canvas.GetPixel(43, 41), c.lit) << c.mode << " " << int(c.text[0]);
+    Canvas canvas(c.Mode);
+    DrawGraphText(canvas, c.Text, 40, 40);
+    EXPECT_EQ(canvas.GetPixel(43, 41), c.Lit) << c.Mode << " " << int(c.Text[0]);
     EXPECT_EQ(canvas.GetPixel(40, 41), 0);
   }
 }

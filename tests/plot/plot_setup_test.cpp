@@ -9,11 +9,11 @@ namespace {
 
 TEST(PlotSetup, ModeMetricsTable) {
   struct Case {
-    int mode;
-    float vscale;
-    double shift;
-    int rows, polar, rect;
-    bool color;
+    int Mode;
+    float Vscale;
+    double Shift;
+    int Rows, Polar, Rect;
+    bool Color;
   };
   const Case cases[] = {
       {12, 2.4f, 1.0, 60, 14, 14, true}, {11, 2.4f, 1.0, 60, 7, 1, false},
@@ -21,13 +21,13 @@ TEST(PlotSetup, ModeMetricsTable) {
       {2, 1.0f, 0.0, 25, 1, 1, false},
   };
   for (const Case& c : cases) {
-    const ModeMetrics m = MetricsForMode(c.mode);
-    EXPECT_EQ(m.VScale, c.vscale) << c.mode;
-    EXPECT_EQ(m.TextShift, c.shift) << c.mode;
-    EXPECT_EQ(m.TextRows, c.rows) << c.mode;
-    EXPECT_EQ(m.PolarFirstColor, c.polar) << c.mode;
-    EXPECT_EQ(m.RectFirstColor, c.rect) << c.mode;
-    EXPECT_EQ(m.ColorScreen, c.color) << c.mode;
+    const ModeMetrics m = MetricsForMode(c.Mode);
+    EXPECT_EQ(m.VScale, c.Vscale) << c.Mode;
+    EXPECT_EQ(m.TextShift, c.Shift) << c.Mode;
+    EXPECT_EQ(m.TextRows, c.Rows) << c.Mode;
+    EXPECT_EQ(m.PolarFirstColor, c.Polar) << c.Mode;
+    EXPECT_EQ(m.RectFirstColor, c.Rect) << c.Mode;
+    EXPECT_EQ(m.ColorScreen, c.Color) << c.Mode;
   }
   // 2.4 is the single-precision value, which is what the label rows depend on.
   EXPECT_NE(static_cast<double>(MetricsForMode(12).VScale), 2.4);

@@ -17,7 +17,7 @@ using testing::OutContext;
 using testing::ShowsText;
 
 struct Point {
-  int x, y;
+  int X, Y;
 };
 
 // Where a curve point of the given depth and angle lands: on the radius the
@@ -43,7 +43,7 @@ Point SymbolCell(double depth, double degrees, int mode, double radius_scale = 1
           RoundPixel((98 - r * std::sin(a) / 2.4) * vscale + ground_shift)};
 }
 
-int PixelAt(const Canvas& canvas, Point p) { return canvas.GetPixel(p.x, p.y); }
+int PixelAt(const Canvas& canvas, Point p) { return canvas.GetPixel(p.X, p.Y); }
 
 Canvas Draw(PatternSet& set, const PlotContext& context) {
   Canvas canvas(context.GraphicsMode);
@@ -61,26 +61,26 @@ TEST(PolarPlot, CurveDepthsFollowTheScaleLaw) {
   for (int row = 0; row < 60; ++row) {
     const Point p = CurvePoint(999.99, row, 12);
     EXPECT_EQ(PixelAt(canvas, p), 14) << row;
-    EXPECT_NEAR(std::hypot(p.x - 320, p.y - 240), 10.584, 1) << row;
+    EXPECT_NEAR(std::hypot(p.X - 320, p.Y - 240), 10.584, 1) << row;
   }
   for (int row = 60; row < 120; ++row) {
     const Point p = CurvePoint(10, row, 12);
     EXPECT_EQ(PixelAt(canvas, p), 14) << row;
     // Within a pixel of where the -10 dB ring has its dots.
     const double a = row / kDegreesPerRadian;
-    EXPECT_NEAR(p.x, 320 + 111.11 * std::cos(a), 1) << row;
-    EXPECT_NEAR(p.y, (100 - 46.296 * std::sin(a)) * 2.4f, 1) << row;
+    EXPECT_NEAR(p.X, 320 + 111.11 * std::cos(a), 1) << row;
+    EXPECT_NEAR(p.Y, (100 - 46.296 * std::sin(a)) * 2.4f, 1) << row;
   }
   for (int row = 120; row < 180; ++row) {
     const Point p = CurvePoint(0, row, 12);
     EXPECT_EQ(PixelAt(canvas, p), 14) << row;
     // On the outer circle: radius 200 pixels both ways on 480 lines.
-    EXPECT_NEAR(std::hypot(p.x - 320, p.y - 240), 200, 1) << row;
+    EXPECT_NEAR(std::hypot(p.X - 320, p.Y - 240), 200, 1) << row;
   }
   // The segment into 180 degrees is never drawn: the outer circle shows there.
   const Point end = CurvePoint(0, 180, 12);
-  EXPECT_EQ(end.x, 120);
-  EXPECT_EQ(end.y, 240);
+  EXPECT_EQ(end.X, 120);
+  EXPECT_EQ(end.Y, 240);
   EXPECT_EQ(PixelAt(canvas, end), 11);
   // The lower half of the circle has no curve at all.
   EXPECT_EQ(CountPixels(canvas, 14, 0, 241, 639, 479), 0);
@@ -88,21 +88,21 @@ TEST(PolarPlot, CurveDepthsFollowTheScaleLaw) {
 
 TEST(PolarPlot, OuterCircleLooksRoundOnEveryScreen) {
   struct Case {
-    int mode, height, row90, row270;
+    int Mode, Height, Row90, Row270;
   };
   // The circle's top and bottom sit between the "90" and "270" labels.
   for (const Case& c : {Case{12, 400, 31, 443}, Case{9, 292, 20, 324}, Case{2, 167, 8, 186}}) {
     PatternSet set = MakePattern([](int) { return 0.0; });
     set.CurveCount = 0;
-    const Canvas canvas = Draw(set, OutContext(c.mode));
+    const Canvas canvas = Draw(set, OutContext(c.Mode));
     int top = 9999, bottom = -1;
-    for (int y = c.row90 + 8; y < c.row270; ++y) {
+    for (int y = c.Row90 + 8; y < c.Row270; ++y) {
       if (canvas.GetPixel(320, y) != 0) {
         top = std::min(top, y);
         bottom = std::max(bottom, y);
       }
     }
-    EXPECT_NEAR(bottom - top, c.height, 1) << c.mode;
+    EXPECT_NEAR(bottom - top, c.Height, 1) << c.Mode;
     const int centre = (top + bottom) / 2;
     int left = 9999, right = -1;
     for (int x = 116; x < 640; ++x) {  // right of the "180" label
@@ -111,8 +111,8 @@ TEST(PolarPlot, OuterCircleLooksRoundOnEveryScreen) {
         right = std::max(right, x);
       }
     }
-    EXPECT_EQ(left, 120) << c.mode;
-    EXPECT_EQ(right, 520) << c.mode;
+    EXPECT_EQ(left, 120) << c.Mode;
+    EXPECT_EQ(right, 520) << c.Mode;
   }
 }
 
@@ -121,8 +121,8 @@ TEST(PolarPlot, RingsAndSpokesAreDotted) {
   set.CurveCount = 0;
   const Canvas canvas = Draw(set, OutContext(12));
   struct Dot {
-    int x, y, color;
-    const char* what;
+    int X, Y, Color;
+    const char* What;
   };
   const Dot dots[] = {
       {487, 231, 11, "-3 dB ring at 3 degrees"},
@@ -136,19 +136,19 @@ TEST(PolarPlot, RingsAndSpokesAreDotted) {
       {488, 240, 11, "-3 dB ring at 360 degrees"},
       {320, 240, 11, "centre"},
   };
-  for (const Dot& d : dots) EXPECT_EQ(canvas.GetPixel(d.x, d.y), d.color) << d.what;
+  for (const Dot& d : dots) EXPECT_EQ(canvas.GetPixel(d.X, d.Y), d.Color) << d.What;
   // Gaps between the spoke's dots.
   EXPECT_EQ(canvas.GetPixel(490, 142), 0);
   EXPECT_EQ(canvas.GetPixel(355, 219), 0);
 }
 
 struct Label {
-  std::string text;
-  int col, row;
+  std::string Text;
+  int Col, Row;
 };
 
 void ExpectLabels(const Canvas& canvas, const std::vector<Label>& labels) {
-  for (const Label& l : labels) EXPECT_TRUE(ShowsText(canvas, l.text, l.col, l.row, 11));
+  for (const Label& l : labels) EXPECT_TRUE(ShowsText(canvas, l.Text, l.Col, l.Row, 11));
 }
 
 TEST(PolarPlot, LabelsOfAFreeSpaceAzimuthCut) {
@@ -201,15 +201,15 @@ TEST(PolarPlot, LabelRowsOnTheEgaScreenRoundHalvesToEven) {
 
 TEST(PolarPlot, NormalisationLabel) {
   struct Case {
-    double max_gain;
-    std::string text;
+    double MaxGain;
+    std::string Text;
   };
   for (const Case& c :
        {Case{7.8612, "NORMALIZED AT  7.86 DBI"}, Case{-1.257, "NORMALIZED AT -1.25 DBI"},
         Case{8, "NORMALIZED AT  8.0 DBI"}}) {
-    PatternSet set = MakePattern([&](int) { return c.max_gain; }, c.max_gain);
+    PatternSet set = MakePattern([&](int) { return c.MaxGain; }, c.MaxGain);
     const Canvas canvas = Draw(set, OutContext());
-    EXPECT_TRUE(ShowsText(canvas, c.text, 614 - 8 * static_cast<int>(c.text.size()), 0));
+    EXPECT_TRUE(ShowsText(canvas, c.Text, 614 - 8 * static_cast<int>(c.Text.size()), 0));
   }
 }
 
@@ -249,14 +249,14 @@ TEST(PolarPlot, ElevationCutOverGroundStandsOnAGroundLine) {
   EXPECT_EQ(PixelAt(canvas, CurvePoint(0, 180, 12, half, 120)), 14);
   EXPECT_EQ(PixelAt(canvas, CurvePoint(0, 1, 12, half, 120)), 14);
   EXPECT_EQ(PixelAt(canvas, CurvePoint(0, 0, 12, half, 120)), 11);
-  EXPECT_EQ(CurvePoint(0, 180, 12, half, 120).x, 53);
+  EXPECT_EQ(CurvePoint(0, 180, 12, half, 120).X, 53);
 }
 
 TEST(PolarPlot, GroundTextFollowsTheEnvironmentAndTheScaleTheHalfCircle) {
   struct Case {
-    double height;
-    int max_angle;
-    const char* label;
+    double Height;
+    int MaxAngle;
+    const char* Label;
   };
   // A free-space elevation cut, with its maximum off the axis or on it, is
   // drawn as a half circle like one over ground, and labelled like it; only
@@ -265,10 +265,10 @@ TEST(PolarPlot, GroundTextFollowsTheEnvironmentAndTheScaleTheHalfCircle) {
        {Case{0, 10, " FREE SPACE"}, Case{12, 0, "OVER GROUND"}, Case{0, 0, " FREE SPACE"}}) {
     PatternSet set = MakePattern([](int) { return 0.0; });
     set.Plane = Plane::kH;
-    set.AntennaHeight = c.height;
-    set.MaxAngle = static_cast<std::int16_t>(c.max_angle);
+    set.AntennaHeight = c.Height;
+    set.MaxAngle = static_cast<std::int16_t>(c.MaxAngle);
     const Canvas canvas = Draw(set, OutContext(12));
-    EXPECT_TRUE(ShowsText(canvas, c.label, 526, 16)) << c.label;
+    EXPECT_TRUE(ShowsText(canvas, c.Label, 526, 16)) << c.Label;
     ExpectLabels(canvas, {
                              {"90", 312, 79},
                              {"180", 12, 357},
@@ -279,8 +279,8 @@ TEST(PolarPlot, GroundTextFollowsTheEnvironmentAndTheScaleTheHalfCircle) {
                              {"-30", 352, 365},
                              {"-40", 328, 365},
                          });
-    EXPECT_FALSE(ShowsText(canvas, "180", 92, 357, 11)) << c.label << ": full-circle column";
-    EXPECT_EQ(set.AntennaHeight, c.height);
+    EXPECT_FALSE(ShowsText(canvas, "180", 92, 357, 11)) << c.Label << ": full-circle column";
+    EXPECT_EQ(set.AntennaHeight, c.Height);
   }
 }
 
@@ -325,7 +325,7 @@ TEST(PolarPlot, OverlayLegendSymbolsAndColours) {
   }
   // Without the ground layout there is no symbol on row 5.
   const Point cell = SymbolCell(0, 5, 12);
-  EXPECT_FALSE(ShowsText(canvas, "\x8e+", cell.x, cell.y, 14));
+  EXPECT_FALSE(ShowsText(canvas, "\x8e+", cell.X, cell.Y, 14));
 }
 
 TEST(PolarPlot, OverlayWithMaximumOffTheAxisCountsAsOverGround) {
@@ -337,22 +337,22 @@ TEST(PolarPlot, OverlayWithMaximumOffTheAxisCountsAsOverGround) {
   EXPECT_TRUE(ShowsText(canvas, "90", 312, 79, 11));
   // Symbols every fifth row in the ground layout.
   const Point cell = SymbolCell(0, 5, 12, 1.3333f, 120);
-  EXPECT_TRUE(ShowsText(canvas, "\x8e+", cell.x, cell.y, 14));
+  EXPECT_TRUE(ShowsText(canvas, "\x8e+", cell.X, cell.Y, 14));
   // Plot data carry no ground facts, so no ground label is shown.
   EXPECT_EQ(CountPixels(canvas, 12, 400, 8, 639, 23), 0);
 }
 
 TEST(PolarPlot, MonochromeScreens) {
   struct Case {
-    int mode;
-    int grid, curve;
+    int Mode;
+    int Grid, Curve;
   };
   for (const Case& c : {Case{10, 3, 3}, Case{11, 1, 1}, Case{2, 1, 1}}) {
     PatternSet set = MakePattern([](int) { return -5.0; });
-    const Canvas canvas = Draw(set, OutContext(c.mode));
-    EXPECT_EQ(PixelAt(canvas, CurvePoint(5, 45, c.mode)), c.curve) << c.mode;
-    EXPECT_EQ(canvas.GetPixel(520, RoundPixel(100 * MetricsForMode(c.mode).VScale)), c.grid)
-        << c.mode;
+    const Canvas canvas = Draw(set, OutContext(c.Mode));
+    EXPECT_EQ(PixelAt(canvas, CurvePoint(5, 45, c.Mode)), c.Curve) << c.Mode;
+    EXPECT_EQ(canvas.GetPixel(520, RoundPixel(100 * MetricsForMode(c.Mode).VScale)), c.Grid)
+        << c.Mode;
   }
   // An overlay on mode 10 switches to the normal tone from the first symbol on.
   PatternSet set = ThreeOverlays(5);

@@ -57,8 +57,8 @@ TEST(RectangularPlot, BoxAndDottedGrid) {
 }
 
 struct Label {
-  std::string text;
-  int col, row;
+  std::string Text;
+  int Col, Row;
 };
 
 TEST(RectangularPlot, Labels) {
@@ -93,7 +93,7 @@ TEST(RectangularPlot, Labels) {
       {"IMPEDANCE =  71.23-j23.45 OHMS", 208, 423},
       {" >>> TEST.OUT", 54, 440},
   };
-  for (const Label& l : labels) EXPECT_TRUE(ShowsText(canvas, l.text, l.col, l.row, 11));
+  for (const Label& l : labels) EXPECT_TRUE(ShowsText(canvas, l.Text, l.Col, l.Row, 11));
 
   // On 350 lines the rows round halves to even.
   const Canvas ega = Draw(set, OutContext(9));
@@ -102,7 +102,7 @@ TEST(RectangularPlot, Labels) {
                                            {"180", 580, 332},                    // 332.5
                                            {"NORMALIZED AT 7.12 DBI", 406, 18},  // 17.5
                                            {" >>> TEST.OUT", 54, 304}}) {
-    EXPECT_TRUE(ShowsText(ega, l.text, l.col, l.row, 11));
+    EXPECT_TRUE(ShowsText(ega, l.Text, l.Col, l.Row, 11));
   }
 }
 
@@ -131,7 +131,7 @@ TEST(RectangularPlot, NarrowAngleRangeStretchesTheCurve) {
                                            {"50", 342, 456},
                                            {"80", 522, 456},
                                            {"90", 580, 456}}) {
-    EXPECT_TRUE(ShowsText(canvas, l.text, l.col, l.row, 11));
+    EXPECT_TRUE(ShowsText(canvas, l.Text, l.Col, l.Row, 11));
   }
   EXPECT_EQ(CountPixels(canvas, 12, 480, 456, 520, 463), 0);  // no "150"
   // Vertical grid every 60 columns now.

@@ -18,9 +18,9 @@ TEST(SmithChart, KnownImpedancesLandOnKnownPixels) {
   // The unit circle: centre (300, 245) on 480 lines, (300, 102) on 200,
   // 170 pixels across to the rim.
   struct Case {
-    int mode;
-    double z0, r, x;
-    Pixel at;
+    int Mode;
+    double Z0, R, X;
+    Pixel At;
   };
   for (const Case& c : {
            Case{12, 50, 50, 0, {300, 245}},
@@ -38,8 +38,8 @@ TEST(SmithChart, KnownImpedancesLandOnKnownPixels) {
            Case{2, 50, 50, 50, {334, 74}},
            Case{2, 75, 50, 50, {294, 73}},
        }) {
-    EXPECT_EQ(SmithPixel(c.mode, c.r, c.x, c.z0), c.at)
-        << "mode " << c.mode << " Z0 " << c.z0 << " Z " << c.r << "+j" << c.x;
+    EXPECT_EQ(SmithPixel(c.Mode, c.R, c.X, c.Z0), c.At)
+        << "mode " << c.Mode << " Z0 " << c.Z0 << " Z " << c.R << "+j" << c.X;
   }
   EXPECT_EQ(SmithPixel(12, -5, 0, 50), std::nullopt);
 }
@@ -64,9 +64,9 @@ TEST(SmithChart, DrawsTheLocusWithItsLabelsAndFindsClickedPoints) {
   // The first and the last frequency beside their points.
   const Pixel first = *SmithPixel(12, 25, -20, 50), last = *SmithPixel(12, 100, 30, 50);
   EXPECT_TRUE(testing::ShowsText(c, static_cast<char>(128 + 14) + std::string("14.000"),
-                                 first.x + 5, first.y - 9));
-  EXPECT_TRUE(testing::ShowsText(c, static_cast<char>(128 + 14) + std::string("14.200"), last.x + 5,
-                                 last.y - 9));
+                                 first.X + 5, first.Y - 9));
+  EXPECT_TRUE(testing::ShowsText(c, static_cast<char>(128 + 14) + std::string("14.200"), last.X + 5,
+                                 last.Y - 9));
   // The 2:1 circle, a third of the way to the rim.
   EXPECT_EQ(c.GetPixel(300, 188), 10);
   EXPECT_TRUE(testing::ShowsText(c, "Z0 = 50 OHMS", 488, 96));
@@ -75,7 +75,7 @@ TEST(SmithChart, DrawsTheLocusWithItsLabelsAndFindsClickedPoints) {
       static_cast<char>(128 + 15) + std::string("14.100 MHZ  R 50.0  X 0.0  SWR -  GAIN -  F/B -"),
       48, 19));
 
-  EXPECT_EQ(SmithChartPointAt(12, sweep, 50, last.x + 3, last.y - 2), 2u);
+  EXPECT_EQ(SmithChartPointAt(12, sweep, 50, last.X + 3, last.Y - 2), 2u);
   EXPECT_EQ(SmithChartPointAt(12, sweep, 50, 300, 240), 1u);
   EXPECT_EQ(SmithChartPointAt(12, sweep, 50, 600, 240), std::nullopt) << "outside the chart";
 }

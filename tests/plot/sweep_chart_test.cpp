@@ -61,15 +61,15 @@ TEST(SweepChart, CurvesAreBrokenWhereAFigureIsEmpty) {
 
 TEST(SweepChart, SwrAxisFitsTheHighestValueUpToOneHundred) {
   struct Case {
-    double highest, top;
-    bool off_scale;
+    double Highest, Top;
+    bool OffScale;
   };
   for (const Case& c : {Case{1.0, 1.5, false}, Case{1.5, 1.5, false}, Case{1.51, 2, false},
                         Case{2.9, 3, false}, Case{24, 50, false}, Case{100, 100, false},
                         Case{100.5, 100, true}, Case{1000, 100, true}}) {
-    const SwrAxis axis = SwrAxisFor(c.highest);
-    EXPECT_EQ(axis.Top, c.top) << c.highest;
-    EXPECT_EQ(axis.OffScale, c.off_scale) << c.highest;
+    const SwrAxis axis = SwrAxisFor(c.Highest);
+    EXPECT_EQ(axis.Top, c.Top) << c.Highest;
+    EXPECT_EQ(axis.OffScale, c.OffScale) << c.Highest;
   }
   // Logarithmic: 10 lies halfway up an axis to 100, and nothing leaves it.
   EXPECT_DOUBLE_EQ(SwrHeight(10, 100), 0.5);

@@ -21,9 +21,9 @@ TEST(Projection, KnownPointsGoToKnownPixels) {
   // 0.92 x 216 pixels about (320, 240).
   constexpr double kFit = 0.92 * 216;
   struct Case {
-    ViewAngles view;
-    Point3 point;
-    double x, y;
+    ViewAngles View;
+    Point3 Point;
+    double X, Y;
   } cases[] = {
       {kTopView, {0, 0, 0}, 320, 240},           {kTopView, {1, 0, 0}, 320 + kFit, 240},
       {kTopView, {0, 1, 0}, 320, 240 - kFit},    {kTopView, {0, 0, 1}, 320, 240},
@@ -32,10 +32,10 @@ TEST(Projection, KnownPointsGoToKnownPixels) {
       {{0, 0, 2}, {0, 0.5, 0}, 320 + kFit, 240},  // zoom 2
   };
   for (const Case& c : cases) {
-    const Projection p(c.view, {}, 1, 480);
-    const ScreenPoint at = p.At(c.point);
-    EXPECT_NEAR(at.X, c.x, 1e-9) << c.view.AzimuthDeg << " " << c.view.ElevationDeg;
-    EXPECT_NEAR(at.Y, c.y, 1e-9) << c.view.AzimuthDeg << " " << c.view.ElevationDeg;
+    const Projection p(c.View, {}, 1, 480);
+    const ScreenPoint at = p.At(c.Point);
+    EXPECT_NEAR(at.X, c.X, 1e-9) << c.View.AzimuthDeg << " " << c.View.ElevationDeg;
+    EXPECT_NEAR(at.Y, c.Y, 1e-9) << c.View.AzimuthDeg << " " << c.View.ElevationDeg;
   }
   // On 350 lines the rows shrink by 350/480 and the sphere still fits.
   const Projection short_screen(kSideView, {}, 1, 350);
@@ -72,28 +72,28 @@ TEST(ViewKeys, TurnZoomResetAndPick) {
 // A dipole over ground with its currents, and a full sphere of directions
 // every 10 degrees with a lobe along +X.
 struct Scene {
-  Structure structure;
-  Solution solution;
+  Structure Model;
+  Solution Run;
   Scene() {
     for (int i = 0; i < 10; ++i) {
       Segment s = SegmentFromCentre(i + 1, 1, {0, -2.25 + 0.5 * i, 10}, 0.5, 0, 90, 0.001);
       s.StartsWire = i == 0;
-      structure.Segments.push_back(s);
-      solution.Currents.push_back({i + 1, 0.001 * (5 - std::abs(i - 4.5)), 0});
+      Model.Segments.push_back(s);
+      Run.Currents.push_back({i + 1, 0.001 * (5 - std::abs(i - 4.5)), 0});
     }
-    solution.FeedSegments = {5};
-    solution.Loads = {{1, 2, 2}};
-    solution.FrequencyMhz = 14.2;
-    solution.Environment.Ground = GroundKind::Finite;
+    Run.FeedSegments = {5};
+    Run.Loads = {{1, 2, 2}};
+    Run.FrequencyMhz = 14.2;
+    Run.Environment.Ground = GroundKind::kFinite;
     for (double phi = 0; phi < 360; phi += 10) {
       for (double theta = 0; theta <= 180; theta += 10) {
         const double gain = 10 * std::log10(1e-3 + std::pow(std::sin(theta * 3.14159 / 180) *
                                                                 std::cos(phi * 3.14159 / 180 / 2),
                                                             2));
-        solution.Points.push_back({theta, phi, gain, gain, gain});
+        Run.Points.push_back({theta, phi, gain, gain, gain});
       }
     }
-    solution.Tables = {{0, solution.Points.size()}};
+    Run.Tables = {{0, Run.Points.size()}};
   }
 };
 
@@ -110,28 +110,28 @@ TEST(Views3d, EveryGraphicsModeDrawsBothViews) {
   const Scene scene;
   for (const int mode : {12, 11, 9, 10, 2}) {
     Canvas structure(mode), pattern(mode);
-    StructureScene s{&scene.structure, &scene.solution, "D.OUT", true};
+    StructureScene s{&scene.Model, &scene.Run, "D.OUT", true};
     DrawStructureOnto(structure, s, kObliqueView);
-    DrawPattern3dOnto(pattern, {&scene.solution, &scene.structure, "D.OUT"}, {30, 20, 1});
+    DrawPattern3dOnto(pattern, {&scene.Run, &scene.Model, "D.OUT"}, {30, 20, 1});
     const int wire_color = structure.IsMonochrome() ? structure.MaxColor() : 12;
     EXPECT_GT(LitPixels(structure, wire_color), 20) << mode;  // the strongest current
     EXPECT_GT(LitPixels(pattern, pattern.IsMonochrome() ? pattern.MaxColor() : 12), 200) << mode;
     // Zoomed far in, lines are cut at the screen's edge.
     Canvas zoomed(mode);
     DrawStructureOnto(zoomed, s, {300, 25, 64});
-    DrawPattern3dOnto(zoomed, {&scene.solution, &scene.structure, ""}, {300, 25, 64});
+    DrawPattern3dOnto(zoomed, {&scene.Run, &scene.Model, ""}, {300, 25, 64});
   }
 }
 
 TEST(Views3d, CurrentsColourTheSegmentsByMagnitude) {
   const Scene scene;
   Canvas plain(12), coloured(12);
-  DrawStructureOnto(plain, {&scene.structure, &scene.solution, "", false}, kSideView);
-  DrawStructureOnto(coloured, {&scene.structure, &scene.solution, "", true}, kSideView);
+  DrawStructureOnto(plain, {&scene.Model, &scene.Run, "", false}, kSideView);
+  DrawStructureOnto(coloured, {&scene.Model, &scene.Run, "", true}, kSideView);
   // Seen from the front the dipole is a line of the five colours, red in the
   // middle, blue at the ends; uncoloured it has none of them.
   Canvas front(12);
-  DrawStructureOnto(front, {&scene.structure, &scene.solution, "", true}, kFrontView);
+  DrawStructureOnto(front, {&scene.Model, &scene.Run, "", true}, kFrontView);
   EXPECT_GT(LitPixels(front, 12), 0);
   EXPECT_GT(LitPixels(front, 9), 0);
   EXPECT_EQ(LitPixels(plain, 9), 0);
@@ -142,7 +142,7 @@ TEST(Views3d, CurrentsColourTheSegmentsByMagnitude) {
 
 TEST(Views3d, Only3dGridsOfferThe3dView) {
   const Scene scene;
-  EXPECT_EQ(Why3dNotOffered(scene.solution), "");
+  EXPECT_EQ(Why3dNotOffered(scene.Run), "");
   Solution cut;
   for (double phi = 0; phi <= 360; phi += 5) cut.Points.push_back({90, phi, 0, 0, 1});
   cut.Tables = {{0, cut.Points.size()}};
@@ -153,13 +153,13 @@ TEST(Views3d, Only3dGridsOfferThe3dView) {
 
 TEST(Views3d, FactsOfAStructure) {
   const Scene scene;
-  const StructureFacts f = FactsOf(scene.structure);
+  const StructureFacts f = FactsOf(scene.Model);
   EXPECT_EQ(f.Wires, 1);
   EXPECT_EQ(f.Segments, 10);
   EXPECT_NEAR(f.ExtentM, 5, 1e-9);
   EXPECT_NEAR(f.Centre.Z, 10, 1e-9);
   // Over ground the box reaches down to z = 0.
-  EXPECT_NEAR(FactsOf(scene.structure, true).Centre.Z, 5, 1e-9);
+  EXPECT_NEAR(FactsOf(scene.Model, true).Centre.Z, 5, 1e-9);
 }
 
 }  // namespace

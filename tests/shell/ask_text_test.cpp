@@ -15,18 +15,18 @@ using testing::RowHas;
 // The answer, or "(Esc)" for none.
 std::string Ask(ProgramRig& rig, const std::string& prompt, const std::string& allowed,
                 const std::string& initial, int max_length) {
-  return AskText(rig.program.pc, rig.program.tk, prompt, allowed, initial, max_length, 15)
+  return AskText(rig.State.Machine, rig.State.Tk, prompt, allowed, initial, max_length, 15)
       .value_or("(Esc)");
 }
 
 TEST(AskText, EditingKeys) {
   const struct {
-    const char* what;
-    const char* initial;
-    const char* keys;
-    int max_length;
-    const char* result;
-    int beeps;
+    const char* What;
+    const char* Initial;
+    const char* Keys;
+    int MaxLength;
+    const char* Result;
+    int Beeps;
   } cases[] = {
       {"Enter keeps the offered text", "BEAM", "key Enter\n", 8, "BEAM", 0},
       {"typing replaces the offered text", "BEAM", "key X Enter\n", 8, "X", 0},
@@ -53,40 +53,40 @@ TEST(AskText, EditingKeys) {
   };
   for (const auto& c : cases) {
     ProgramRig rig;
-    rig.Play(c.keys);
-    EXPECT_EQ(Ask(rig, "Name ?", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", c.initial, c.max_length),
-              c.result)
-        << c.what;
-    EXPECT_EQ(rig.front.Beeps(), c.beeps) << c.what;
-    EXPECT_FALSE(rig.Pending()) << c.what;
+    rig.Play(c.Keys);
+    EXPECT_EQ(Ask(rig, "Name ?", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", c.Initial, c.MaxLength),
+              c.Result)
+        << c.What;
+    EXPECT_EQ(rig.Front.Beeps(), c.Beeps) << c.What;
+    EXPECT_FALSE(rig.Pending()) << c.What;
   }
 }
 
 TEST(AskText, WindowPromptAndFieldPlaces) {
   ProgramRig rig;
-  TextScreen& screen = rig.program.pc.Text();
+  TextScreen& screen = rig.State.Machine.Text();
   screen.SetColors(15, 1);
   screen.Clear();
   // The refused key makes a beep, which shows the screen as it stands.
   rig.Play("key x Enter\n");
   EXPECT_EQ(Ask(rig, "Frequency (MHz) ?", kNumberChars, "14.2", 8), "");
-  ASSERT_EQ(rig.front.at_beep.size(), 1u);
-  const TextScreen& shown = rig.front.at_beep[0];
+  ASSERT_EQ(rig.Front.AtBeep.size(), 1u);
+  const TextScreen& shown = rig.Front.AtBeep[0];
   // Window columns 26..56, prompt from 29, field 47..54 in black on bright white.
   EXPECT_TRUE(RowHas(shown, 12, 29, "Frequency (MHz) ? 14.2    "));
-  EXPECT_EQ(shown.At(12, 25).ch, 179);  // the frame, one column outside
-  EXPECT_EQ(shown.At(12, 57).ch, 179);
-  EXPECT_EQ(shown.At(12, 26).back, 7);
-  EXPECT_EQ(shown.At(12, 56).back, 7);
+  EXPECT_EQ(shown.At(12, 25).Ch, 179);  // the frame, one column outside
+  EXPECT_EQ(shown.At(12, 57).Ch, 179);
+  EXPECT_EQ(shown.At(12, 26).Back, 7);
+  EXPECT_EQ(shown.At(12, 56).Back, 7);
   for (int col = 47; col <= 54; ++col) {
-    EXPECT_EQ(shown.At(12, col).fore, 0) << col;
-    EXPECT_EQ(shown.At(12, col).back, 15) << col;
+    EXPECT_EQ(shown.At(12, col).Fore, 0) << col;
+    EXPECT_EQ(shown.At(12, col).Back, 15) << col;
   }
-  EXPECT_EQ(shown.At(12, 46).back, 7);
-  EXPECT_EQ(shown.At(12, 55).back, 7);
+  EXPECT_EQ(shown.At(12, 46).Back, 7);
+  EXPECT_EQ(shown.At(12, 55).Back, 7);
   // The window is gone afterwards and the screen under it is back.
   EXPECT_EQ(testing::RowText(screen, 12), std::string(80, ' '));
-  EXPECT_EQ(screen.At(12, 47).back, 1);
+  EXPECT_EQ(screen.At(12, 47).Back, 1);
 
   for (const auto& [length, left] : {std::pair{17, 26}, {31, 20}, {38, 16}, {56, 7}, {22, 24}}) {
     EXPECT_EQ(AskWindowLeft(length), left) << length;
@@ -97,12 +97,12 @@ TEST(AskText, CursorShapeShowsTheMode) {
   ProgramRig rig;
   rig.Play("key . Ins . Ins . Enter\n");
   Ask(rig, "Name ?", "AB", "", 8);
-  ASSERT_EQ(rig.front.at_beep.size(), 3u);
+  ASSERT_EQ(rig.Front.AtBeep.size(), 3u);
   const std::pair<int, int> shapes[] = {{6, 6}, {4, 7}, {6, 7}};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(rig.front.at_beep[i].CursorStart(), shapes[i].first) << i;
-    EXPECT_EQ(rig.front.at_beep[i].CursorEnd(), shapes[i].second) << i;
-    EXPECT_TRUE(rig.front.at_beep[i].CursorVisible());
+    EXPECT_EQ(rig.Front.AtBeep[i].CursorStart(), shapes[i].first) << i;
+    EXPECT_EQ(rig.Front.AtBeep[i].CursorEnd(), shapes[i].second) << i;
+    EXPECT_TRUE(rig.Front.AtBeep[i].CursorVisible());
   }
 }
 
@@ -121,7 +121,7 @@ TEST(AskText, ClickOnTheFieldFromTheCursorOnIsEnter) {
 
 TEST(AskText, FieldIsCutAtColumn80) {
   ProgramRig rig;
-  Pc& pc = rig.program.pc;
+  Pc& pc = rig.State.Machine;
   pc.Text().Locate(5, 75);
   rig.Play("type 1234567\nkey Enter\n");
   EXPECT_EQ(EditLine(pc, kNumberChars, "", 8, false, 15).value_or("(Esc)"), "12347");

@@ -35,14 +35,14 @@ class CreateNecInputTest : public ::testing::Test {
     MemorySource source(design);
     Result<DesignData> read = ReadDesignFile(source);
     EXPECT_TRUE(read);
-    if (read) rig_.program.design = *read;
-    rig_.program.state.CurrentFileName = "EXAMPLE.INP";
+    if (read) rig_.State.Design = *read;
+    rig_.State.State.CurrentFileName = "EXAMPLE.INP";
   }
 
   // Runs the dialogue on the keys; returns the deck written, "" for none.
   std::string Run(const std::string& keys) {
     rig_.Play(keys);
-    CreateNecInput(rig_.program);
+    CreateNecInput(rig_.State);
     EXPECT_FALSE(rig_.Pending()) << "keys left over";
     return rig_.Exists("EXAMPLE.NEC") ? rig_.Read("EXAMPLE.NEC") : "";
   }
@@ -53,12 +53,12 @@ class CreateNecInputTest : public ::testing::Test {
 TEST_F(CreateNecInputTest, WorkedExampleIsWrittenUnderTheDesignName) {
   EXPECT_EQ(Run(kUpToKernel + kHalfWaveUpAluminium + kPreviewAndSave),
             ReadFixtureFile("decks/WORKED.NEC"));
-  const Program& p = rig_.program;
+  const Program& p = rig_.State;
   // What later plots and Save Plot Data take from the dialogue.
-  EXPECT_EQ(p.pattern.FrequencyText, "14.2");
-  EXPECT_EQ(p.pattern.AntennaHeight, 0.5);
-  EXPECT_EQ(p.state.PlaneLetter, Plane::kH);
-  EXPECT_EQ(p.state.FileKind, FileKind::kNecInput);
+  EXPECT_EQ(p.Pattern.FrequencyText, "14.2");
+  EXPECT_EQ(p.Pattern.AntennaHeight, 0.5);
+  EXPECT_EQ(p.State.PlaneLetter, Plane::kH);
+  EXPECT_EQ(p.State.FileKind, FileKind::kNecInput);
 }
 
 TEST_F(CreateNecInputTest, RefusedAnswersSoundAndAskAgain) {
@@ -73,8 +73,8 @@ TEST_F(CreateNecInputTest, RefusedAnswersSoundAndAskAgain) {
           kHalfWaveUpAluminium + kPreviewAndSave);
   EXPECT_EQ(deck, ReadFixtureFile("decks/WORKED.NEC"));
   // Seven refusals and the preview's "Hit any key".
-  EXPECT_EQ(rig_.front.ErrorSounds(), 8);
-  EXPECT_TRUE(rig_.front.Showed(12, 21, "  No. of Segments/Ele. Must be ODD integer "));
+  EXPECT_EQ(rig_.Front.ErrorSounds(), 8);
+  EXPECT_TRUE(rig_.Front.Showed(12, 21, "  No. of Segments/Ele. Must be ODD integer "));
 }
 
 TEST_F(CreateNecInputTest, ImpossibleGroundsSoundAndAskAgain) {
@@ -88,7 +88,7 @@ TEST_F(CreateNecInputTest, ImpossibleGroundsSoundAndAskAgain) {
   EXPECT_NE(deck.find("GN0,0,0,0,13.0,.005,"), std::string::npos) << deck;
   EXPECT_NE(deck.find("GW1,11,0.0,-2.65176,10.55609,"), std::string::npos) << deck;
   // Four refusals and the preview's "Hit any key".
-  EXPECT_EQ(rig_.front.ErrorSounds(), 5);
+  EXPECT_EQ(rig_.Front.ErrorSounds(), 5);
 }
 
 TEST_F(CreateNecInputTest, EscAtTheFrequencyStartsAgainWithoutTheComments) {
@@ -104,9 +104,9 @@ TEST_F(CreateNecInputTest, EscAtTheFrequencyStartsAgainWithoutTheComments) {
 
 TEST_F(CreateNecInputTest, EscGoesBackToTheStepBefore) {
   const struct {
-    const char* what;
-    std::string keys;  // after the kernel
-    std::vector<std::string> present, absent;
+    const char* What;
+    std::string Keys;  // after the kernel
+    std::vector<std::string> Present, Absent;
   } cases[] = {
       {"material back to the plane in free space",
        "type 0\nkey Enter\nkey Enter\nkey Esc\ntype H\nkey Enter\ntype P\nkey Enter\n",
@@ -138,23 +138,23 @@ TEST_F(CreateNecInputTest, EscGoesBackToTheStepBefore) {
   };
   for (const auto& c : cases) {
     ProgramRig& rig = rig_;
-    rig.Play(kUpToKernel + c.keys + kPreviewAndSave);
-    CreateNecInput(rig.program);
+    rig.Play(kUpToKernel + c.Keys + kPreviewAndSave);
+    CreateNecInput(rig.State);
     const std::string deck = rig.Exists("EXAMPLE.NEC") ? rig.Read("EXAMPLE.NEC") : "";
     std::filesystem::remove(rig.Path() + "/EXAMPLE.NEC");
-    EXPECT_FALSE(rig.Pending()) << c.what;
-    for (const std::string& text : c.present) {
-      EXPECT_NE(deck.find(text), std::string::npos) << c.what << ": " << text << "\n" << deck;
+    EXPECT_FALSE(rig.Pending()) << c.What;
+    for (const std::string& text : c.Present) {
+      EXPECT_NE(deck.find(text), std::string::npos) << c.What << ": " << text << "\n" << deck;
     }
-    for (const std::string& text : c.absent) {
-      EXPECT_EQ(deck.find(text), std::string::npos) << c.what << ": " << text << "\n" << deck;
+    for (const std::string& text : c.Absent) {
+      EXPECT_EQ(deck.find(text), std::string::npos) << c.What << ": " << text << "\n" << deck;
     }
   }
 }
 
 TEST_F(CreateNecInputTest, AbandoningWritesNothing) {
   EXPECT_EQ(Run("key Esc\n"), "");
-  EXPECT_TRUE(RowHas(rig_.program.pc.Text(), 25, 37, "Hit <ALT>"));
+  EXPECT_TRUE(RowHas(rig_.State.Machine.Text(), 25, 37, "Hit <ALT>"));
   EXPECT_EQ(Run("type A\nkey Enter\nkey Esc\n"), "");  // Esc at "Another?"
 }
 
@@ -170,22 +170,22 @@ TEST_F(CreateNecInputTest, FifteenCommentLinesAtMost) {
                                "Enter\ntype N\nkey Enter\n" +
                                kHalfWaveUpAluminium + "key Space\n" + kPreviewAndSave);
   EXPECT_NE(deck.find("LINE 15\r\nCM              Frequency"), std::string::npos) << deck;
-  EXPECT_EQ(rig_.program.settings.CommentLines(16), "");
+  EXPECT_EQ(rig_.State.Settings.CommentLines(16), "");
   // "Writing a book?" comes with the error sound, then one per preview page.
-  ASSERT_EQ(rig_.front.ErrorSounds(), 3);
-  const TextScreen& first_page = rig_.front.at_error_sound[1];
+  ASSERT_EQ(rig_.Front.ErrorSounds(), 3);
+  const TextScreen& first_page = rig_.Front.AtErrorSound[1];
   EXPECT_TRUE(RowHas(first_page, 3, 1, "CM" + std::string(23, ' ') + "LINE 1 "));
   EXPECT_TRUE(RowHas(first_page, 22, 1, "GW3,11,"));
-  const TextScreen& second_page = rig_.front.at_error_sound[2];
+  const TextScreen& second_page = rig_.Front.AtErrorSound[2];
   EXPECT_TRUE(RowHas(second_page, 3, 1, "GE0 "));
   EXPECT_TRUE(RowHas(second_page, 4, 1, "GN1,0,0,0, "));
 }
 
 TEST_F(CreateNecInputTest, NoElementsIsADivisionByZero) {
-  rig_.program.design.ElementCount = 0;
+  rig_.State.Design.ElementCount = 0;
   rig_.Play("type A\nkey Enter\nkey Tab\nkey Enter\ntype 14.2\nkey Enter\nkey Enter\n");
   try {
-    CreateNecInput(rig_.program);
+    CreateNecInput(rig_.State);
     ADD_FAILURE() << "no error";
   } catch (const RunTimeError& e) {
     EXPECT_EQ(e.Code(), error::kDivisionByZero);

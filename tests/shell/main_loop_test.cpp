@@ -17,9 +17,9 @@ namespace lobemap::testing {
 namespace {
 
 struct FaultCase {
-  const char* name;
-  std::function<void()> fault;
-  bool ends_program;
+  const char* Name;
+  std::function<void()> Fault;
+  bool EndsProgram;
 };
 
 TEST(MainLoopTest, OnlyRunTimeErrorsAreCaughtAtTheMenu) {
@@ -29,12 +29,12 @@ TEST(MainLoopTest, OnlyRunTimeErrorsAreCaughtAtTheMenu) {
       {"not an exception", [] { throw 42; }, true},
   };
   for (const FaultCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     TempDirectory dir;
     dir.Write("BAD.OUT", "not a NEC output file\r\n");
-    TestPc test_pc({.directory = dir.Path()});
+    TestPc test_pc({.Directory = dir.Path()});
     // The first tone, the error sound of the loading error, fails.
-    test_pc.front.on_tone = [fault = c.fault](double) mutable {
+    test_pc.Front.OnTone = [fault = c.Fault](double) mutable {
       if (fault) std::exchange(fault, nullptr)();
     };
     test_pc.Play("key F7\nkey Enter");
@@ -42,16 +42,16 @@ TEST(MainLoopTest, OnlyRunTimeErrorsAreCaughtAtTheMenu) {
     bool escaped = false;
     try {
       // The test front end ends the program once its lines are used up.
-      EXPECT_EQ(Main(test_pc.pc, Configuration{}), kInputEnded);
+      EXPECT_EQ(Main(test_pc.Machine, Configuration{}), kInputEnded);
     } catch (...) {
       escaped = true;
     }
-    EXPECT_EQ(escaped, c.ends_program);
+    EXPECT_EQ(escaped, c.EndsProgram);
     bool said_goodbye = false;
-    for (const TextScreen& screen : test_pc.front.pause_screens) {
+    for (const TextScreen& screen : test_pc.Front.PauseScreens) {
       said_goodbye = said_goodbye || RowHas(screen, 10, 1, farewell);
     }
-    EXPECT_EQ(said_goodbye, c.ends_program);
+    EXPECT_EQ(said_goodbye, c.EndsProgram);
   }
 }
 

@@ -16,8 +16,8 @@ using testing::RowText;
 class OutputFileTest : public ::testing::Test {
  protected:
   OutputFileTest() {
-    rig_.program.state.FileKind = FileKind::kNecInput;
-    rig_.program.state.CurrentFileName = "BEAM.INP";
+    rig_.State.State.FileKind = FileKind::kNecInput;
+    rig_.State.State.CurrentFileName = "BEAM.INP";
   }
 
   // Runs `run` until it returns or waits for input that is not queued.
@@ -32,7 +32,7 @@ class OutputFileTest : public ::testing::Test {
 
   void AskName(const std::string& keys, const std::string& bytes = "DECK\r\n") {
     rig_.Play(keys);
-    AskOutputName(rig_.program, [bytes] { return bytes; });
+    AskOutputName(rig_.State, [bytes] { return bytes; });
     EXPECT_FALSE(rig_.Pending());
   }
 
@@ -50,14 +50,14 @@ class OutputFileTest : public ::testing::Test {
 TEST_F(OutputFileTest, EnterTakesTheProposedName) {
   AskName("key Enter");
   EXPECT_EQ(rig_.Read("BEAM.NEC"), "DECK\r\n");
-  EXPECT_EQ(rig_.program.state.CurrentDirectory, rig_.Path());
+  EXPECT_EQ(rig_.State.State.CurrentDirectory, rig_.Path());
 }
 
 // The proposal is one Enter takes: only characters the prompt takes, cut on
 // whole characters.
 TEST(ProposedOutputName, IsANameThePromptTakes) {
   struct Case {
-    std::string current, proposed;
+    std::string Current, Proposed;
   };
   for (const Case& c : {
            Case{"BEAM.INP", "BEAM"},
@@ -69,23 +69,23 @@ TEST(ProposedOutputName, IsANameThePromptTakes) {
            Case{".OUT", ""},
            Case{"X", ""},
        }) {
-    EXPECT_EQ(ProposedOutputName(c.current, 8), c.proposed) << c.current;
+    EXPECT_EQ(ProposedOutputName(c.Current, 8), c.Proposed) << c.Current;
   }
 }
 
 TEST_F(OutputFileTest, EnterTakesTheProposalOfAnAwkwardName) {
-  rig_.program.state.CurrentFileName = "name with spaces.INP";
+  rig_.State.State.CurrentFileName = "name with spaces.INP";
   AskName("key Enter");
   EXPECT_EQ(rig_.Read("name_wit.NEC"), "DECK\r\n");
 }
 
 TEST_F(OutputFileTest, PlotDataGoesThroughTheSamePrompt) {
-  rig_.program.state.FileKind = FileKind::kPlotData;
-  rig_.program.state.CurrentFileName = "ANT20.OUT";
-  EXPECT_TRUE(RanOut([&] { AskOutputName(rig_.program, [] { return std::string("x"); }); }));
+  rig_.State.State.FileKind = FileKind::kPlotData;
+  rig_.State.State.CurrentFileName = "ANT20.OUT";
+  EXPECT_TRUE(RanOut([&] { AskOutputName(rig_.State, [] { return std::string("x"); }); }));
   EXPECT_TRUE(Showing("Enter Filename [.PLD]  ANT20    "));
   rig_.Play("key Enter");
-  AskOutputName(rig_.program, [] { return std::string("  14.200\r\n"); });
+  AskOutputName(rig_.State, [] { return std::string("  14.200\r\n"); });
   EXPECT_EQ(rig_.Read("ANT20.PLD"), "  14.200\r\n");
 }
 
@@ -93,7 +93,7 @@ TEST_F(OutputFileTest, EscWritesNothing) {
   AskName("type X\nkey Esc");
   EXPECT_FALSE(rig_.Exists("X.NEC"));
   EXPECT_FALSE(rig_.Exists("BEAM.NEC"));
-  EXPECT_TRUE(testing::RowHas(rig_.program.pc.Text(), 25, 37, "Hit <ALT>"));
+  EXPECT_TRUE(testing::RowHas(rig_.State.Machine.Text(), 25, 37, "Hit <ALT>"));
 }
 
 TEST_F(OutputFileTest, AnExistingFileIsReplacedOnlyAfterYes) {
@@ -102,8 +102,8 @@ TEST_F(OutputFileTest, AnExistingFileIsReplacedOnlyAfterYes) {
   rig_.Write("beam.nec", "same name in other case");
   EXPECT_TRUE(RanOut([&] { AskName("key Enter"); }));
   EXPECT_TRUE(Showing("BEAM.NEC Exists...Overwrite ?"));
-  EXPECT_EQ(rig_.front.ErrorSounds(), 1);
-  EXPECT_EQ(rig_.program.state.FileList[1], "ANT.NEC");
+  EXPECT_EQ(rig_.Front.ErrorSounds(), 1);
+  EXPECT_EQ(rig_.State.State.FileList[1], "ANT.NEC");
   EXPECT_EQ(rig_.Read("BEAM.NEC"), "old");
 
   AskName("key Enter\nkey Tab\nkey Enter");  // NO
@@ -120,48 +120,48 @@ TEST_F(OutputFileTest, AnExistingFileIsReplacedOnlyAfterYes) {
 
 TEST_F(OutputFileTest, WriteErrorsShowTheirMessage) {
   const struct {
-    std::optional<FileStatus> status;
-    std::string name;
-    const char* message;
+    std::optional<FileStatus> Status;
+    std::string Name;
+    const char* Message;
   } cases[] = {
-      {FileStatus::NoSpace, "A.NEC", "Disk full"},
-      {FileStatus::Permission, "A.NEC", "Path/file access error"},
-      {FileStatus::IoError, "A.NEC", "Disk media error"},
-      {FileStatus::BadName, "A.NEC", "Bad filename"},
-      {FileStatus::NotFound, "A.NEC", "Disk error"},
-      {FileStatus::Other, "A.NEC", "Disk error"},
+      {FileStatus::kNoSpace, "A.NEC", "Disk full"},
+      {FileStatus::kPermission, "A.NEC", "Path/file access error"},
+      {FileStatus::kIoError, "A.NEC", "Disk media error"},
+      {FileStatus::kBadName, "A.NEC", "Bad filename"},
+      {FileStatus::kNotFound, "A.NEC", "Disk error"},
+      {FileStatus::kOther, "A.NEC", "Disk error"},
       {std::nullopt, ".NEC", "Bad filename"},  // the empty answer
       {std::nullopt, "  A.NEC", "Bad filename"},
   };
   for (const auto& c : cases) {
     ProgramRig rig;
-    rig.program.state.FileKind = FileKind::kNecInput;
-    rig.program.pc.Disk().SimulateWriteFailure(c.status);
+    rig.State.State.FileKind = FileKind::kNecInput;
+    rig.State.Machine.Disk().SimulateWriteFailure(c.Status);
     bool ran_out = false;
     try {
-      SaveOutputFile(rig.program, c.name, [] { return std::string("DECK"); });
+      SaveOutputFile(rig.State, c.Name, [] { return std::string("DECK"); });
     } catch (const ProgramExit&) {
       ran_out = true;
     }
-    ASSERT_TRUE(ran_out) << c.message;
+    ASSERT_TRUE(ran_out) << c.Message;
     bool shown = false;
     for (int row = 7; row <= 9; ++row) {
-      shown = shown || RowText(rig.LastScreen(), row).find(std::string("  ") + c.message + " ") !=
+      shown = shown || RowText(rig.LastScreen(), row).find(std::string("  ") + c.Message + " ") !=
                            std::string::npos;
     }
-    EXPECT_TRUE(shown) << c.message;
-    EXPECT_EQ(rig.front.ErrorSounds(), 1) << c.message;
-    rig.program.pc.Disk().SimulateWriteFailure(std::nullopt);
-    EXPECT_FALSE(rig.Exists(c.name)) << c.message;
+    EXPECT_TRUE(shown) << c.Message;
+    EXPECT_EQ(rig.Front.ErrorSounds(), 1) << c.Message;
+    rig.State.Machine.Disk().SimulateWriteFailure(std::nullopt);
+    EXPECT_FALSE(rig.Exists(c.Name)) << c.Message;
   }
 }
 
 TEST_F(OutputFileTest, AFailingProducerIsAWriteError) {
   rig_.Play("key Enter");  // OK in the alert
-  EXPECT_FALSE(SaveOutputFile(rig_.program, "A.PLD",
+  EXPECT_FALSE(SaveOutputFile(rig_.State, "A.PLD",
                               []() -> std::string { throw RunTimeError(error::kOverflow); }));
   EXPECT_FALSE(rig_.Exists("A.PLD"));
-  EXPECT_EQ(rig_.front.ErrorSounds(), 1);
+  EXPECT_EQ(rig_.Front.ErrorSounds(), 1);
   EXPECT_FALSE(rig_.Pending()) << "the alert took the Enter";
 }
 

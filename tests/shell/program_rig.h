@@ -12,7 +12,7 @@ namespace lobemap::testing {
 
 class ProgramRig {
  public:
-  ProgramRig() : test_pc_({.directory = dir_.Path()}), program(test_pc_.pc) {}
+  ProgramRig() : test_pc_({.Directory = dir_.Path()}), State(test_pc_.Machine) {}
 
   void Play(std::string_view lines) { test_pc_.Play(lines); }
   bool Pending() const { return test_pc_.Pending(); }
@@ -22,15 +22,15 @@ class ProgramRig {
   std::string Read(const std::string& name) const { return dir_.Read(name); }
   void Write(const std::string& name, const std::string& bytes) const { dir_.Write(name, bytes); }
   // The screen the program was waiting on when the lines played ran out.
-  const TextScreen& LastScreen() const { return front.LastScreen(); }
+  const TextScreen& LastScreen() const { return Front.LastScreen(); }
 
  private:
   TempDirectory dir_;
   TestPc test_pc_;
 
  public:
-  TestFrontEnd& front = test_pc_.front;
-  Program program;
+  TestFrontEnd& Front = test_pc_.Front;
+  Program State;
 };
 
 }  // namespace lobemap::testing

@@ -22,8 +22,8 @@ class ShowPlotTest : public ::testing::Test {
   }
 
   testing::TempDirectory dir_;
-  testing::TestPc test_pc_{{.directory = dir_.Path()}};
-  Pc* pc_ = &test_pc_.pc;
+  testing::TestPc test_pc_{{.Directory = dir_.Path()}};
+  Pc* pc_ = &test_pc_.Machine;
   PatternSet set_ = testing::MakePattern([](int row) { return row < 90 ? -10.0 : -20.0; });
 };
 
@@ -75,20 +75,20 @@ TEST_F(ShowPlotTest, PgUpAndPgDnLeaveOnlyTowardsANeighbourAndKeepTheFiguresBox) 
       FiguresBoxArea(12, PlotType::kRectangular, FiguresBoxLines(*with.PlotFigures));
   // The first of several: PgUp does nothing, PgDn leaves for the next.
   test_pc_.Play("key PgUp f PgDn\nkey q");
-  PlotEnd end = ShowPlot(*pc_, set_, with, {}, {.previous = false, .next = true});
-  EXPECT_EQ(end.exit, PlotExit::Next);
-  EXPECT_TRUE(end.box_shown);
+  PlotEnd end = ShowPlot(*pc_, set_, with, {}, {.Previous = false, .Next = true});
+  EXPECT_EQ(end.Exit, PlotExit::kNext);
+  EXPECT_TRUE(end.BoxShown);
   EXPECT_TRUE(test_pc_.Pending());
 
   // The next plot shows the box at once; PgDn on the last does nothing.
   test_pc_.Play("key PgDn PgUp");
-  end = ShowPlot(*pc_, set_, with, {}, {.previous = true, .next = false, .box_shown = true});
-  EXPECT_EQ(end.exit, PlotExit::Previous);
+  end = ShowPlot(*pc_, set_, with, {}, {.Previous = true, .Next = false, .BoxShown = true});
+  EXPECT_EQ(end.Exit, PlotExit::kPrevious);
   EXPECT_TRUE(testing::ShowsText(pc_->Graphics(), "GAIN 7.75 DBI", area.Col + 3, area.Row + 3));
 
   // A plot of one frequency alone ignores both keys.
   test_pc_.Play("key PgUp PgDn Esc");
-  EXPECT_EQ(ShowPlot(*pc_, set_, Context(1)).exit, PlotExit::Leave);
+  EXPECT_EQ(ShowPlot(*pc_, set_, Context(1)).Exit, PlotExit::kLeave);
 }
 
 TEST_F(ShowPlotTest, NoGraphicsAdapterFailsWithTheTextScreenBlanked) {
@@ -101,9 +101,9 @@ TEST_F(ShowPlotTest, NoGraphicsAdapterFailsWithTheTextScreenBlanked) {
   }
   EXPECT_EQ(pc_->ScreenMode(), 0);
   const Cell cell = pc_->Text().At(5, 5);
-  EXPECT_EQ(cell.ch, ' ');
-  EXPECT_EQ(cell.fore, 0);
-  EXPECT_EQ(cell.back, 0);
+  EXPECT_EQ(cell.Ch, ' ');
+  EXPECT_EQ(cell.Fore, 0);
+  EXPECT_EQ(cell.Back, 0);
 }
 
 TEST_F(ShowPlotTest, UnknownPlotTypeDrawsNothing) {
@@ -111,7 +111,7 @@ TEST_F(ShowPlotTest, UnknownPlotTypeDrawsNothing) {
   ShowPlot(*pc_, set_, Context(9));
   EXPECT_EQ(pc_->ScreenMode(), 0);
   EXPECT_TRUE(test_pc_.Pending());
-  EXPECT_EQ(pc_->Text().At(1, 1).back, 0);
+  EXPECT_EQ(pc_->Text().At(1, 1).Back, 0);
 }
 
 }  // namespace

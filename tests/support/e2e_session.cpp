@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <png.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -70,24 +70,24 @@ bool TempDirectory::Exists(const std::string& name) const { return fs::exists(Fi
 SessionResult RunSession(const std::string& script, const TempDirectory& dir,
                          const SessionOptions& options) {
   TestPcOptions pc_options;
-  pc_options.directory = dir.Path();
-  pc_options.adapter = options.adapter;
-  pc_options.wall_time = options.wall_time;
-  pc_options.fixed_time = options.source_date_epoch;
-  pc_options.input_end = InputEnd::kBreak;
+  pc_options.Directory = dir.Path();
+  pc_options.Adapter = options.Adapter;
+  pc_options.WallTime = options.WallTime;
+  pc_options.FixedTime = options.SourceDateEpoch;
+  pc_options.AtEnd = InputEnd::kBreak;
   TestPc session(pc_options);
   session.Play(script);
   Configuration config;
-  config.Adapter = options.adapter;
-  config.NecEngine = options.nec_engine;
-  config.SourceDateEpoch = options.source_date_epoch;
-  if (options.prepare) options.prepare(session.pc);
+  config.Adapter = options.Adapter;
+  config.NecEngine = options.NecEngine;
+  config.SourceDateEpoch = options.SourceDateEpoch;
+  if (options.Prepare) options.Prepare(session.Machine);
   SessionResult result;
-  result.status = Main(session.pc, config);
-  result.tones = session.front.tones;
-  for (const TextScreen& screen : session.front.pause_screens)
-    result.pause_screens.push_back(TextDump(screen));
-  result.problems = session.front.Problems();
+  result.Status = Main(session.Machine, config);
+  result.Tones = session.Front.Tones;
+  for (const TextScreen& screen : session.Front.PauseScreens)
+    result.PauseScreens.push_back(TextDump(screen));
+  result.Problems = session.Front.Problems();
   return result;
 }
 
@@ -148,7 +148,7 @@ std::vector<std::string> SplitLines(const std::string& dump) {
 }
 
 bool ShownDuringAPause(const SessionResult& r, int row, int col, const std::string& text) {
-  for (const auto& screen : r.pause_screens) {
+  for (const auto& screen : r.PauseScreens) {
     const auto lines = SplitLines(screen);
     if (static_cast<int>(lines.size()) >= row &&
         lines[row - 1].find(text) == static_cast<std::size_t>(col - 1))
@@ -165,11 +165,11 @@ Image ReadPngFile(const std::string& path) {
   png.format = PNG_FORMAT_RGB;
   std::vector<unsigned char> buffer(PNG_IMAGE_SIZE(png));
   if (!png_image_finish_read(&png, nullptr, buffer.data(), 0, nullptr)) return image;
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
-  image.rgb.resize(static_cast<std::size_t>(image.width) * image.height);
-  for (std::size_t i = 0; i < image.rgb.size(); ++i)
-    image.rgb[i] = (buffer[3 * i] << 16) | (buffer[3 * i + 1] << 8) | buffer[3 * i + 2];
+  image.Width = static_cast<int>(png.width);
+  image.Height = static_cast<int>(png.height);
+  image.Rgb.resize(static_cast<std::size_t>(image.Width) * image.Height);
+  for (std::size_t i = 0; i < image.Rgb.size(); ++i)
+    image.Rgb[i] = (buffer[3 * i] << 16) | (buffer[3 * i + 1] << 8) | buffer[3 * i + 2];
   return image;
 }
 

@@ -37,23 +37,23 @@ class TempDirectory {
 std::string MakeDeepDirectory(const TempDirectory& top);
 
 struct SessionResult {
-  int status = -1;
-  std::vector<ToneEvent> tones;
+  int Status = -1;
+  std::vector<ToneEvent> Tones;
   // Text screens seen during the program's pauses (a message shown for two
   // seconds, for instance), in order.
-  std::vector<std::string> pause_screens;
-  std::vector<std::string> problems;
+  std::vector<std::string> PauseScreens;
+  std::vector<std::string> Problems;
 };
 
 struct SessionOptions {
-  AdapterType adapter = AdapterType::kVga;
-  std::int64_t wall_time = 1700000000;  // 2023-11-14 22:13:20 UTC
+  AdapterType Adapter = AdapterType::kVga;
+  std::int64_t WallTime = 1700000000;  // 2023-11-14 22:13:20 UTC
   // The moment plots show: the same, in UTC, whatever the machine's time zone.
-  std::optional<std::int64_t> source_date_epoch = 1700000000;
+  std::optional<std::int64_t> SourceDateEpoch = 1700000000;
   // Runs on the PC before the program starts (to make writes fail, say).
-  std::function<void(Pc&)> prepare;
+  std::function<void(Pc&)> Prepare;
   // The NEC engine Run NEC Input File starts.
-  std::string nec_engine = kDefaultNecEngine;
+  std::string NecEngine = kDefaultNecEngine;
 };
 
 // Runs the program with `script` in `dir` (the current directory of the

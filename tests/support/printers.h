@@ -69,7 +69,7 @@ inline void PrintTo(SegmentsAnswer a, std::ostream* os) {
 
 // The toolkit's results.
 inline void PrintTo(const MenuChoice& c, std::ostream* os) {
-  *os << "menu " << c.menu << " item " << c.item;
+  *os << "menu " << c.Menu << " item " << c.Item;
 }
 
 inline void PrintTo(DialogEvent e, std::ostream* os) {
@@ -103,13 +103,13 @@ inline void PrintTo(DialogEvent e, std::ostream* os) {
 }
 
 inline void PrintTo(const Key& k, std::ostream* os) {
-  *os << "Key{ch " << k.ch << ", scan " << k.scan << ", shift " << k.shift << "}";
+  *os << "Key{ch " << k.Ch << ", scan " << k.Scan << ", shift " << k.Shift << "}";
 }
 
 inline void PrintTo(const Cell& c, std::ostream* os) {
-  *os << "Cell{" << static_cast<int>(c.ch);
-  if (c.ch >= 32 && c.ch < 127) *os << " '" << static_cast<char>(c.ch) << "'";
-  *os << ", fore " << static_cast<int>(c.fore) << ", back " << static_cast<int>(c.back) << "}";
+  *os << "Cell{" << static_cast<int>(c.Ch);
+  if (c.Ch >= 32 && c.Ch < 127) *os << " '" << static_cast<char>(c.Ch) << "'";
+  *os << ", fore " << static_cast<int>(c.Fore) << ", back " << static_cast<int>(c.Back) << "}";
 }
 
 // Planes, polarizations, adapters and file kinds by the numbers, letters and

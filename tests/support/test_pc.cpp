@@ -72,11 +72,11 @@ KeyScriptReader ReaderOf(ScriptFeed*& feed) {
 }  // namespace
 
 TestFrontEnd::TestFrontEnd(const TestPcOptions& options)
-    : headless_(ReaderOf(feed_), FilesIn(options.directory), options.wall_time,
-                options.input_end == InputEnd::kBreak ? HeadlessFrontEnd::ScriptEnd::kBreak
-                                                      : HeadlessFrontEnd::ScriptEnd::kAwaitMore),
-      input_end_(options.input_end),
-      has_mouse_(options.has_mouse) {}
+    : headless_(ReaderOf(feed_), FilesIn(options.Directory), options.WallTime,
+                options.AtEnd == InputEnd::kBreak ? HeadlessFrontEnd::ScriptEnd::kBreak
+                                                  : HeadlessFrontEnd::ScriptEnd::kAwaitMore),
+      input_end_(options.AtEnd),
+      has_mouse_(options.HasMouse) {}
 
 TestFrontEnd::~TestFrontEnd() = default;
 
@@ -85,7 +85,7 @@ void TestFrontEnd::Play(std::string_view lines) { feed_->Append(lines); }
 bool TestFrontEnd::LinesLeft() const { return feed_->CommandsLeft(); }
 
 void TestFrontEnd::Present(const Pc& pc) {
-  screens.push_back(pc.Text());
+  Screens.push_back(pc.Text());
   headless_.Present(pc);
 }
 
@@ -125,27 +125,27 @@ void TestFrontEnd::ReportScriptFault() const {
 }
 
 void TestFrontEnd::Pause(Pc& pc, double seconds) {
-  if (pause_screens.empty() || !SameText(pause_screens.back(), pc.Text()))
-    pause_screens.push_back(pc.Text());
+  if (PauseScreens.empty() || !SameText(PauseScreens.back(), pc.Text()))
+    PauseScreens.push_back(pc.Text());
   headless_.Pause(pc, seconds);
 }
 
 void TestFrontEnd::Tone(double hz, double seconds) {
-  if (on_tone) on_tone(hz);
-  const TextScreen now = screens.empty() ? TextScreen() : screens.back();
-  if (hz == 900) at_error_sound.push_back(now);
-  if (hz == 800 && seconds == 0.25) at_beep.push_back(now);
-  tones.push_back({hz, seconds});
+  if (OnTone) OnTone(hz);
+  const TextScreen now = Screens.empty() ? TextScreen() : Screens.back();
+  if (hz == 900) AtErrorSound.push_back(now);
+  if (hz == 800 && seconds == 0.25) AtBeep.push_back(now);
+  Tones.push_back({hz, seconds});
   headless_.Tone(hz, seconds);
 }
 
 const TextScreen& TestFrontEnd::LastScreen() const {
-  static const TextScreen kBlank;
-  return screens.empty() ? kBlank : screens.back();
+  static const TextScreen k_blank;
+  return Screens.empty() ? k_blank : Screens.back();
 }
 
 bool TestFrontEnd::Showed(int row, int col, const std::string& text) const {
-  return std::any_of(screens.begin(), screens.end(),
+  return std::any_of(Screens.begin(), Screens.end(),
                      [&](const TextScreen& s) { return RowHas(s, row, col, text); });
 }
 
@@ -156,11 +156,12 @@ std::vector<std::string> TestFrontEnd::Problems() const {
 }
 
 TestPc::TestPc(const TestPcOptions& options)
-    : front(options), pc(front, FilesIn(options.directory), options.adapter, options.fixed_time) {}
+    : Front(options),
+      Machine(Front, FilesIn(options.Directory), options.Adapter, options.FixedTime) {}
 
 std::string RowText(const TextScreen& screen, int row) {
   std::string s;
-  for (int c = 1; c <= TextScreen::kCols; ++c) s += static_cast<char>(screen.At(row, c).ch);
+  for (int c = 1; c <= TextScreen::kCols; ++c) s += static_cast<char>(screen.At(row, c).Ch);
   return s;
 }
 

@@ -31,13 +31,13 @@ inline constexpr int kInputEnded = 99;
 
 struct TestPcOptions {
   // The current directory, where screen dumps go too; empty: the process's.
-  std::string directory{};
-  AdapterType adapter = AdapterType::kVga;
-  std::int64_t wall_time = 1700000000;  // 2023-11-14 22:13:20 UTC
+  std::string Directory{};
+  AdapterType Adapter = AdapterType::kVga;
+  std::int64_t WallTime = 1700000000;  // 2023-11-14 22:13:20 UTC
   // The moment the PC's date and time always tell (SOURCE_DATE_EPOCH).
-  std::optional<std::int64_t> fixed_time{};
-  InputEnd input_end = InputEnd::kStop;
-  bool has_mouse = true;
+  std::optional<std::int64_t> FixedTime{};
+  InputEnd AtEnd = InputEnd::kStop;
+  bool HasMouse = true;
 };
 
 class ScriptFeed;
@@ -65,8 +65,8 @@ class TestFrontEnd final : public FrontEnd {
   void Tone(double hz, double seconds) override;
   bool HasMouse() const override { return has_mouse_; }
 
-  int ErrorSounds() const { return static_cast<int>(at_error_sound.size()); }
-  int Beeps() const { return static_cast<int>(at_beep.size()); }
+  int ErrorSounds() const { return static_cast<int>(AtErrorSound.size()); }
+  int Beeps() const { return static_cast<int>(AtBeep.size()); }
   // Whether some presented screen had `text` at row, col.
   bool Showed(int row, int col, const std::string& text) const;
   // The screen shown last (the one the program waited on when input ran out);
@@ -76,13 +76,13 @@ class TestFrontEnd final : public FrontEnd {
   std::vector<std::string> Problems() const;
 
   // Runs at every tone before it sounds (a test can make it fail).
-  std::function<void(double hz)> on_tone;
+  std::function<void(double hz)> OnTone;
 
-  std::vector<ToneEvent> tones;
+  std::vector<ToneEvent> Tones;
 
   // Every screen presented; the screen at each pause (a run of equal ones
   // once), at each error sound (its first tone, 900 Hz) and at each beep.
-  std::vector<TextScreen> screens, pause_screens, at_error_sound, at_beep;
+  std::vector<TextScreen> Screens, PauseScreens, AtErrorSound, AtBeep;
 
  private:
   void CountIdle(double timeout);
@@ -102,13 +102,13 @@ class TestPc {
   TestPc(const TestPc&) = delete;
   TestPc& operator=(const TestPc&) = delete;
 
-  void Play(std::string_view lines) { front.Play(lines); }
+  void Play(std::string_view lines) { Front.Play(lines); }
   // Whether input is left: lines not read yet, or input the PC holds that the
   // program has not taken.
-  bool Pending() const { return front.LinesLeft() || pc.InputWaiting(); }
+  bool Pending() const { return Front.LinesLeft() || Machine.InputWaiting(); }
 
-  TestFrontEnd front;
-  Pc pc;
+  TestFrontEnd Front;
+  Pc Machine;
 };
 
 // The text of row `row` (1-based) of the text screen, as stored bytes.

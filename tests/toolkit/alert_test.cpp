@@ -12,15 +12,15 @@ class AlertTest : public ToolkitTest {
  protected:
   int Quit(const std::string& keys) {
     Play(keys);
-    return tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
+    return tk_.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
   }
 };
 
 TEST_F(AlertTest, KeysAnswerWithTheHighlightedButton) {
   struct Case {
-    const char* name;
-    std::string keys;
-    int answer;
+    const char* Name;
+    std::string Keys;
+    int Answer;
   };
   const Case cases[] = {
       {"Enter takes the first", "key Enter", 1},
@@ -33,8 +33,8 @@ TEST_F(AlertTest, KeysAnswerWithTheHighlightedButton) {
       {"Esc without a CANCEL button", "key Tab Esc", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(Quit(c.keys), c.answer);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Quit(c.Keys), c.Answer);
   }
 }
 
@@ -42,23 +42,23 @@ TEST_F(AlertTest, KeysAnswerWithTheHighlightedButton) {
 // cursor as it was afterwards.
 TEST_F(AlertTest, HidesTheTextCursorWhileItWaits) {
   auto show_cursor = [this] {
-    pc.Text().Locate(10, 30);
-    pc.Text().SetCursorVisible(true);
+    pc_.Text().Locate(10, 30);
+    pc_.Text().SetCursorVisible(true);
   };
   show_cursor();
   RunUntilInputEnds([&] { Quit(""); });
-  EXPECT_FALSE(front.LastScreen().CursorVisible());
+  EXPECT_FALSE(front_.LastScreen().CursorVisible());
   show_cursor();  // the alert cut short by the end of input gave nothing back
   EXPECT_EQ(Quit("key Enter"), 1);
-  EXPECT_TRUE(pc.Text().CursorVisible());
-  EXPECT_EQ(pc.Text().Row(), 10);
-  EXPECT_EQ(pc.Text().Col(), 30);
+  EXPECT_TRUE(pc_.Text().CursorVisible());
+  EXPECT_EQ(pc_.Text().Row(), 10);
+  EXPECT_EQ(pc_.Text().Col(), 30);
 }
 
 TEST_F(AlertTest, EscAnswersTheCancelButton) {
   struct Case {
-    Buttons buttons;
-    int answer;
+    Buttons Shown;
+    int Answer;
   };
   const Case cases[] = {
       {{"CHANGE DIRECTORY", "CANCEL"}, 2},
@@ -68,11 +68,11 @@ TEST_F(AlertTest, EscAnswersTheCancelButton) {
       {{}, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.buttons.empty() ? "no buttons" : c.buttons[0]);
+    SCOPED_TRACE(c.Shown.empty() ? "no buttons" : c.Shown[0]);
     Play("key Esc");
-    EXPECT_EQ(tk.ShowAlert(AlertStyle::kCentred, "No .OUT files could be found.", {10, 10, 12, 70},
-                           c.buttons),
-              c.answer);
+    EXPECT_EQ(tk_.ShowAlert(AlertStyle::kCentred, "No .OUT files could be found.", {10, 10, 12, 70},
+                            c.Shown),
+              c.Answer);
   }
 }
 
@@ -80,33 +80,33 @@ TEST_F(AlertTest, ClickOnAButtonAnswersIt) {
   // "<YES>   <NO>" (12 cells) centred in columns 25..55 starts at column 34.
   Play("click 10 45");  // not a button
   Play("click 11 43");
-  EXPECT_EQ(tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"}), 2);
+  EXPECT_EQ(tk_.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"}), 2);
   Play("click 11 34");
-  EXPECT_EQ(tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"}), 1);
+  EXPECT_EQ(tk_.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"}), 1);
 }
 
 TEST_F(AlertTest, AnsweredAlertGivesTheScreenBack) {
-  pc.Text().Locate(5, 6);
-  const auto before = Snapshot(pc.Text());
+  pc_.Text().Locate(5, 6);
+  const auto before = Snapshot(pc_.Text());
   EXPECT_EQ(Quit("key Tab Enter"), 2);
-  EXPECT_EQ(Snapshot(pc.Text()), before);
-  EXPECT_EQ(pc.Text().Row(), 5);
-  EXPECT_EQ(pc.Text().Col(), 6);
+  EXPECT_EQ(Snapshot(pc_.Text()), before);
+  EXPECT_EQ(pc_.Text().Row(), 5);
+  EXPECT_EQ(pc_.Text().Col(), 6);
 }
 
 TEST_F(AlertTest, CentredTextAndButtonsInsideADoubleFrame) {
   RunUntilInputEnds([&] {
-    tk.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
+    tk_.ShowAlert(AlertStyle::kCentred, "Quit?", {9, 25, 11, 55}, {"YES", "NO"});
   });
-  const TextScreen& s = pc.Text();
-  EXPECT_EQ(s.At(8, 24).ch, 201);
-  EXPECT_EQ(s.At(12, 56).ch, 188);
+  const TextScreen& s = pc_.Text();
+  EXPECT_EQ(s.At(8, 24).Ch, 201);
+  EXPECT_EQ(s.At(12, 56).Ch, 188);
   EXPECT_EQ(TextAt(s, 9, 25, 31), std::string(13, ' ') + "Quit?" + std::string(13, ' '));
   EXPECT_EQ(TextAt(s, 10, 25, 31), std::string(31, ' '));
   EXPECT_EQ(TextAt(s, 11, 34, 12), "<YES>   <NO>");
   EXPECT_EQ(s.At(11, 35), (Cell{'Y', 15, 0}));  // highlighted
   EXPECT_EQ(s.At(11, 42), (Cell{'<', 0, 7}));
-  EXPECT_EQ(s.At(10, 57).back, 0);  // shadow
+  EXPECT_EQ(s.At(10, 57).Back, 0);  // shadow
 }
 
 TEST_F(AlertTest, HelpScreenLinesFillTheRowsAboveTheButton) {
@@ -114,23 +114,23 @@ TEST_F(AlertTest, HelpScreenLinesFillTheRowsAboveTheButton) {
   std::string text;
   for (int i = 1; i <= 18; ++i) text += "Line " + std::to_string(i) + "|";
   text += std::string(72, 'x') + "|";
-  RunUntilInputEnds([&] { tk.ShowAlert(AlertStyle::kLeft, text, {3, 5, 22, 75}); });
-  const TextScreen& s = pc.Text();
+  RunUntilInputEnds([&] { tk_.ShowAlert(AlertStyle::kLeft, text, {3, 5, 22, 75}); });
+  const TextScreen& s = pc_.Text();
   EXPECT_EQ(TextAt(s, 3, 5, 7), "Line 1 ");
   EXPECT_EQ(TextAt(s, 20, 5, 8), "Line 18 ");
   EXPECT_EQ(TextAt(s, 21, 5, 71), std::string(71, 'x'));  // cut at the window width
-  EXPECT_EQ(s.At(21, 76).ch, 186);
+  EXPECT_EQ(s.At(21, 76).Ch, 186);
   EXPECT_EQ(TextAt(s, 22, 38, 4), "<OK>");
-  EXPECT_EQ(s.At(2, 4).ch, 201);
-  EXPECT_EQ(s.At(23, 76).ch, 188);
+  EXPECT_EQ(s.At(2, 4).Ch, 201);
+  EXPECT_EQ(s.At(23, 76).Ch, 188);
 }
 
 TEST_F(AlertTest, LinesThatReachTheButtonRowAreNotShown) {
   // The error alert: rows 7..9, the message, an empty line, the button.
   RunUntilInputEnds([&] {
-    tk.ShowAlert(AlertStyle::kLeft, "  Loading error |a|b", {7, 31, 9, 49});
+    tk_.ShowAlert(AlertStyle::kLeft, "  Loading error |a|b", {7, 31, 9, 49});
   });
-  const TextScreen& s = pc.Text();
+  const TextScreen& s = pc_.Text();
   EXPECT_EQ(TextAt(s, 7, 31, 19), "  Loading error    ");
   EXPECT_EQ(TextAt(s, 8, 31, 19), "a                  ");
   EXPECT_EQ(TextAt(s, 9, 31, 19), "       <OK>        ");

@@ -10,11 +10,11 @@ namespace {
 
 TEST(EditBufferTest, Editing) {
   struct Case {
-    const char* name;
-    std::string start;
-    std::function<void(EditBuffer&)> edit;
-    std::string text;
-    int cursor;
+    const char* Name;
+    std::string Start;
+    std::function<void(EditBuffer&)> Edit;
+    std::string Text;
+    int Cursor;
   };
   auto type = [](EditBuffer& b, const std::string& s) {
     for (char c : s) b.Type(c);
@@ -75,11 +75,11 @@ TEST(EditBufferTest, Editing) {
        "x12345678", 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EditBuffer b(c.start, 9, 20);
-    c.edit(b);
-    EXPECT_EQ(b.Text(), c.text);
-    EXPECT_EQ(b.Cursor(), c.cursor);
+    SCOPED_TRACE(c.Name);
+    EditBuffer b(c.Start, 9, 20);
+    c.Edit(b);
+    EXPECT_EQ(b.Text(), c.Text);
+    EXPECT_EQ(b.Cursor(), c.Cursor);
   }
 }
 

@@ -31,15 +31,15 @@ class ListBoxTest : public ToolkitTest {
  protected:
   int Choose(const std::string& keys, const std::vector<std::string>& names = kNames) {
     Play(keys);
-    return tk.ChooseFromList(names, static_cast<int>(names.size()) - 1, 14);
+    return tk_.ChooseFromList(names, static_cast<int>(names.size()) - 1, 14);
   }
 };
 
 TEST_F(ListBoxTest, KeyboardChoices) {
   struct Case {
-    const char* name;
-    std::string keys;
-    int answer;
+    const char* Name;
+    std::string Keys;
+    int Answer;
   };
   const Case cases[] = {
       {"Enter takes the first", "key Enter", 1},
@@ -60,8 +60,8 @@ TEST_F(ListBoxTest, KeyboardChoices) {
       {"Esc", "key Down Esc", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(Choose(c.keys), c.answer);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Choose(c.Keys), c.Answer);
     EXPECT_FALSE(Pending());
   }
 }
@@ -91,7 +91,7 @@ TEST_F(ListBoxTest, MouseChoices) {
 
 TEST_F(ListBoxTest, SlowSecondClickOnlySelects) {
   // A second passes between the clicks (F1's handler pauses).
-  pc.SetKeyTraps([&] { pc.Delay(1.0); }, nullptr);
+  pc_.SetKeyTraps([&] { pc_.Delay(1.0); }, nullptr);
   Play(Click(kFirstEntryRow + 1, kEntryCol));
   Play("key F1");
   Play(Click(kFirstEntryRow + 1, kEntryCol));
@@ -99,39 +99,39 @@ TEST_F(ListBoxTest, SlowSecondClickOnlySelects) {
 }
 
 TEST_F(ListBoxTest, LooksLikeAFramedListWithTheHighlight) {
-  const auto before = Snapshot(pc.Text());
+  const auto before = Snapshot(pc_.Text());
   EXPECT_EQ(Choose("key Down Esc"), 0);
-  EXPECT_EQ(Snapshot(pc.Text()), before);
+  EXPECT_EQ(Snapshot(pc_.Text()), before);
 
   Play("key Down");
-  RunUntilInputEnds([&] { tk.ChooseFromList(kNames, 5, 14); });
-  const TextScreen& s = pc.Text();
-  EXPECT_EQ(s.At(8, 32).ch, 201);  // outer frame
-  EXPECT_EQ(s.At(9, 33).ch, 218);  // list frame
-  EXPECT_EQ(s.At(15, 48).ch, 217);
+  RunUntilInputEnds([&] { tk_.ChooseFromList(kNames, 5, 14); });
+  const TextScreen& s = pc_.Text();
+  EXPECT_EQ(s.At(8, 32).Ch, 201);  // outer frame
+  EXPECT_EQ(s.At(9, 33).Ch, 218);  // list frame
+  EXPECT_EQ(s.At(15, 48).Ch, 217);
   EXPECT_EQ(TextAt(s, kFirstEntryRow, kEntryCol, 14), " ALPHA.OUT    ");
   EXPECT_EQ(TextAt(s, kFirstEntryRow + 4, kEntryCol, 14), " ECHO.OUT     ");
   EXPECT_EQ(s.At(kFirstEntryRow, kEntryCol + 1), (Cell{'A', 0, 7}));
   EXPECT_EQ(s.At(kFirstEntryRow + 1, kEntryCol + 1), (Cell{'B', 15, 0}));
   EXPECT_EQ(TextAt(s, 16, 33, 15), "<OK>   <Cancel>");
-  EXPECT_EQ(s.At(18, 40).back, 0);  // shadow below
+  EXPECT_EQ(s.At(18, 40).Back, 0);  // shadow below
 }
 
 TEST_F(ListBoxTest, StartsOnTheEntryAskedForAndSpaceMarksUpToTheLimit) {
   // From entry 2 on, two at most: a third beeps; Space again unmarks.
   std::vector<int> marks;
-  const ListOptions options{.initial = 4, .marks = &marks, .first_markable = 2, .mark_limit = 2};
+  const ListOptions options{.Initial = 4, .Marks = &marks, .FirstMarkable = 2, .MarkLimit = 2};
   Play("key Space Up Space Up Space Up Space Down Down Space Enter");
-  EXPECT_EQ(tk.ChooseFromList(kNames, 5, 14, options), 3);
+  EXPECT_EQ(tk_.ChooseFromList(kNames, 5, 14, options), 3);
   EXPECT_EQ(marks, (std::vector<int>{4}));
-  EXPECT_EQ(front.at_beep.size(), 1u);
+  EXPECT_EQ(front_.AtBeep.size(), 1u);
 
   // The marks show as a check mark in front of their entries.
   Play("key Down");
-  RunUntilInputEnds([&] { tk.ChooseFromList(kNames, 5, 14, options); });
-  const TextScreen& s = pc.Text();
-  EXPECT_EQ(s.At(kFirstEntryRow + 3, kEntryCol).ch, 251);
-  EXPECT_EQ(s.At(kFirstEntryRow + 2, kEntryCol).ch, ' ');
+  RunUntilInputEnds([&] { tk_.ChooseFromList(kNames, 5, 14, options); });
+  const TextScreen& s = pc_.Text();
+  EXPECT_EQ(s.At(kFirstEntryRow + 3, kEntryCol).Ch, 251);
+  EXPECT_EQ(s.At(kFirstEntryRow + 2, kEntryCol).Ch, ' ');
   EXPECT_EQ(s.At(kFirstEntryRow + 4, kEntryCol + 1), (Cell{'E', 15, 0})) << "started on 4";
 
   // Without marks Space on the list does nothing.
@@ -143,21 +143,21 @@ TEST_F(ListBoxTest, LongListScrollsWithTheHighlight) {
   for (int i = 1; i <= 30; ++i) names.push_back("FILE" + std::to_string(i) + ".PLD");
   // Twelve rows are shown.
   Play("key PgDn PgDn");
-  RunUntilInputEnds([&] { tk.ChooseFromList(names, 30, 14); });
-  const TextScreen& s = pc.Text();
+  RunUntilInputEnds([&] { tk_.ChooseFromList(names, 30, 14); });
+  const TextScreen& s = pc_.Text();
   int highlighted_row = 0;
   for (int r = 1; r <= 25; ++r)
     if (TextAt(s, r, 34, 11) == " FILE25.PLD") highlighted_row = r;
   ASSERT_NE(highlighted_row, 0);
-  EXPECT_EQ(s.At(highlighted_row, 35).back, 0);
+  EXPECT_EQ(s.At(highlighted_row, 35).Back, 0);
   EXPECT_EQ(TextAt(s, highlighted_row - 11, 34, 11), " FILE14.PLD");
-  EXPECT_EQ(s.At(highlighted_row - 11, 48).ch, 24);  // scroll arrows on the list frame
-  EXPECT_EQ(s.At(highlighted_row, 48).ch, 25);
+  EXPECT_EQ(s.At(highlighted_row - 11, 48).Ch, 24);  // scroll arrows on the list frame
+  EXPECT_EQ(s.At(highlighted_row, 48).Ch, 25);
 
   const auto ends_at = [&](const std::string& keys) {
     Play(keys);
     Play("key Enter");
-    return tk.ChooseFromList(names, 30, 14);
+    return tk_.ChooseFromList(names, 30, 14);
   };
   EXPECT_EQ(ends_at("key PgDn PgDn PgDn"), 30);
   EXPECT_EQ(ends_at("key End PgUp"), 18);
@@ -170,9 +170,9 @@ TEST_F(ListBoxTest, WheelScrollsAndTheTrackPages) {
   // 48, its track rows 8..17 with the thumb on 8 for the first entry.
   constexpr int kBar = 48, kTrackTop = 8, kTrackBottom = 17;
   struct Case {
-    const char* name;
-    std::string script;
-    int answer;
+    const char* Name;
+    std::string Script;
+    int Answer;
   };
   const Case cases[] = {
       {"a notch down shows entries 4 to 15", Wheel(10, 40, -1), 4},
@@ -185,40 +185,40 @@ TEST_F(ListBoxTest, WheelScrollsAndTheTrackPages) {
       {"on the thumb nothing", "key End\n" + Click(kTrackBottom, kBar), 30},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Play(c.script);
+    SCOPED_TRACE(c.Name);
+    Play(c.Script);
     Play("key Enter");
-    EXPECT_EQ(tk.ChooseFromList(names, 30, 14), c.answer);
+    EXPECT_EQ(tk_.ChooseFromList(names, 30, 14), c.Answer);
     EXPECT_FALSE(Pending());
   }
   // A list that fits has nothing to scroll.
   Play(Wheel(10, 40, -1));
   Play("key Enter");
-  EXPECT_EQ(tk.ChooseFromList(kNames, 5, 14), 1);
+  EXPECT_EQ(tk_.ChooseFromList(kNames, 5, 14), 1);
 }
 
 TEST_F(ListBoxTest, WidthFollowsTheLongestNameWithinLimits) {
   const std::vector<std::string> wide = {"", std::string(30, 'L'), "S"};
-  RunUntilInputEnds([&] { tk.ChooseFromList(wide, 2, 14); });
+  RunUntilInputEnds([&] { tk_.ChooseFromList(wide, 2, 14); });
   // 30 characters, a blank before and after: 32 columns of list.
   int row = 0;
   for (int r = 1; r <= 25 && row == 0; ++r)
-    if (RowText(pc.Text(), r).find(std::string(30, 'L')) != std::string::npos) row = r;
+    if (RowText(pc_.Text(), r).find(std::string(30, 'L')) != std::string::npos) row = r;
   ASSERT_NE(row, 0);
-  const std::string line = RowText(pc.Text(), row);
+  const std::string line = RowText(pc_.Text(), row);
   const auto start = line.find(std::string(30, 'L'));
   EXPECT_EQ(line.substr(start - 1, 32), " " + std::string(30, 'L') + " ");
 
   const std::vector<std::string> huge = {"", std::string(70, 'H')};
   Play("key Enter");
-  EXPECT_EQ(tk.ChooseFromList(huge, 1, 14), 1);
+  EXPECT_EQ(tk_.ChooseFromList(huge, 1, 14), 1);
 }
 
 TEST_F(ListBoxTest, NoEntriesGiveZeroAtOnce) {
-  EXPECT_EQ(tk.ChooseFromList({""}, 0, 14), 0);
-  EXPECT_EQ(tk.ChooseFromList({""}, 3, 14), 0);  // count beyond the texts
+  EXPECT_EQ(tk_.ChooseFromList({""}, 0, 14), 0);
+  EXPECT_EQ(tk_.ChooseFromList({""}, 3, 14), 0);  // count beyond the texts
   Play("key Enter");
-  EXPECT_EQ(tk.ChooseFromList({"", "ONLY.OUT"}, 7, 14), 1);
+  EXPECT_EQ(tk_.ChooseFromList({"", "ONLY.OUT"}, 7, 14), 1);
 }
 
 }  // namespace

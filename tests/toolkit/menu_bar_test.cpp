@@ -16,11 +16,11 @@ class MenuBarTest : public ToolkitTest {
     Play(lines);
     try {
       while (Pending()) {
-        if (const std::optional<MenuChoice> c = tk.PollMenuBar()) choices_.push_back(*c);
+        if (const std::optional<MenuChoice> c = tk_.PollMenuBar()) choices_.push_back(*c);
       }
     } catch (const ProgramExit&) {
       std::string dump;
-      for (int r = 1; r <= 10; ++r) dump += RowText(pc.Text(), r) + "\n";
+      for (int r = 1; r <= 10; ++r) dump += RowText(pc_.Text(), r) + "\n";
       FAIL() << "the menu still waits for input:\n" << dump;
     }
   }
@@ -31,7 +31,7 @@ class MenuBarTest : public ToolkitTest {
     if (choices_.empty()) return "none";
     const MenuChoice c = choices_.back();
     choices_.clear();
-    return std::to_string(c.menu) + "/" + std::to_string(c.item);
+    return std::to_string(c.Menu) + "/" + std::to_string(c.Item);
   }
 
   std::vector<MenuChoice> choices_;
@@ -39,21 +39,21 @@ class MenuBarTest : public ToolkitTest {
 
 TEST_F(MenuBarTest, TitlesStartAtColumnTwoWithAccessLettersInTheirColour) {
   struct Title {
-    int menu, col;
-    std::string text;
-    int access_offset;
+    int Menu, Col;
+    std::string Text;
+    int AccessOffset;
   };
   const Title titles[] = {{1, 2, "Files", 0},  {2, 9, "Polarization", 0}, {3, 23, "Plot", 1},
                           {4, 29, "Plane", 2}, {5, 36, "Monitor", 0},     {6, 45, "Help", 0}};
-  const TextScreen& s = pc.Text();
+  const TextScreen& s = pc_.Text();
   for (const Title& t : titles) {
-    SCOPED_TRACE(t.text);
-    EXPECT_EQ(tk.MenuTitleColumn(t.menu), t.col);
-    EXPECT_EQ(TextAt(s, 1, t.col, static_cast<int>(t.text.size())), t.text);
-    for (int i = 0; i < static_cast<int>(t.text.size()); ++i) {
-      const Cell cell = s.At(1, t.col + i);
-      EXPECT_EQ(cell.fore, i == t.access_offset ? 4 : 0) << "offset " << i;
-      EXPECT_EQ(cell.back, 7);
+    SCOPED_TRACE(t.Text);
+    EXPECT_EQ(tk_.MenuTitleColumn(t.Menu), t.Col);
+    EXPECT_EQ(TextAt(s, 1, t.Col, static_cast<int>(t.Text.size())), t.Text);
+    for (int i = 0; i < static_cast<int>(t.Text.size()); ++i) {
+      const Cell cell = s.At(1, t.Col + i);
+      EXPECT_EQ(cell.Fore, i == t.AccessOffset ? 4 : 0) << "offset " << i;
+      EXPECT_EQ(cell.Back, 7);
     }
   }
   // The bar runs across the whole row.
@@ -62,17 +62,17 @@ TEST_F(MenuBarTest, TitlesStartAtColumnTwoWithAccessLettersInTheirColour) {
 }
 
 TEST_F(MenuBarTest, LayoutRefusesTitlesWiderThanTheScreen) {
-  tk.InitMenus();
+  tk_.InitMenus();
   for (int m = 1; m <= 10; ++m)
-    tk.DefineMenuItem(m, 0, ItemState::kEnabled, "Heading" + std::to_string(m), 1);
-  EXPECT_THROW(tk.LayoutMenuBar(), std::length_error);
+    tk_.DefineMenuItem(m, 0, ItemState::kEnabled, "Heading" + std::to_string(m), 1);
+  EXPECT_THROW(tk_.LayoutMenuBar(), std::length_error);
 }
 
 TEST_F(MenuBarTest, KeyboardChoices) {
   struct Case {
-    const char* name;
-    std::string lines;
-    std::string choice;
+    const char* Name;
+    std::string Lines;
+    std::string Choice;
   };
   const Case cases[] = {
       {"Alt, Enter opens Files, two down", "key Alt Enter Down Down Enter", "1/3"},
@@ -89,36 +89,36 @@ TEST_F(MenuBarTest, KeyboardChoices) {
       {"Enter on a checked item", "key Alt+P Up Enter", "2/3"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Drive(c.lines);
-    EXPECT_EQ(Choice(), c.choice);
+    SCOPED_TRACE(c.Name);
+    Drive(c.Lines);
+    EXPECT_EQ(Choice(), c.Choice);
   }
-  EXPECT_TRUE(front.tones.empty());
+  EXPECT_TRUE(front_.Tones.empty());
 }
 
 TEST_F(MenuBarTest, AccessLetterSharedByItemsMovesBeforeItChooses) {
-  tk.DefineMenuItem(6, 2, ItemState::kEnabled, "Notes", 1);  // N
-  tk.DefineMenuItem(6, 4, ItemState::kEnabled, "News", 1);   // N as well
+  tk_.DefineMenuItem(6, 2, ItemState::kEnabled, "Notes", 1);  // N
+  tk_.DefineMenuItem(6, 4, ItemState::kEnabled, "News", 1);   // N as well
   Drive("key Alt+H n n Enter");
   EXPECT_EQ(Choice(), "6/4");
 }
 
 TEST_F(MenuBarTest, ChosenItemClosesTheMenuAndGivesTheScreenBack) {
-  pc.Text().Locate(12, 30);
-  pc.Text().SetCursorVisible(true);
-  const auto before = Snapshot(pc.Text());
+  pc_.Text().Locate(12, 30);
+  pc_.Text().SetCursorVisible(true);
+  const auto before = Snapshot(pc_.Text());
   Drive("key Alt+H Down Down Enter");
   EXPECT_EQ(Choice(), "6/3");
-  EXPECT_EQ(Snapshot(pc.Text()), before);
-  EXPECT_TRUE(pc.Text().CursorVisible());
-  EXPECT_EQ(pc.Text().Row(), 12);
-  EXPECT_EQ(pc.Text().Col(), 30);
+  EXPECT_EQ(Snapshot(pc_.Text()), before);
+  EXPECT_TRUE(pc_.Text().CursorVisible());
+  EXPECT_EQ(pc_.Text().Row(), 12);
+  EXPECT_EQ(pc_.Text().Col(), 30);
 }
 
 TEST_F(MenuBarTest, ClosingWithoutChoiceGivesTheScreenBack) {
   struct Case {
-    const char* name;
-    std::string lines;
+    const char* Name;
+    std::string Lines;
   };
   const Case cases[] = {
       {"Esc on the bar", "key Alt Esc"},
@@ -128,19 +128,19 @@ TEST_F(MenuBarTest, ClosingWithoutChoiceGivesTheScreenBack) {
       {"click on the open title", "click 1 10\nclick 1 12"},
       {"click on the bar away from titles", "key Alt\nclick 1 70"},
   };
-  const auto before = Snapshot(pc.Text());
+  const auto before = Snapshot(pc_.Text());
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Drive(c.lines);
+    SCOPED_TRACE(c.Name);
+    Drive(c.Lines);
     EXPECT_EQ(Choice(), "none");
-    EXPECT_EQ(Snapshot(pc.Text()), before);
+    EXPECT_EQ(Snapshot(pc_.Text()), before);
   }
 }
 
 TEST_F(MenuBarTest, GreyItemIsRefusedWithABeep) {
   struct Case {
-    const char* name;
-    std::string lines;
+    const char* Name;
+    std::string Lines;
   };
   const Case cases[] = {
       {"access letter", "key Alt+F s Esc"},
@@ -148,23 +148,23 @@ TEST_F(MenuBarTest, GreyItemIsRefusedWithABeep) {
       {"click on it", "click 1 2\nclick 6 10\nkey Esc"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    front.tones.clear();
-    Drive(c.lines);
+    SCOPED_TRACE(c.Name);
+    front_.Tones.clear();
+    Drive(c.Lines);
     EXPECT_EQ(Choice(), "none");
-    EXPECT_EQ(front.tones.size(), 1u);
+    EXPECT_EQ(front_.Tones.size(), 1u);
   }
   // Once enabled, the same letter chooses it.
-  tk.SetMenuItemState(1, 4, ItemState::kEnabled);
+  tk_.SetMenuItemState(1, 4, ItemState::kEnabled);
   Drive("key Alt+F s");
   EXPECT_EQ(Choice(), "1/4");
 }
 
 TEST_F(MenuBarTest, ShortcutKeysChooseEnabledItemsOnly) {
   struct Case {
-    const char* name;
-    std::string lines;
-    std::string choice;
+    const char* Name;
+    std::string Lines;
+    std::string Choice;
   };
   const Case cases[] = {
       {"F7", "key F7", "1/1"},
@@ -175,21 +175,21 @@ TEST_F(MenuBarTest, ShortcutKeysChooseEnabledItemsOnly) {
       {"a plain letter", "key x", "none"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Drive(c.lines);
-    EXPECT_EQ(Choice(), c.choice);
+    SCOPED_TRACE(c.Name);
+    Drive(c.Lines);
+    EXPECT_EQ(Choice(), c.Choice);
   }
-  EXPECT_TRUE(front.tones.empty());
-  tk.SetMenuItemState(1, 4, ItemState::kEnabled);
+  EXPECT_TRUE(front_.Tones.empty());
+  tk_.SetMenuItemState(1, 4, ItemState::kEnabled);
   Drive("key F5");
   EXPECT_EQ(Choice(), "1/4");
 }
 
 TEST_F(MenuBarTest, MouseChoices) {
   struct Case {
-    const char* name;
-    std::string lines;
-    std::string choice;
+    const char* Name;
+    std::string Lines;
+    std::string Choice;
   };
   const Case cases[] = {
       {"title then item", "click 1 24\nclick 4 26", "3/2"},
@@ -199,73 +199,73 @@ TEST_F(MenuBarTest, MouseChoices) {
       {"click after keys", "key Alt Down\nclick 9 4", "1/7"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Drive(c.lines);
-    EXPECT_EQ(Choice(), c.choice);
+    SCOPED_TRACE(c.Name);
+    Drive(c.Lines);
+    EXPECT_EQ(Choice(), c.Choice);
   }
 }
 
 TEST_F(MenuBarTest, PullDownShowsMarksSelectionFrameAndShadow) {
   Play("key Alt+P");
-  RunUntilInputEnds([&] { tk.PollMenuBar(); });
-  const TextScreen& s = pc.Text();
+  RunUntilInputEnds([&] { tk_.PollMenuBar(); });
+  const TextScreen& s = pc_.Text();
   // Title highlighted with a blank on each side.
   EXPECT_EQ(TextAt(s, 1, 8, 14), " Polarization ");
-  EXPECT_EQ(s.At(1, 8).back, 0);
-  EXPECT_EQ(s.At(1, 9).fore, 12);  // selected access letter
-  EXPECT_EQ(s.At(1, 21).back, 0);
+  EXPECT_EQ(s.At(1, 8).Back, 0);
+  EXPECT_EQ(s.At(1, 9).Fore, 12);  // selected access letter
+  EXPECT_EQ(s.At(1, 21).Back, 0);
   // Frame from column 8: mark cell, 10 characters of text, one blank.
-  EXPECT_EQ(s.At(2, 8).ch, 218);
-  EXPECT_EQ(s.At(2, 21).ch, 191);
-  EXPECT_EQ(s.At(6, 8).ch, 192);
-  EXPECT_EQ(s.At(6, 21).ch, 217);
+  EXPECT_EQ(s.At(2, 8).Ch, 218);
+  EXPECT_EQ(s.At(2, 21).Ch, 191);
+  EXPECT_EQ(s.At(6, 8).Ch, 192);
+  EXPECT_EQ(s.At(6, 21).Ch, 217);
   EXPECT_EQ(TextAt(s, 3, 9, 12), " Horizontal ");
   EXPECT_EQ(TextAt(s, 4, 9, 12), " Vertical   ");
-  EXPECT_EQ(s.At(5, 9).ch, Toolkit::kCheckMark);
+  EXPECT_EQ(s.At(5, 9).Ch, Toolkit::kCheckMark);
   EXPECT_EQ(TextAt(s, 5, 10, 8), "Combined");
   // First item selected, its access letter in the selected access colour.
-  EXPECT_EQ(s.At(3, 11).back, 0);
+  EXPECT_EQ(s.At(3, 11).Back, 0);
   EXPECT_EQ(s.At(3, 10), (Cell{'H', 12, 0}));
   EXPECT_EQ(s.At(4, 10), (Cell{'V', 4, 7}));
   EXPECT_EQ(s.At(4, 11), (Cell{'e', 0, 7}));
   // Shadow: two columns to the right, one row below, characters kept.
   const Cell shadow = s.At(4, 22);
-  EXPECT_EQ(shadow.fore, 8);
-  EXPECT_EQ(shadow.back, 0);
-  EXPECT_EQ(s.At(7, 12).back, 0);
-  EXPECT_EQ(s.At(7, 9).back, 1);
-  EXPECT_EQ(s.At(2, 22).back, 1);
+  EXPECT_EQ(shadow.Fore, 8);
+  EXPECT_EQ(shadow.Back, 0);
+  EXPECT_EQ(s.At(7, 12).Back, 0);
+  EXPECT_EQ(s.At(7, 9).Back, 1);
+  EXPECT_EQ(s.At(2, 22).Back, 1);
 }
 
 TEST_F(MenuBarTest, FilesPullDownShowsSeparatorGreyItemAndHidesHiddenOnes) {
-  tk.SetMenuItemState(1, 2, ItemState::kHidden);
+  tk_.SetMenuItemState(1, 2, ItemState::kHidden);
   Play("key Alt+F");
-  RunUntilInputEnds([&] { tk.PollMenuBar(); });
-  const TextScreen& s = pc.Text();
+  RunUntilInputEnds([&] { tk_.PollMenuBar(); });
+  const TextScreen& s = pc_.Text();
   // Items 1, 3, 4, 5, separator, 7 on rows 3..8; frame columns 1 and 28.
   EXPECT_EQ(TextAt(s, 3, 3, 24), "Plot NEC .OUT File    F7");
   EXPECT_EQ(TextAt(s, 4, 3, 24), "Create NEC Input File F8");
   EXPECT_EQ(s.At(5, 3), (Cell{'S', 8, 7}));  // grey: no access colour
-  EXPECT_EQ(s.At(7, 1).ch, 195);
-  EXPECT_EQ(s.At(7, 2).ch, 196);
-  EXPECT_EQ(s.At(7, 28).ch, 180);
+  EXPECT_EQ(s.At(7, 1).Ch, 195);
+  EXPECT_EQ(s.At(7, 2).Ch, 196);
+  EXPECT_EQ(s.At(7, 28).Ch, 180);
   EXPECT_EQ(TextAt(s, 8, 3, 24), "Exit              Ctrl-X");
-  EXPECT_EQ(s.At(8, 4).fore, 4);
-  EXPECT_EQ(s.At(9, 1).ch, 192);
+  EXPECT_EQ(s.At(8, 4).Fore, 4);
+  EXPECT_EQ(s.At(9, 1).Ch, 192);
 }
 
 TEST_F(MenuBarTest, PullDownNearTheRightEdgeStaysOnScreen) {
-  tk.DefineMenuItem(7, 0, ItemState::kEnabled, "Wide", 1);
-  tk.DefineMenuItem(7, 1, ItemState::kEnabled, std::string(30, 'w'), 1);
-  tk.LayoutMenuBar();
-  tk.DrawMenuBar();
-  ASSERT_EQ(tk.MenuTitleColumn(7), 51);
+  tk_.DefineMenuItem(7, 0, ItemState::kEnabled, "Wide", 1);
+  tk_.DefineMenuItem(7, 1, ItemState::kEnabled, std::string(30, 'w'), 1);
+  tk_.LayoutMenuBar();
+  tk_.DrawMenuBar();
+  ASSERT_EQ(tk_.MenuTitleColumn(7), 51);
   Play("key Alt+W");
-  RunUntilInputEnds([&] { tk.PollMenuBar(); });
+  RunUntilInputEnds([&] { tk_.PollMenuBar(); });
   // 30 characters + mark + blank inside the frame, shadow in columns 79-80.
-  EXPECT_EQ(pc.Text().At(2, 78).ch, 191);
-  EXPECT_EQ(pc.Text().At(2, 45).ch, 218);
-  EXPECT_EQ(pc.Text().At(3, 80).fore, 8);
+  EXPECT_EQ(pc_.Text().At(2, 78).Ch, 191);
+  EXPECT_EQ(pc_.Text().At(2, 45).Ch, 218);
+  EXPECT_EQ(pc_.Text().At(3, 80).Fore, 8);
 }
 
 TEST_F(MenuBarTest, AChoiceIsReturnedOnceAndNotAfterInitMenus) {
@@ -274,7 +274,7 @@ TEST_F(MenuBarTest, AChoiceIsReturnedOnceAndNotAfterInitMenus) {
   EXPECT_EQ(choices_[0], (MenuChoice{1, 1}));
   EXPECT_EQ(choices_[1], (MenuChoice{1, 5}));
   choices_.clear();
-  tk.InitMenus();
+  tk_.InitMenus();
   Drive("key F7");
   EXPECT_EQ(Choice(), "none");
 }
@@ -283,41 +283,41 @@ TEST_F(MenuBarTest, AChoiceIsReturnedOnceAndNotAfterInitMenus) {
 // the command of the item chosen or highlighted, and its state follows it.
 TEST_F(MenuBarTest, ItemsHandBackTheCommandsTheyWereDefinedWith) {
   enum class Pick { kPolar, kRectangular };
-  tk.DefineMenuItem(3, 0, ItemState::kEnabled, "Plot", 2, std::string("plot menu"));
-  tk.DefineMenuItem(3, 1, ItemState::kChecked, "Polar", 1, Pick::kPolar);
-  tk.DefineMenuItem(3, 2, ItemState::kEnabled, "Rectangular", 1, Pick::kRectangular);
-  tk.SetShortcutKey(3, 2, ExtendedKey(scan::kF10));
+  tk_.DefineMenuItem(3, 0, ItemState::kEnabled, "Plot", 2, std::string("plot menu"));
+  tk_.DefineMenuItem(3, 1, ItemState::kChecked, "Polar", 1, Pick::kPolar);
+  tk_.DefineMenuItem(3, 2, ItemState::kEnabled, "Rectangular", 1, Pick::kRectangular);
+  tk_.SetShortcutKey(3, 2, ExtendedKey(scan::kF10));
   std::vector<std::optional<Pick>> picks;
   auto drive = [&](const std::string& lines) {
     Play(lines);
     while (Pending()) {
-      if (tk.HighlightedCommand<Pick>() || tk.HighlightedCommand<std::string>()) ADD_FAILURE();
-      if (const auto pick = tk.PollMenuCommand<Pick>()) picks.push_back(pick);
+      if (tk_.HighlightedCommand<Pick>() || tk_.HighlightedCommand<std::string>()) ADD_FAILURE();
+      if (const auto pick = tk_.PollMenuCommand<Pick>()) picks.push_back(pick);
     }
   };
   drive("key Alt+L Down Enter");
   drive("key F10");
   drive("key F7");  // an item without a Pick: nothing
   EXPECT_EQ(picks, (std::vector<std::optional<Pick>>{Pick::kRectangular, Pick::kRectangular}));
-  EXPECT_EQ(tk.PollMenuCommand<int>(), std::nullopt);
+  EXPECT_EQ(tk_.PollMenuCommand<int>(), std::nullopt);
 
-  tk.SetCommandState(Pick::kRectangular, ItemState::kGrey);
-  tk.SetCommandState(Pick::kPolar, ItemState::kEnabled);
-  EXPECT_EQ(tk.MenuItemState(3, 2), ItemState::kGrey);
-  EXPECT_EQ(tk.MenuItemState(3, 1), ItemState::kEnabled);
+  tk_.SetCommandState(Pick::kRectangular, ItemState::kGrey);
+  tk_.SetCommandState(Pick::kPolar, ItemState::kEnabled);
+  EXPECT_EQ(tk_.MenuItemState(3, 2), ItemState::kGrey);
+  EXPECT_EQ(tk_.MenuItemState(3, 1), ItemState::kEnabled);
   drive("key F10");
   EXPECT_EQ(picks.size(), 2u) << "a grey item's key chooses nothing";
 }
 
 // While the menus are open the key traps see what the highlight stands for.
 TEST_F(MenuBarTest, TheHighlightedItemOrTitleTellsItsCommand) {
-  tk.DefineMenuItem(3, 0, ItemState::kEnabled, "Plot", 2, std::string("plot menu"));
-  tk.DefineMenuItem(3, 2, ItemState::kEnabled, "Rectangular", 1, std::string("rectangular"));
+  tk_.DefineMenuItem(3, 0, ItemState::kEnabled, "Plot", 2, std::string("plot menu"));
+  tk_.DefineMenuItem(3, 2, ItemState::kEnabled, "Rectangular", 1, std::string("rectangular"));
   std::vector<std::string> seen;
-  pc.SetKeyTraps(
+  pc_.SetKeyTraps(
       [&] {
-        seen.push_back(tk.HighlightedCommand<std::string>().value_or("none"));
-        EXPECT_FALSE(tk.HighlightedCommand<int>());
+        seen.push_back(tk_.HighlightedCommand<std::string>().value_or("none"));
+        EXPECT_FALSE(tk_.HighlightedCommand<int>());
       },
       [] {});
   Drive("key Alt+L\nkey F1\nkey Down\nkey F1\nkey Esc\nkey F1");

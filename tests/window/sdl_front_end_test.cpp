@@ -52,7 +52,7 @@ class SdlWindowTest : public ::testing::Test {
   Key Next() {
     for (int i = 0; i < 200; ++i) {
       const Event e = pc_->NextEvent();
-      if (e.kind == Event::Kind::Key) return e.key;
+      if (e.What == Event::Kind::kKey) return e.Pressed;
     }
     ADD_FAILURE() << "no key arrived";
     return Key{};
@@ -65,9 +65,9 @@ class SdlWindowTest : public ::testing::Test {
 
 TEST_F(SdlWindowTest, KeysArriveWithTheirPcCodes) {
   struct Case {
-    SDL_Keycode sym;
-    Uint16 mod;
-    int ch, scan;
+    SDL_Keycode Sym;
+    Uint16 Mod;
+    int Ch, Scan;
   };
   const Case cases[] = {
       {SDLK_RETURN, KMOD_NONE, 13, 0},   {SDLK_ESCAPE, KMOD_NONE, 27, 0},
@@ -82,18 +82,18 @@ TEST_F(SdlWindowTest, KeysArriveWithTheirPcCodes) {
       {SDLK_f, KMOD_LALT, 0, 33},        {SDLK_x, KMOD_LCTRL, 24, 45},
   };
   for (const Case& c : cases) {
-    PushKey(c.sym, c.mod);
+    PushKey(c.Sym, c.Mod);
     const Key k = Next();
-    EXPECT_EQ(k.ch, c.ch) << SDL_GetKeyName(c.sym);
-    EXPECT_EQ(k.scan, c.scan) << SDL_GetKeyName(c.sym);
+    EXPECT_EQ(k.Ch, c.Ch) << SDL_GetKeyName(c.Sym);
+    EXPECT_EQ(k.Scan, c.Scan) << SDL_GetKeyName(c.Sym);
   }
   PushText("a#");
-  EXPECT_EQ(Next().ch, 'a');
-  EXPECT_EQ(Next().ch, '#');
+  EXPECT_EQ(Next().Ch, 'a');
+  EXPECT_EQ(Next().Ch, '#');
   // Alt pressed and released on its own.
   PushKey(SDLK_LALT, KMOD_LALT);
   PushKey(SDLK_LALT, KMOD_NONE, true);
-  EXPECT_EQ(Next().scan, scan::kAltAlone);
+  EXPECT_EQ(Next().Scan, scan::kAltAlone);
 }
 
 TEST_F(SdlWindowTest, F1AndCtrlCGoToTheTraps) {
@@ -102,29 +102,29 @@ TEST_F(SdlWindowTest, F1AndCtrlCGoToTheTraps) {
   PushKey(SDLK_F1);
   PushKey(SDLK_c, KMOD_LCTRL);
   PushText("z");
-  EXPECT_EQ(Next().ch, 'z');
+  EXPECT_EQ(Next().Ch, 'z');
   EXPECT_EQ(helps, 1);
   EXPECT_EQ(breaks, 1);
 }
 
 TEST_F(SdlWindowTest, TheWheelArrivesInNotchesUpOrDown) {
   struct Case {
-    int y;
-    Uint32 direction;
-    int notches;
+    int Y;
+    Uint32 Direction;
+    int Notches;
   };
   // Natural scrolling reports the fingers' way: the wheel turned the other way.
   for (const Case& c : {Case{2, SDL_MOUSEWHEEL_NORMAL, 2}, Case{-1, SDL_MOUSEWHEEL_NORMAL, -1},
                         Case{1, SDL_MOUSEWHEEL_FLIPPED, -1}}) {
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
-    e.wheel.y = c.y;
-    e.wheel.direction = c.direction;
+    e.wheel.y = c.Y;
+    e.wheel.direction = c.Direction;
     SDL_PushEvent(&e);
     Event wheel;
-    for (int i = 0; i < 200 && wheel.kind != Event::Kind::Wheel; ++i) wheel = pc_->NextEvent();
-    EXPECT_EQ(wheel.kind, Event::Kind::Wheel) << c.y;
-    EXPECT_EQ(wheel.notches, c.notches) << c.y;
+    for (int i = 0; i < 200 && wheel.What != Event::Kind::kWheel; ++i) wheel = pc_->NextEvent();
+    EXPECT_EQ(wheel.What, Event::Kind::kWheel) << c.Y;
+    EXPECT_EQ(wheel.Notches, c.Notches) << c.Y;
   }
 }
 
@@ -145,7 +145,7 @@ TEST_F(SdlWindowTest, AWaitEndsOnlyForInputOrTheEndOfTheWork) {
   // The window system's own events of the start (the window shown, the
   // pointer entering) come before a key pushed now.
   PushText("s");
-  while (Next().ch != 's') {
+  while (Next().Ch != 's') {
   }
   const auto start = Clock::now();
   std::thread key([this] {
@@ -153,15 +153,15 @@ TEST_F(SdlWindowTest, AWaitEndsOnlyForInputOrTheEndOfTheWork) {
     PushText("k");
   });
   int ticks = 0;
-  for (Event e = pc_->NextEvent(); e.kind != Event::Kind::Key; e = pc_->NextEvent()) {
-    ticks += e.kind == Event::Kind::Tick;
+  for (Event e = pc_->NextEvent(); e.What != Event::Kind::kKey; e = pc_->NextEvent()) {
+    ticks += e.What == Event::Kind::kTick;
   }
   key.join();
   EXPECT_EQ(ticks, 0) << "woke without input";
   EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(500));
 
   // A wait of 30 seconds during outside work ends when the work does.
-  StartStatus status = StartStatus::Failed;
+  StartStatus status = StartStatus::kFailed;
   auto engine = ChildProcess::Start({"sleep", "0.2"}, "/", &status);
   ASSERT_TRUE(engine) << "sleep did not start";
   const auto run_start = Clock::now();

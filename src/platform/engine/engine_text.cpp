@@ -15,7 +15,7 @@ constexpr double kMostSeconds = 60;
 std::optional<std::string> EngineOutputOfText(const std::string& engine,
                                               const std::string& directory, const std::string& deck,
                                               std::string& failure) {
-  FileStatus status = FileStatus::Ok;
+  FileStatus status = FileStatus::kOk;
   const auto deck_file = TemporaryFile::Create(directory + "/structure.NEC", &status);
   if (!deck_file) {
     failure = "no temporary deck can be written in " + directory;
@@ -29,7 +29,7 @@ std::optional<std::string> EngineOutputOfText(const std::string& engine,
     return std::nullopt;
   }
   NecEngineRun run(engine, deck_file->Path(), directory + "/structure.OUT");
-  if (run.Start() != EngineStart::Started) {
+  if (run.Start() != EngineStart::kStarted) {
     failure = run.FailureText();
     return std::nullopt;
   }

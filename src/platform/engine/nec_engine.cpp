@@ -84,15 +84,15 @@ NecEngineRun::NecEngineRun(const std::string& engine, const std::string& deck,
                            const std::string& output)
     : name_(BaseName(engine)) {
   if (SameFile(deck, output)) {
-    start_ = EngineStart::OutputIsInput;
+    start_ = EngineStart::kOutputIsInput;
     return;
   }
   temporary_ = TemporaryFile::Create(output, &output_status_);
   if (!temporary_) {
-    start_ = EngineStart::OutputNotWritable;
+    start_ = EngineStart::kOutputNotWritable;
     return;
   }
-  StartStatus status = StartStatus::Failed;
+  StartStatus status = StartStatus::kFailed;
   // The engine starts in the deck's directory: a relative path must not move with it.
   const std::string program = engine.find('/') != std::string::npos && engine[0] != '/'
                                   ? ProcessDirectory() + "/" + engine
@@ -100,17 +100,17 @@ NecEngineRun::NecEngineRun(const std::string& engine, const std::string& deck,
   process_ = ChildProcess::Start({program, "-i", deck, "-o", temporary_->Path()}, DirectoryOf(deck),
                                  &status);
   switch (status) {
-    case StartStatus::Started:
-      start_ = EngineStart::Started;
+    case StartStatus::kStarted:
+      start_ = EngineStart::kStarted;
       break;
-    case StartStatus::NotFound:
-      start_ = EngineStart::NotFound;
+    case StartStatus::kNotFound:
+      start_ = EngineStart::kNotFound;
       break;
-    case StartStatus::NotExecutable:
-      start_ = EngineStart::NotExecutable;
+    case StartStatus::kNotExecutable:
+      start_ = EngineStart::kNotExecutable;
       break;
-    case StartStatus::Failed:
-      start_ = EngineStart::Failed;
+    case StartStatus::kFailed:
+      start_ = EngineStart::kFailed;
       break;
   }
   if (!process_) temporary_.reset();
@@ -139,20 +139,20 @@ std::string NecEngineRun::LastLine() const {
 
 std::string NecEngineRun::FailureText() const {
   switch (start_) {
-    case EngineStart::NotFound:
+    case EngineStart::kNotFound:
       if (name_ == kDefaultNecEngine)
         return std::string(kDefaultNecEngine) + " not found: install it with apt install " +
                kDefaultNecEngine;
       return name_ + " not found (LOBEMAP_NEC names it)";
-    case EngineStart::NotExecutable:
+    case EngineStart::kNotExecutable:
       return name_ + " cannot be run: it is not an executable program";
-    case EngineStart::Failed:
+    case EngineStart::kFailed:
       return name_ + " could not be started";
-    case EngineStart::OutputNotWritable:
+    case EngineStart::kOutputNotWritable:
       return "the output file cannot be written";
-    case EngineStart::OutputIsInput:
+    case EngineStart::kOutputIsInput:
       return "the printout would replace the deck itself";
-    case EngineStart::Started:
+    case EngineStart::kStarted:
       break;
   }
   const std::string line = LastLine();
@@ -172,7 +172,7 @@ bool NecEngineRun::PrintoutComplete() const {
 }
 
 FileStatus NecEngineRun::Keep() {
-  if (!temporary_) return FileStatus::Other;
+  if (!temporary_) return FileStatus::kOther;
   return temporary_->Keep();
 }
 

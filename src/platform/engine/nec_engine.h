@@ -25,12 +25,12 @@ std::string PathFrom(const Files& files, const std::string& path);
 // OutputIsInput: the output file is the deck (by another name or through a
 // link); it is never replaced by the printout.
 enum class EngineStart {
-  Started,
-  NotFound,
-  NotExecutable,
-  Failed,
-  OutputNotWritable,
-  OutputIsInput
+  kStarted,
+  kNotFound,
+  kNotExecutable,
+  kFailed,
+  kOutputNotWritable,
+  kOutputIsInput
 };
 
 class NecEngineRun {
@@ -70,8 +70,8 @@ class NecEngineRun {
 
  private:
   std::string name_;
-  EngineStart start_ = EngineStart::Failed;
-  FileStatus output_status_ = FileStatus::Ok;
+  EngineStart start_ = EngineStart::kFailed;
+  FileStatus output_status_ = FileStatus::kOk;
   std::unique_ptr<TemporaryFile> temporary_;
   std::unique_ptr<ChildProcess> process_;  // after temporary_: stopped before it is removed
 };

@@ -61,47 +61,47 @@ void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
   };
   while (std::optional<ScriptCommand> next = NextCommand()) {
     const ScriptCommand& c = *next;
-    switch (c.kind) {
-      case ScriptCommand::Kind::ScreenText:
-      case ScriptCommand::Kind::ScreenColors:
-      case ScriptCommand::Kind::ScreenPng:
+    switch (c.What) {
+      case ScriptCommand::Kind::kScreenText:
+      case ScriptCommand::Kind::kScreenColors:
+      case ScriptCommand::Kind::kScreenPng:
         Dump(pc, c);
         continue;
-      case ScriptCommand::Kind::Keys:
-        for (const Key& k : c.keys) pc.Deliver(InputEvent{InputEvent::Kind::Key, k, 0, 0, false});
+      case ScriptCommand::Kind::kKeys:
+        for (const Key& k : c.Keys) pc.Deliver(InputEvent{InputEvent::Kind::kKey, k, 0, 0, false});
         now_ += kKeyInterval;
         return;
-      case ScriptCommand::Kind::Click:
-      case ScriptCommand::Kind::Press: {
-        held_x_ = (c.col - 1) * 8 + 4;
-        held_y_ = pc.ScreenMode() == 0 ? (c.row - 1) * 16 + 8 : (c.row - 1) * 8 + 4;
-        held_right_ = c.right;
-        mouse(InputEvent::Kind::MouseMove, held_x_, held_y_, false);
-        mouse(InputEvent::Kind::MouseDown, held_x_, held_y_, c.right);
-        if (c.kind == ScriptCommand::Kind::Click)
-          mouse(InputEvent::Kind::MouseUp, held_x_, held_y_, c.right);
+      case ScriptCommand::Kind::kClick:
+      case ScriptCommand::Kind::kPress: {
+        held_x_ = (c.Col - 1) * 8 + 4;
+        held_y_ = pc.ScreenMode() == 0 ? (c.Row - 1) * 16 + 8 : (c.Row - 1) * 8 + 4;
+        held_right_ = c.Right;
+        mouse(InputEvent::Kind::kMouseMove, held_x_, held_y_, false);
+        mouse(InputEvent::Kind::kMouseDown, held_x_, held_y_, c.Right);
+        if (c.What == ScriptCommand::Kind::kClick)
+          mouse(InputEvent::Kind::kMouseUp, held_x_, held_y_, c.Right);
         now_ += kKeyInterval;
         return;
       }
-      case ScriptCommand::Kind::Wheel: {
+      case ScriptCommand::Kind::kWheel: {
         // The pointer goes to the cell (a held button stays down, wherever it went down).
-        const int x = (c.col - 1) * 8 + 4;
-        const int y = pc.ScreenMode() == 0 ? (c.row - 1) * 16 + 8 : (c.row - 1) * 8 + 4;
-        mouse(InputEvent::Kind::MouseMove, x, y, false);
+        const int x = (c.Col - 1) * 8 + 4;
+        const int y = pc.ScreenMode() == 0 ? (c.Row - 1) * 16 + 8 : (c.Row - 1) * 8 + 4;
+        mouse(InputEvent::Kind::kMouseMove, x, y, false);
         InputEvent wheel;
-        wheel.kind = InputEvent::Kind::Wheel;
-        wheel.notches = c.notches;
+        wheel.What = InputEvent::Kind::kWheel;
+        wheel.Notches = c.Notches;
         pc.Deliver(wheel);
         now_ += kKeyInterval;
         return;
       }
-      case ScriptCommand::Kind::Release:
-        mouse(InputEvent::Kind::MouseUp, held_x_, held_y_, held_right_);
+      case ScriptCommand::Kind::kRelease:
+        mouse(InputEvent::Kind::kMouseUp, held_x_, held_y_, held_right_);
         now_ += kKeyInterval;
         return;
-      case ScriptCommand::Kind::Wait:
-        if (work_ != nullptr) work_->WaitDone(c.seconds, -1);
-        now_ += c.seconds;
+      case ScriptCommand::Kind::kWait:
+        if (work_ != nullptr) work_->WaitDone(c.Seconds, -1);
+        now_ += c.Seconds;
         return;
     }
   }
@@ -111,7 +111,7 @@ void HeadlessFrontEnd::WaitInput(Pc& pc, double timeout) {
   }
   // The script is used up: the session ends as after Ctrl+C.
   if (++breaks_sent_ > 3) throw ProgramExit{0};
-  pc.Deliver(InputEvent{InputEvent::Kind::Key, CtrlLetterKey('C'), 0, 0, false});
+  pc.Deliver(InputEvent{InputEvent::Kind::kKey, CtrlLetterKey('C'), 0, 0, false});
   now_ += timeout;
 }
 
@@ -128,19 +128,19 @@ void HeadlessFrontEnd::WaitInputDuring(Pc& pc, double timeout, OutsideWork& work
 
 void HeadlessFrontEnd::Dump(const Pc& pc, const ScriptCommand& c) {
   WriteResult written;
-  switch (c.kind) {
-    case ScriptCommand::Kind::ScreenText:
-      written = output_files_.WriteFile(c.file, TextDump(pc));
+  switch (c.What) {
+    case ScriptCommand::Kind::kScreenText:
+      written = output_files_.WriteFile(c.File, TextDump(pc));
       break;
-    case ScriptCommand::Kind::ScreenColors:
-      written = output_files_.WriteFile(c.file, ColorDump(pc));
+    case ScriptCommand::Kind::kScreenColors:
+      written = output_files_.WriteFile(c.File, ColorDump(pc));
       break;
     default:
-      written = WritePng(output_files_, c.file, AsViewed(RenderScreen(pc)));
+      written = WritePng(output_files_, c.File, AsViewed(RenderScreen(pc)));
       break;
   }
   if (!written)
-    problems_.push_back("script line " + std::to_string(c.line) + ": cannot write " + c.file);
+    problems_.push_back("script line " + std::to_string(c.Line) + ": cannot write " + c.File);
 }
 
 std::string TextDump(const Pc& pc) { return TextDump(pc.Text()); }
@@ -149,7 +149,7 @@ std::string TextDump(const TextScreen& screen) {
   std::string out;
   for (int r = 1; r <= TextScreen::kRows; ++r) {
     for (int col = 1; col <= TextScreen::kCols; ++col)
-      AppendUtf8(out, Cp437ToUnicode(screen.At(r, col).ch));
+      AppendUtf8(out, Cp437ToUnicode(screen.At(r, col).Ch));
     out += '\n';
   }
   return out;
@@ -161,8 +161,8 @@ std::string ColorDump(const Pc& pc) {
   for (int r = 1; r <= TextScreen::kRows; ++r) {
     for (int col = 1; col <= TextScreen::kCols; ++col) {
       const Cell cell = pc.Text().At(r, col);
-      out += kHex[cell.back & 15];
-      out += kHex[cell.fore & 15];
+      out += kHex[cell.Back & 15];
+      out += kHex[cell.Fore & 15];
     }
     out += '\n';
   }

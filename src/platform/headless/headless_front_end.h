@@ -16,8 +16,8 @@
 namespace lobemap {
 
 struct ToneEvent {
-  double hz;
-  double seconds;
+  double Hz;
+  double Seconds;
 };
 
 class HeadlessFrontEnd final : public FrontEnd {

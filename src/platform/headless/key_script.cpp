@@ -14,8 +14,8 @@ namespace lobemap {
 namespace {
 
 struct NamedKey {
-  std::string_view name;
-  Key key;
+  std::string_view Name;
+  Key Value;
 };
 
 const NamedKey kNamedKeys[] = {
@@ -63,7 +63,7 @@ std::optional<int> ParseInt(const std::string& s) {
 std::optional<Key> KeyFromName(std::string_view name) {
   if (name.size() == 1 && name[0] > 32 && name[0] < 127 && name[0] != '#') return CharKey(name[0]);
   for (const auto& k : kNamedKeys)
-    if (k.name == name) return k.key;
+    if (k.Name == name) return k.Value;
   if (name.size() >= 2 && name[0] == 'F') {
     int n = 0;
     auto [p, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
@@ -106,9 +106,9 @@ bool ParseCell(const std::vector<std::string>& words, ScriptCommand& c) {
   auto col = words.size() > 2 ? ParseInt(words[2]) : std::nullopt;
   const bool extra_ok = words.size() == 3 || (words.size() == 4 && words[3] == "right");
   if (!row || !col || !extra_ok || *row < 1 || *row > 25 || *col < 1 || *col > 80) return false;
-  c.row = *row;
-  c.col = *col;
-  c.right = words.size() == 4;
+  c.Row = *row;
+  c.Col = *col;
+  c.Right = words.size() == 4;
   return true;
 }
 
@@ -122,11 +122,11 @@ LineResult ParseLine(std::string_view line, int number) {
   line.remove_prefix(first);
 
   ScriptCommand c;
-  c.line = number;
+  c.Line = number;
   if (line.substr(0, 5) == "type " || line == "type") {
-    c.kind = ScriptCommand::Kind::Keys;
+    c.What = ScriptCommand::Kind::kKeys;
     for (char ch : line.substr(line.size() > 5 ? 5 : line.size()))
-      c.keys.push_back(CharKey(static_cast<unsigned char>(ch)));
+      c.Keys.push_back(CharKey(static_cast<unsigned char>(ch)));
     return std::optional(c);
   }
   const auto words = Words(line);
@@ -136,27 +136,27 @@ LineResult ParseLine(std::string_view line, int number) {
     for (std::size_t i = 1; i < words.size(); ++i) {
       auto k = KeyFromName(words[i]);
       if (!k) return refuse("unknown key name " + Quote(words[i]));
-      c.keys.push_back(*k);
+      c.Keys.push_back(*k);
     }
   } else if (verb == "click" || verb == "press") {
-    c.kind = verb == "click" ? ScriptCommand::Kind::Click : ScriptCommand::Kind::Press;
+    c.What = verb == "click" ? ScriptCommand::Kind::kClick : ScriptCommand::Kind::kPress;
     if (!ParseCell(words, c))
       return refuse(verb + " needs ROW (1-25) COL (1-80) and optionally right");
   } else if (verb == "wheel") {
-    c.kind = ScriptCommand::Kind::Wheel;
+    c.What = ScriptCommand::Kind::kWheel;
     const bool turn = words.size() == 4 && (words[3] == "up" || words[3] == "down");
     auto row = turn ? ParseInt(words[1]) : std::nullopt;
     auto col = turn ? ParseInt(words[2]) : std::nullopt;
     if (!row || !col || *row < 1 || *row > 25 || *col < 1 || *col > 80)
       return refuse("wheel needs ROW (1-25) COL (1-80) and up or down");
-    c.row = *row;
-    c.col = *col;
-    c.notches = words[3] == "up" ? 1 : -1;
+    c.Row = *row;
+    c.Col = *col;
+    c.Notches = words[3] == "up" ? 1 : -1;
   } else if (verb == "release") {
-    c.kind = ScriptCommand::Kind::Release;
+    c.What = ScriptCommand::Kind::kRelease;
     if (words.size() != 1) return refuse("release takes nothing more");
   } else if (verb == "wait") {
-    c.kind = ScriptCommand::Kind::Wait;
+    c.What = ScriptCommand::Kind::kWait;
     double s = -1;
     if (words.size() == 2) {
       try {
@@ -173,19 +173,19 @@ LineResult ParseLine(std::string_view line, int number) {
       return refuse("wait needs SECONDS from 0 to " +
                     std::to_string(static_cast<int>(kLongestWait)));
     }
-    c.seconds = s;
+    c.Seconds = s;
   } else if (verb == "screen") {
     if (words.size() != 3) return refuse("screen needs text|colors|png and FILE");
     if (words[1] == "text") {
-      c.kind = ScriptCommand::Kind::ScreenText;
+      c.What = ScriptCommand::Kind::kScreenText;
     } else if (words[1] == "colors") {
-      c.kind = ScriptCommand::Kind::ScreenColors;
+      c.What = ScriptCommand::Kind::kScreenColors;
     } else if (words[1] == "png") {
-      c.kind = ScriptCommand::Kind::ScreenPng;
+      c.What = ScriptCommand::Kind::kScreenPng;
     } else {
       return refuse("screen needs text, colors or png");
     }
-    c.file = words[2];
+    c.File = words[2];
   } else {
     return refuse("unknown command " + Quote(verb));
   }
@@ -238,10 +238,10 @@ Result<std::optional<ScriptCommand>, ScriptFault> KeyScriptReader::Next() {
       return parsed;
     }
     const ScriptCommand& c = **parsed;
-    if (c.kind == ScriptCommand::Kind::Press || c.kind == ScriptCommand::Kind::Click) {
+    if (c.What == ScriptCommand::Kind::kPress || c.What == ScriptCommand::Kind::kClick) {
       if (held_) return Fail(ScriptFault{line_, "the button is still down: release it first"});
-      held_ = c.kind == ScriptCommand::Kind::Press;
-    } else if (c.kind == ScriptCommand::Kind::Release) {
+      held_ = c.What == ScriptCommand::Kind::kPress;
+    } else if (c.What == ScriptCommand::Kind::kRelease) {
       if (!held_) return Fail(ScriptFault{line_, "release needs a press before it"});
       held_ = false;
     }
@@ -282,10 +282,10 @@ std::unique_ptr<ByteSource> OpenKeyScript(const std::string& path) {
 KeyScriptReader KeyScriptFromText(std::string_view text) {
   // The reader needs the text for as long as it reads; a copy keeps it.
   struct OwnedText final : ByteSource {
-    explicit OwnedText(std::string_view t) : text(t), source(text) {}
-    std::size_t Read(char* buffer, std::size_t size) override { return source.Read(buffer, size); }
-    std::string text;
-    MemorySource source;
+    explicit OwnedText(std::string_view t) : Text(t), Source(Text) {}
+    std::size_t Read(char* buffer, std::size_t size) override { return Source.Read(buffer, size); }
+    std::string Text;
+    MemorySource Source;
   };
   return KeyScriptReader(std::make_unique<OwnedText>(text));
 }

@@ -32,23 +32,33 @@ namespace lobemap {
 inline constexpr double kLongestWait = 86400;
 
 struct ScriptCommand {
-  enum class Kind { Keys, Click, Press, Release, Wheel, Wait, ScreenText, ScreenColors, ScreenPng };
-  Kind kind = Kind::Keys;
-  std::vector<Key> keys;
-  int row = 0, col = 0;
-  bool right = false;
-  int notches = 0;  // wheel: 1 up, -1 down
-  double seconds = 0;
-  std::string file;
-  int line = 0;  // line number in the script, from 1
+  enum class Kind {
+    kKeys,
+    kClick,
+    kPress,
+    kRelease,
+    kWheel,
+    kWait,
+    kScreenText,
+    kScreenColors,
+    kScreenPng
+  };
+  Kind What = Kind::kKeys;
+  std::vector<Key> Keys;
+  int Row = 0, Col = 0;
+  bool Right = false;
+  int Notches = 0;  // wheel: 1 up, -1 down
+  double Seconds = 0;
+  std::string File;
+  int Line = 0;  // line number in the script, from 1
 };
 
 // Why a line of a script was refused.
 struct ScriptFault {
-  int line = 0;  // from 1
-  std::string message;
+  int Line = 0;  // from 1
+  std::string Message;
   // "script line N: what is wrong".
-  std::string Text() const { return "script line " + std::to_string(line) + ": " + message; }
+  std::string Text() const { return "script line " + std::to_string(Line) + ": " + Message; }
 };
 
 // The key a script names, or nothing when the name means no key.

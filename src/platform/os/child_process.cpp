@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -12,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <thread>
 
 #include "platform/os/configuration.h"
@@ -35,27 +35,27 @@ StartStatus StatusOfErrno(int err) {
   switch (err) {
     case ENOENT:
     case ENOTDIR:
-      return StartStatus::NotFound;
+      return StartStatus::kNotFound;
     case EACCES:
     case ENOEXEC:
     case EPERM:
-      return StartStatus::NotExecutable;
+      return StartStatus::kNotExecutable;
     default:
-      return StartStatus::Failed;
+      return StartStatus::kFailed;
   }
 }
 
 // The spawn attributes and file actions, released however Start ends.
 struct SpawnSetup {
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_t Actions;
+  posix_spawnattr_t Attributes;
   SpawnSetup() {
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawnattr_init(&Attributes);
   }
   ~SpawnSetup() {
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&Actions);
+    posix_spawnattr_destroy(&Attributes);
   }
   SpawnSetup(const SpawnSetup&) = delete;
   SpawnSetup& operator=(const SpawnSetup&) = delete;
@@ -65,29 +65,29 @@ struct SpawnSetup {
 std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>& argv,
                                                   const std::string& directory,
                                                   StartStatus* status) {
-  *status = StartStatus::Failed;
+  *status = StartStatus::kFailed;
   if (argv.empty() || argv[0].empty()) {
-    *status = StartStatus::NotFound;
+    *status = StartStatus::kNotFound;
     return nullptr;
   }
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return nullptr;
   SpawnSetup setup;
-  posix_spawn_file_actions_addchdir_np(&setup.actions, directory.c_str());
-  posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&setup.actions, fds[1], 1);
-  posix_spawn_file_actions_adddup2(&setup.actions, fds[1], 2);
+  posix_spawn_file_actions_addchdir_np(&setup.Actions, directory.c_str());
+  posix_spawn_file_actions_addopen(&setup.Actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&setup.Actions, fds[1], 1);
+  posix_spawn_file_actions_adddup2(&setup.Actions, fds[1], 2);
   // Its own process group, so that stopping it stops whatever it started;
   // signals as a freshly started program has them.
   sigset_t none, defaults;
   sigemptyset(&none);
   sigemptyset(&defaults);
   for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD}) sigaddset(&defaults, s);
-  posix_spawnattr_setpgroup(&setup.attributes, 0);
-  posix_spawnattr_setsigmask(&setup.attributes, &none);
-  posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
+  posix_spawnattr_setpgroup(&setup.Attributes, 0);
+  posix_spawnattr_setsigmask(&setup.Attributes, &none);
+  posix_spawnattr_setsigdefault(&setup.Attributes, &defaults);
   posix_spawnattr_setflags(
-      &setup.attributes,
+      &setup.Attributes,
       static_cast<short>(POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF));
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -98,7 +98,7 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>
     // A signal that ends the program ends the child's group too, from the
     // moment it exists.
     const RegistrySignalsHeld held;
-    err = ::posix_spawnp(&pid, args[0], &setup.actions, &setup.attributes, args.data(),
+    err = ::posix_spawnp(&pid, args[0], &setup.Actions, &setup.Attributes, args.data(),
                          InheritedEnvironment());
     if (err == 0) RegisterChildGroup(pid);
   }
@@ -109,7 +109,7 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>
     return nullptr;
   }
   ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
-  *status = StartStatus::Started;
+  *status = StartStatus::kStarted;
   const int pid_fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   return std::unique_ptr<ChildProcess>(new ChildProcess(pid, fds[0], pid_fd));
 }

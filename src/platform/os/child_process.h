@@ -10,7 +10,7 @@
 
 namespace lobemap {
 
-enum class StartStatus { Started, NotFound, NotExecutable, Failed };
+enum class StartStatus { kStarted, kNotFound, kNotExecutable, kFailed };
 
 class ChildProcess final : public OutsideWork {
  public:

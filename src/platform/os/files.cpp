@@ -101,7 +101,7 @@ Files& Files::operator=(Files&& other) noexcept {
 }
 
 FileStatus Files::ChangeDirectory(std::string_view path) {
-  if (path.empty()) return FileStatus::NotFound;
+  if (path.empty()) return FileStatus::kNotFound;
   const std::string given = ExpandHome(path, home_);
   const bool relative = given[0] != '/' && !Climbs(given);
   const std::string name = Normalize(given[0] == '/' ? given : current_ + "/" + given);
@@ -115,7 +115,7 @@ FileStatus Files::ChangeDirectory(std::string_view path) {
   if (directory_ >= 0) ::close(directory_);
   directory_ = opened;
   current_ = name;
-  return FileStatus::Ok;
+  return FileStatus::kOk;
 }
 
 std::vector<std::string> Files::List(std::string_view extension) const {
@@ -171,18 +171,18 @@ bool Files::Exists(std::string_view path) const {
 
 namespace {
 WriteResult Written(FileStatus status) {
-  if (status == FileStatus::Ok) return {};
+  if (status == FileStatus::kOk) return {};
   return Fail(status);
 }
 }  // namespace
 
 WriteResult Files::WriteFile(std::string_view path, std::string_view bytes) {
   return Written(
-      WriteFileSafely(directory_, ExpandHome(path, home_), bytes, WriteMode::Replace, intercept_));
+      WriteFileSafely(directory_, ExpandHome(path, home_), bytes, WriteMode::kReplace, intercept_));
 }
 
 WriteResult Files::WriteNewFile(std::string_view path, std::string_view bytes) {
-  return Written(WriteFileSafely(directory_, ExpandHome(path, home_), bytes, WriteMode::CreateNew,
+  return Written(WriteFileSafely(directory_, ExpandHome(path, home_), bytes, WriteMode::kCreateNew,
                                  intercept_));
 }
 

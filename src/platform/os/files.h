@@ -20,22 +20,22 @@ namespace lobemap {
 // turns it into its own error number. Ok only where a status is kept whatever
 // happened (a hard copy's, the engine's output); writers give a WriteResult.
 enum class FileStatus {
-  Ok,
-  NotFound,
-  Permission,
-  IoError,
-  NoSpace,
-  BadName,
-  NotRegular,  // the target exists and is a directory, device, FIFO or socket
-  Exists,      // a new file was asked for and the name is taken
-  Other
+  kOk,
+  kNotFound,
+  kPermission,
+  kIoError,
+  kNoSpace,
+  kBadName,
+  kNotRegular,  // the target exists and is a directory, device, FIFO or socket
+  kExists,      // a new file was asked for and the name is taken
+  kOther
 };
 
 // What a writer gives back: written, or the reason it was not.
 using WriteResult = Result<void, FileStatus>;
 // The reason a write failed, or Ok.
 inline FileStatus StatusOf(const WriteResult& result) {
-  return result ? FileStatus::Ok : result.Why();
+  return result ? FileStatus::kOk : result.Why();
 }
 
 class Files {

@@ -1,14 +1,14 @@
 #include "platform/os/safe_write.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <stdio.h>
 #include <sys/random.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -70,14 +70,14 @@ FileStatus WriteAll(int fd, std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return FileStatus::Ok;
+  return FileStatus::kOk;
 }
 
 // Puts the finished temporary file in the target's place.
 FileStatus Install(int directory, const std::string& temp, const std::string& name,
                    WriteMode mode) {
-  if (mode == WriteMode::Replace) {
-    if (::renameat(directory, temp.c_str(), directory, name.c_str()) == 0) return FileStatus::Ok;
+  if (mode == WriteMode::kReplace) {
+    if (::renameat(directory, temp.c_str(), directory, name.c_str()) == 0) return FileStatus::kOk;
     return StatusOfError(errno);
   }
 #ifdef __EMSCRIPTEN__
@@ -85,19 +85,19 @@ FileStatus Install(int directory, const std::string& temp, const std::string& na
   // links, and no other process that could take the name meanwhile.
   struct stat taken;
   if (::fstatat(directory, name.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
-    return FileStatus::Exists;
-  if (::renameat(directory, temp.c_str(), directory, name.c_str()) == 0) return FileStatus::Ok;
+    return FileStatus::kExists;
+  if (::renameat(directory, temp.c_str(), directory, name.c_str()) == 0) return FileStatus::kOk;
   return StatusOfError(errno);
 #else
   if (::renameat2(directory, temp.c_str(), directory, name.c_str(), RENAME_NOREPLACE) == 0)
-    return FileStatus::Ok;
-  if (errno == EEXIST) return FileStatus::Exists;
+    return FileStatus::kOk;
+  if (errno == EEXIST) return FileStatus::kExists;
   if (errno != EINVAL && errno != ENOSYS) return StatusOfError(errno);
   // File systems without the no-replace rename: a hard link never replaces.
   if (::linkat(directory, temp.c_str(), directory, name.c_str(), 0) != 0)
-    return errno == EEXIST ? FileStatus::Exists : StatusOfError(errno);
+    return errno == EEXIST ? FileStatus::kExists : StatusOfError(errno);
   ::unlinkat(directory, temp.c_str(), 0);
-  return FileStatus::Ok;
+  return FileStatus::kOk;
 #endif
 }
 
@@ -128,28 +128,28 @@ int CreateRegisteredTemp(int directory, std::string& name) {
 FileStatus StatusOfError(int error_number) {
   switch (error_number) {
     case 0:
-      return FileStatus::Ok;
+      return FileStatus::kOk;
     case ENOENT:
     case ENOTDIR:
-      return FileStatus::NotFound;
+      return FileStatus::kNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
-      return FileStatus::Permission;
+      return FileStatus::kPermission;
     case EIO:
-      return FileStatus::IoError;
+      return FileStatus::kIoError;
     case ENOSPC:
     case EDQUOT:
-      return FileStatus::NoSpace;
+      return FileStatus::kNoSpace;
     case ENAMETOOLONG:
     case EINVAL:
-      return FileStatus::BadName;
+      return FileStatus::kBadName;
     case EISDIR:
-      return FileStatus::NotRegular;
+      return FileStatus::kNotRegular;
     case EEXIST:
-      return FileStatus::Exists;
+      return FileStatus::kExists;
     default:
-      return FileStatus::Other;
+      return FileStatus::kOther;
   }
 }
 
@@ -161,7 +161,7 @@ FileStatus WriteFileSafely(int base, std::string_view path, std::string_view byt
   for (int links = 0;; ++links) {
     if (target.Error() != 0) return StatusOfError(target.Error());
     const std::string& name = target.Name();
-    if (name.empty() || name.size() > kNameMax) return FileStatus::BadName;
+    if (name.empty() || name.size() > kNameMax) return FileStatus::kBadName;
     if (::fstatat(target.Directory(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT) return StatusOfError(errno);
       break;
@@ -171,14 +171,14 @@ FileStatus WriteFileSafely(int base, std::string_view path, std::string_view byt
       break;
     }
     // A link is followed: the file it names is written, in its own directory.
-    if (mode == WriteMode::CreateNew) return FileStatus::Exists;
-    if (links == kMaxLinks) return FileStatus::Other;
+    if (mode == WriteMode::kCreateNew) return FileStatus::kExists;
+    if (links == kMaxLinks) return FileStatus::kOther;
     const std::optional<std::string> text = LinkText(target.Directory(), name);
     if (!text) return StatusOfError(errno);
     target.MoveTo(*text);
   }
-  if (exists && mode == WriteMode::CreateNew) return FileStatus::Exists;
-  if (exists && !S_ISREG(st.st_mode)) return FileStatus::NotRegular;
+  if (exists && mode == WriteMode::kCreateNew) return FileStatus::kExists;
+  if (exists && !S_ISREG(st.st_mode)) return FileStatus::kNotRegular;
 
   const int directory = target.Directory();
   std::string temp;
@@ -194,18 +194,18 @@ FileStatus WriteFileSafely(int base, std::string_view path, std::string_view byt
   if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) return give_up(StatusOfError(errno));
   if (intercept) {
     const FileStatus status = intercept();
-    if (status != FileStatus::Ok) return give_up(status);
+    if (status != FileStatus::kOk) return give_up(status);
   }
   const FileStatus written = WriteAll(fd, bytes);
-  if (written != FileStatus::Ok) return give_up(written);
+  if (written != FileStatus::kOk) return give_up(written);
   if (::fsync(fd) != 0) return give_up(StatusOfError(errno));
   const int closed = ::close(fd);
   fd = -1;
   if (closed != 0) return give_up(StatusOfError(errno));
   const FileStatus installed = Install(directory, temp, target.Name(), mode);
-  if (installed != FileStatus::Ok) return give_up(installed);
+  if (installed != FileStatus::kOk) return give_up(installed);
   UnregisterTempFile();
-  return FileStatus::Ok;
+  return FileStatus::kOk;
 }
 
 }  // namespace lobemap

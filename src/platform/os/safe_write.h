@@ -9,7 +9,7 @@
 
 namespace lobemap {
 
-enum class WriteMode { Replace, CreateNew };
+enum class WriteMode { kReplace, kCreateNew };
 
 // Writes `bytes` to `path` taken from the directory open as `base` (see
 // Files::WriteFile and Files::WriteNewFile). `intercept`, when set, runs once

@@ -16,12 +16,12 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int kSignalCount = 3;
 
 struct Registry {
-  volatile std::sig_atomic_t active = 0;
-  volatile std::sig_atomic_t group = 0;
-  int directory_fd = -1;
-  char name[kMaxTempName + 1] = {};
-  struct sigaction previous[kSignalCount] = {};
-  bool installed[kSignalCount] = {};
+  volatile std::sig_atomic_t Active = 0;
+  volatile std::sig_atomic_t Group = 0;
+  int DirectoryFd = -1;
+  char Name[kMaxTempName + 1] = {};
+  struct sigaction Previous[kSignalCount] = {};
+  bool Installed[kSignalCount] = {};
 };
 
 // A signal handler can reach nothing but static storage: this is the
@@ -33,28 +33,28 @@ Registry& TheRegistry() {
 
 void Uninstall(Registry& r) {
   for (int i = 0; i < kSignalCount; ++i) {
-    if (!r.installed[i]) continue;
-    r.installed[i] = false;
-    ::sigaction(kSignals[i], &r.previous[i], nullptr);
+    if (!r.Installed[i]) continue;
+    r.Installed[i] = false;
+    ::sigaction(kSignals[i], &r.Previous[i], nullptr);
   }
 }
 
 extern "C" void CleanUpAndResignal(int signal_number) {
   Registry& r = TheRegistry();
-  if (r.group > 0) {
-    ::kill(-static_cast<pid_t>(r.group), SIGKILL);
-    r.group = 0;
+  if (r.Group > 0) {
+    ::kill(-static_cast<pid_t>(r.Group), SIGKILL);
+    r.Group = 0;
   }
-  if (r.active) {
-    r.active = 0;
-    ::unlinkat(r.directory_fd, r.name, 0);
+  if (r.Active) {
+    r.Active = 0;
+    ::unlinkat(r.DirectoryFd, r.Name, 0);
   }
   // The previous disposition takes over; the signal, blocked while this
   // handler runs, reaches it as soon as the handler returns.
   for (int i = 0; i < kSignalCount; ++i) {
-    if (kSignals[i] == signal_number && r.installed[i]) {
-      ::sigaction(signal_number, &r.previous[i], nullptr);
-      r.installed[i] = false;
+    if (kSignals[i] == signal_number && r.Installed[i]) {
+      ::sigaction(signal_number, &r.Previous[i], nullptr);
+      r.Installed[i] = false;
     }
   }
   ::raise(signal_number);
@@ -66,13 +66,13 @@ void Install(Registry& r) {
   sigemptyset(&action.sa_mask);
   for (int signal_number : kSignals) sigaddset(&action.sa_mask, signal_number);
   for (int i = 0; i < kSignalCount; ++i) {
-    if (r.installed[i]) continue;
+    if (r.Installed[i]) continue;
     struct sigaction previous = {};
     // An ignored signal stays ignored, as the program's parent wanted.
     if (::sigaction(kSignals[i], nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN)
       continue;
-    r.previous[i] = previous;
-    r.installed[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
+    r.Previous[i] = previous;
+    r.Installed[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
   }
 }
 
@@ -80,36 +80,36 @@ void Install(Registry& r) {
 
 void RegisterTempFile(int directory_fd, std::string_view name) {
   Registry& r = TheRegistry();
-  r.active = 0;
+  r.Active = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   const std::size_t n = name.size() < kMaxTempName ? name.size() : kMaxTempName;
-  std::memcpy(r.name, name.data(), n);
-  r.name[n] = '\0';
-  r.directory_fd = directory_fd;
+  std::memcpy(r.Name, name.data(), n);
+  r.Name[n] = '\0';
+  r.DirectoryFd = directory_fd;
   std::atomic_signal_fence(std::memory_order_seq_cst);
-  r.active = 1;
+  r.Active = 1;
   Install(r);
 }
 
 void UnregisterTempFile() {
   Registry& r = TheRegistry();
-  r.active = 0;
+  r.Active = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);
-  if (r.group == 0) Uninstall(r);
+  if (r.Group == 0) Uninstall(r);
 }
 
 void RegisterChildGroup(pid_t group) {
   Registry& r = TheRegistry();
-  r.group = static_cast<std::sig_atomic_t>(group);
+  r.Group = static_cast<std::sig_atomic_t>(group);
   std::atomic_signal_fence(std::memory_order_seq_cst);
   Install(r);
 }
 
 void UnregisterChildGroup() {
   Registry& r = TheRegistry();
-  r.group = 0;
+  r.Group = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);
-  if (!r.active) Uninstall(r);
+  if (!r.Active) Uninstall(r);
 }
 
 RegistrySignalsHeld::RegistrySignalsHeld() {

@@ -4,9 +4,9 @@
 // started (the NEC engine and whatever that starts). SIGINT, SIGTERM or SIGHUP
 // then removes the file and ends the group before the process ends. One file
 // and one group at a time: writes are never nested, nor engine runs.
-#include <signal.h>
 #include <sys/types.h>
 
+#include <csignal>
 #include <string_view>
 
 namespace lobemap {

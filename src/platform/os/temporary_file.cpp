@@ -31,7 +31,7 @@ std::optional<std::string> FollowLinks(std::string target, FileStatus* status) {
     }
     if (!S_ISLNK(st.st_mode)) break;
     if (links == kMaxLinks) {
-      *status = FileStatus::Other;
+      *status = FileStatus::kOther;
       return std::nullopt;
     }
     char text[PATH_MAX];
@@ -45,7 +45,7 @@ std::optional<std::string> FollowLinks(std::string target, FileStatus* status) {
   }
   const std::size_t slash = target.rfind('/');
   if (slash == std::string::npos || slash + 1 == target.size()) {
-    *status = FileStatus::BadName;
+    *status = FileStatus::kBadName;
     return std::nullopt;
   }
   char directory[PATH_MAX];
@@ -63,7 +63,7 @@ std::unique_ptr<TemporaryFile> TemporaryFile::Create(const std::string& target,
                                                      FileStatus* status) {
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    *status = FileStatus::BadName;
+    *status = FileStatus::kBadName;
     return nullptr;
   }
   const std::optional<std::string> followed = FollowLinks(target, status);
@@ -84,7 +84,7 @@ std::unique_ptr<TemporaryFile> TemporaryFile::Create(const std::string& target,
     return nullptr;
   }
   ::close(fd);
-  *status = FileStatus::Ok;
+  *status = FileStatus::kOk;
   return std::unique_ptr<TemporaryFile>(
       new TemporaryFile(directory, name, directory_path + name, real.substr(slash + 1)));
 }
@@ -114,7 +114,7 @@ FileStatus TemporaryFile::Keep() {
     return StatusOfError(errno);
   kept_ = true;
   UnregisterTempFile();
-  return FileStatus::Ok;
+  return FileStatus::kOk;
 }
 
 }  // namespace lobemap

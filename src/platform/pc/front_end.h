@@ -16,12 +16,12 @@ class Pc;
 inline constexpr double kUntilInput = std::numeric_limits<double>::infinity();
 
 struct InputEvent {
-  enum class Kind { Key, MouseMove, MouseDown, MouseUp, Wheel };
-  Kind kind = Kind::Key;
-  Key key;             // Kind::Key
-  int x = 0, y = 0;    // mouse events but Wheel: pixel of the screen shown (text mode: 640 x 400)
-  bool right = false;  // MouseDown / MouseUp: the right button instead of the left
-  int notches = 0;     // Wheel, where the pointer is: above 0 away from the user (up)
+  enum class Kind { kKey, kMouseMove, kMouseDown, kMouseUp, kWheel };
+  Kind What = Kind::kKey;
+  Key Pressed;         // Kind::Key
+  int X = 0, Y = 0;    // mouse events but Wheel: pixel of the screen shown (text mode: 640 x 400)
+  bool Right = false;  // MouseDown / MouseUp: the right button instead of the left
+  int Notches = 0;     // Wheel, where the pointer is: above 0 away from the user (up)
 };
 
 class FrontEnd {

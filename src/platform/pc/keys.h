@@ -8,12 +8,12 @@ namespace lobemap {
 enum ShiftState : int { kShiftRight = 1, kShiftLeft = 2, kShiftCtrl = 4, kShiftAlt = 8 };
 
 struct Key {
-  int ch = 0;     // character code 1..255, or 0 for an extended key
-  int scan = 0;   // scan code (always set for extended keys)
-  int shift = 0;  // ShiftState bits held when the key was pressed
+  int Ch = 0;     // character code 1..255, or 0 for an extended key
+  int Scan = 0;   // scan code (always set for extended keys)
+  int Shift = 0;  // ShiftState bits held when the key was pressed
 
-  bool IsExtended() const { return ch == 0; }
-  bool operator==(const Key& o) const { return ch == o.ch && scan == o.scan; }
+  bool IsExtended() const { return Ch == 0; }
+  bool operator==(const Key& o) const { return Ch == o.Ch && Scan == o.Scan; }
 };
 
 // Scan codes of the extended keys the program uses.

@@ -49,7 +49,7 @@ std::uint64_t Pc::Generation() const {
 
 void Pc::PresentIfChanged() {
   const std::uint64_t g = Generation() * 31 + static_cast<std::uint64_t>(mouse_shown_ > 0) * 7 +
-                          static_cast<std::uint64_t>(mouse_.row * 97 + mouse_.col);
+                          static_cast<std::uint64_t>(mouse_.Row * 97 + mouse_.Col);
   if (g != presented_) {
     presented_ = g;
     front_end_.Present(*this);
@@ -74,7 +74,7 @@ Event Pc::TakeEvent(OutsideWork* work, double seconds) {
   if (events_.empty()) return Event{};
   const Event e = events_.front();
   events_.pop_front();
-  if (e.kind == Event::Kind::Key) shift_ = e.key.shift;
+  if (e.What == Event::Kind::kKey) shift_ = e.Pressed.Shift;
   return e;
 }
 
@@ -82,66 +82,66 @@ void Pc::MovePointer(int x, int y) {
   x = std::clamp(x, 0, 639);
   y = std::clamp(y, 0, IsTextMode(mode_) ? 399 : canvas_.Height() - 1);
   if (IsTextMode(mode_)) {
-    mouse_.row = std::clamp(y / 16 + 1, limit_top_, limit_bottom_);
-    mouse_.col = std::clamp(x / 8 + 1, limit_left_, limit_right_);
-    mouse_.x = (mouse_.col - 1) * 8;
-    mouse_.y = (mouse_.row - 1) * 8;
+    mouse_.Row = std::clamp(y / 16 + 1, limit_top_, limit_bottom_);
+    mouse_.Col = std::clamp(x / 8 + 1, limit_left_, limit_right_);
+    mouse_.X = (mouse_.Col - 1) * 8;
+    mouse_.Y = (mouse_.Row - 1) * 8;
   } else {
-    mouse_.x = x;
-    mouse_.y = y;
-    mouse_.row = y / 8 + 1;
-    mouse_.col = x / 8 + 1;
+    mouse_.X = x;
+    mouse_.Y = y;
+    mouse_.Row = y / 8 + 1;
+    mouse_.Col = x / 8 + 1;
   }
 }
 
 void Pc::Deliver(const InputEvent& event) {
   Event e;
-  switch (event.kind) {
-    case InputEvent::Kind::Key: {
-      const Key& k = event.key;
-      if (k.ch == 0 && k.scan == scan::kF1 && (k.shift & (kShiftCtrl | kShiftAlt)) == 0) {
+  switch (event.What) {
+    case InputEvent::Kind::kKey: {
+      const Key& k = event.Pressed;
+      if (k.Ch == 0 && k.Scan == scan::kF1 && (k.Shift & (kShiftCtrl | kShiftAlt)) == 0) {
         help_pending_ = true;
-      } else if ((k.shift & kShiftCtrl) && k.scan == scan::kC) {
+      } else if ((k.Shift & kShiftCtrl) && k.Scan == scan::kC) {
         break_pending_ = true;
       } else {
-        e.kind = Event::Kind::Key;
-        e.key = k;
+        e.What = Event::Kind::kKey;
+        e.Pressed = k;
         events_.push_back(e);
       }
       return;
     }
-    case InputEvent::Kind::MouseMove:
-    case InputEvent::Kind::MouseDown:
-    case InputEvent::Kind::MouseUp: {
+    case InputEvent::Kind::kMouseMove:
+    case InputEvent::Kind::kMouseDown:
+    case InputEvent::Kind::kMouseUp: {
       if (!HasMouse()) return;
       const MouseState before = mouse_;
-      MovePointer(event.x, event.y);
-      e.row = mouse_.row;
-      e.col = mouse_.col;
-      e.x = mouse_.x;
-      e.y = mouse_.y;
-      e.right = event.right;
-      if (event.kind == InputEvent::Kind::MouseMove) {
-        if (mouse_.x == before.x && mouse_.y == before.y) return;
-        e.kind = Event::Kind::MouseMove;
+      MovePointer(event.X, event.Y);
+      e.Row = mouse_.Row;
+      e.Col = mouse_.Col;
+      e.X = mouse_.X;
+      e.Y = mouse_.Y;
+      e.Right = event.Right;
+      if (event.What == InputEvent::Kind::kMouseMove) {
+        if (mouse_.X == before.X && mouse_.Y == before.Y) return;
+        e.What = Event::Kind::kMouseMove;
         // Only where the pointer is now matters: a run of moves is one move.
-        if (!events_.empty() && events_.back().kind == Event::Kind::MouseMove) events_.pop_back();
+        if (!events_.empty() && events_.back().What == Event::Kind::kMouseMove) events_.pop_back();
       } else {
-        const bool down = event.kind == InputEvent::Kind::MouseDown;
-        (event.right ? mouse_.right : mouse_.left) = down;
-        e.kind = down ? Event::Kind::MousePress : Event::Kind::MouseRelease;
+        const bool down = event.What == InputEvent::Kind::kMouseDown;
+        (event.Right ? mouse_.Right : mouse_.Left) = down;
+        e.What = down ? Event::Kind::kMousePress : Event::Kind::kMouseRelease;
       }
       events_.push_back(e);
       return;
     }
-    case InputEvent::Kind::Wheel:
-      if (!HasMouse() || event.notches == 0) return;
-      e.kind = Event::Kind::Wheel;
-      e.row = mouse_.row;
-      e.col = mouse_.col;
-      e.x = mouse_.x;
-      e.y = mouse_.y;
-      e.notches = event.notches;
+    case InputEvent::Kind::kWheel:
+      if (!HasMouse() || event.Notches == 0) return;
+      e.What = Event::Kind::kWheel;
+      e.Row = mouse_.Row;
+      e.Col = mouse_.Col;
+      e.X = mouse_.X;
+      e.Y = mouse_.Y;
+      e.Notches = event.Notches;
       events_.push_back(e);
       return;
   }
@@ -182,8 +182,8 @@ void Pc::LimitMouse(int top, int left, int bottom, int right) {
   limit_bottom_ = std::clamp(bottom, limit_top_, 25);
   limit_left_ = std::clamp(left, 1, 80);
   limit_right_ = std::clamp(right, limit_left_, 80);
-  mouse_.row = std::clamp(mouse_.row, limit_top_, limit_bottom_);
-  mouse_.col = std::clamp(mouse_.col, limit_left_, limit_right_);
+  mouse_.Row = std::clamp(mouse_.Row, limit_top_, limit_bottom_);
+  mouse_.Col = std::clamp(mouse_.Col, limit_left_, limit_right_);
 }
 
 double Pc::Timer() {
@@ -230,10 +230,10 @@ Pc::HardCopyResult Pc::HardCopy() {
     char name[16];
     std::snprintf(name, sizeof name, "LOBE%04d.PNG", n);
     const FileStatus status = StatusOf(files_.WriteNewFile(name, png));
-    if (status == FileStatus::Ok) return {status, name};
-    if (status != FileStatus::Exists) return {status, {}};
+    if (status == FileStatus::kOk) return {status, name};
+    if (status != FileStatus::kExists) return {status, {}};
   }
-  return {FileStatus::Exists, {}};
+  return {FileStatus::kExists, {}};
 }
 
 }  // namespace lobemap

@@ -19,22 +19,22 @@
 namespace lobemap {
 
 struct MouseState {
-  int row = 1, col = 1;  // text cell (text mode)
-  int x = 0, y = 0;      // pixel (graphics modes; in text mode the cell's pixel)
-  bool left = false;
-  bool right = false;
+  int Row = 1, Col = 1;  // text cell (text mode)
+  int X = 0, Y = 0;      // pixel (graphics modes; in text mode the cell's pixel)
+  bool Left = false;
+  bool Right = false;
 };
 
 // One piece of input as the program receives it. Mouse positions are text
 // cells in text mode and pixels (with the cell they fall in) in graphics modes.
 struct Event {
-  enum class Kind { Key, MousePress, MouseRelease, MouseMove, Wheel, Tick };
-  Kind kind = Kind::Tick;
-  Key key;  // Kind::Key
-  int row = 1, col = 1;
-  int x = 0, y = 0;
-  bool right = false;  // press and release: the right button
-  int notches = 0;     // wheel: above 0 turned up (away from the user)
+  enum class Kind { kKey, kMousePress, kMouseRelease, kMouseMove, kWheel, kTick };
+  Kind What = Kind::kTick;
+  Key Pressed;  // Kind::Key
+  int Row = 1, Col = 1;
+  int X = 0, Y = 0;
+  bool Right = false;  // press and release: the right button
+  int Notches = 0;     // wheel: above 0 turned up (away from the user)
 };
 
 // The local clock's reading at `wall_time` (seconds since 1970 UTC), as
@@ -115,8 +115,8 @@ class Pc {
   // current directory under a new name (LOBE0001.PNG, LOBE0002.PNG, ...),
   // never replacing a file. Exists when all 9999 names are taken.
   struct HardCopyResult {
-    FileStatus status = FileStatus::Ok;
-    std::string name;  // the file written, when status is Ok
+    FileStatus Status = FileStatus::kOk;
+    std::string Name;  // the file written, when status is Ok
   };
   HardCopyResult HardCopy();
 

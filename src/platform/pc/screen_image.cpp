@@ -14,51 +14,51 @@ constexpr int kCellHeight = 16;
 
 Image RenderGraphics(const Canvas& canvas) {
   Image image;
-  image.width = canvas.Width();
-  image.height = canvas.Height();
-  image.rgb.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  image.Width = canvas.Width();
+  image.Height = canvas.Height();
+  image.Rgb.resize(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
   // Few distinct pixel values: look each up once.
   std::uint32_t colours[256];
   for (int v = 0; v < 256; ++v) colours[v] = canvas.Rgb(v);
   const auto& pixels = canvas.Pixels();
-  for (std::size_t i = 0; i < image.rgb.size(); ++i) image.rgb[i] = colours[pixels[i]];
+  for (std::size_t i = 0; i < image.Rgb.size(); ++i) image.Rgb[i] = colours[pixels[i]];
   return image;
 }
 
 int ViewedHeight(int height) { return height == 350 || height == 200 ? 480 : height; }
 
 Image AsViewed(Image image) {
-  const int viewed_height = ViewedHeight(image.height);
-  if (image.width != 640 || viewed_height == image.height) return image;
+  const int viewed_height = ViewedHeight(image.Height);
+  if (image.Width != 640 || viewed_height == image.Height) return image;
   Image out;
-  out.width = image.width;
-  out.height = viewed_height;
-  out.rgb.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(viewed_height));
-  const auto width = static_cast<std::ptrdiff_t>(image.width);
+  out.Width = image.Width;
+  out.Height = viewed_height;
+  out.Rgb.reserve(static_cast<std::size_t>(out.Width) * static_cast<std::size_t>(viewed_height));
+  const auto width = static_cast<std::ptrdiff_t>(image.Width);
   for (int y = 0; y < viewed_height; ++y) {
-    const auto row = image.rgb.begin() + ViewedLine(y, image.height, viewed_height) * width;
-    out.rgb.insert(out.rgb.end(), row, row + width);
+    const auto row = image.Rgb.begin() + ViewedLine(y, image.Height, viewed_height) * width;
+    out.Rgb.insert(out.Rgb.end(), row, row + width);
   }
   return out;
 }
 
 Image RenderText(const TextScreen& screen, int mouse_row, int mouse_col) {
   Image image;
-  image.width = TextScreen::kCols * kCellWidth;
-  image.height = TextScreen::kRows * kCellHeight;
-  image.rgb.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  image.Width = TextScreen::kCols * kCellWidth;
+  image.Height = TextScreen::kRows * kCellHeight;
+  image.Rgb.resize(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
 
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int col = 1; col <= TextScreen::kCols; ++col) {
       const Cell cell = screen.At(row, col);
-      std::uint32_t fore = PcColorRgb(cell.fore);
-      std::uint32_t back = PcColorRgb(cell.back);
+      std::uint32_t fore = PcColorRgb(cell.Fore);
+      std::uint32_t back = PcColorRgb(cell.Back);
       if (mouse_row != 0 && row == mouse_row && col == mouse_col) std::swap(fore, back);
-      const std::uint8_t* glyph = Glyph8x16(cell.ch);
+      const std::uint8_t* glyph = Glyph8x16(cell.Ch);
       const int x0 = (col - 1) * kCellWidth;
       const int y0 = (row - 1) * kCellHeight;
       for (int j = 0; j < kCellHeight; ++j) {
-        std::uint32_t* out = &image.rgb[static_cast<std::size_t>((y0 + j) * image.width + x0)];
+        std::uint32_t* out = &image.Rgb[static_cast<std::size_t>((y0 + j) * image.Width + x0)];
         for (int k = 0; k < kCellWidth; ++k) out[k] = (glyph[j] & (0x80 >> k)) ? fore : back;
       }
     }
@@ -72,11 +72,11 @@ Image RenderText(const TextScreen& screen, int mouse_row, int mouse_col) {
     const int end = std::min(screen.CursorEnd(), 7);
     if (row >= 1 && row <= TextScreen::kRows && col >= 1 && col <= TextScreen::kCols &&
         start <= end) {
-      const std::uint32_t colour = PcColorRgb(screen.At(row, col).fore);
+      const std::uint32_t colour = PcColorRgb(screen.At(row, col).Fore);
       const int x0 = (col - 1) * kCellWidth;
       const int y0 = (row - 1) * kCellHeight;
       for (int y = y0 + 2 * start; y <= y0 + 2 * end + 1; ++y)
-        std::fill_n(&image.rgb[static_cast<std::size_t>(y * image.width + x0)], kCellWidth, colour);
+        std::fill_n(&image.Rgb[static_cast<std::size_t>(y * image.Width + x0)], kCellWidth, colour);
     }
   }
   return image;
@@ -86,7 +86,7 @@ Image RenderScreen(const Pc& pc) {
   if (pc.ScreenMode() != 0) return RenderGraphics(pc.Graphics());
   if (pc.MouseVisible() && pc.HasMouse()) {
     const MouseState m = pc.Mouse();
-    return RenderText(pc.Text(), m.row, m.col);
+    return RenderText(pc.Text(), m.Row, m.Col);
   }
   return RenderText(pc.Text());
 }

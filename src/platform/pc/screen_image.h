@@ -12,9 +12,9 @@ namespace lobemap {
 class Pc;
 
 struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row by row
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Rgb;  // 0xRRGGBB, row by row
 };
 
 // The graphics screen at its native size (640 x 200, 350 or 480).

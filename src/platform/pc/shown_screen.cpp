@@ -12,13 +12,13 @@ bool ShownScreen::Unchanged(const Pc& pc) {
     for (int row = 1; row <= TextScreen::kRows; ++row)
       for (int col = 1; col <= TextScreen::kCols; ++col) {
         const Cell c = text.At(row, col);
-        now.insert(now.end(), {c.ch, c.fore, c.back});
+        now.insert(now.end(), {c.Ch, c.Fore, c.Back});
       }
     const bool cursor = text.CursorVisible();
     const bool pointer = pc.MouseVisible() && pc.HasMouse();
     const MouseState mouse = pc.Mouse();
     for (int v : {cursor ? text.Row() : 0, cursor ? text.Col() : 0, cursor ? text.CursorStart() : 0,
-                  cursor ? text.CursorEnd() : 0, pointer ? mouse.row : 0, pointer ? mouse.col : 0})
+                  cursor ? text.CursorEnd() : 0, pointer ? mouse.Row : 0, pointer ? mouse.Col : 0})
       now.push_back(static_cast<std::uint8_t>(v));
   } else {
     now = pc.Graphics().Pixels();

@@ -9,9 +9,9 @@
 namespace lobemap {
 
 struct Cell {
-  std::uint8_t ch = ' ';
-  std::uint8_t fore = 7;  // 0..15
-  std::uint8_t back = 0;  // 0..15
+  std::uint8_t Ch = ' ';
+  std::uint8_t Fore = 7;  // 0..15
+  std::uint8_t Back = 0;  // 0..15
   bool operator==(const Cell&) const = default;
 };
 

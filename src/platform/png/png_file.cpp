@@ -51,9 +51,9 @@ bool EncodeRows(std::string* out, int width, int height, int color_type, int bit
 }
 
 bool Valid(const Image& image) {
-  return image.width > 0 && image.height > 0 &&
-         image.rgb.size() ==
-             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  return image.Width > 0 && image.Height > 0 &&
+         image.Rgb.size() ==
+             static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height);
 }
 
 // Up to 16 colours (every screen of the program): a palette in the order the
@@ -109,10 +109,10 @@ std::string EncodeIndexed(int width_in, int height, RowOf row_of, RgbOf rgb) {
 }
 
 std::string EncodeIndexed(const Image& image) {
-  const auto width = static_cast<std::size_t>(image.width);
+  const auto width = static_cast<std::size_t>(image.Width);
   return EncodeIndexed(
-      image.width, image.height,
-      [&](int y) { return &image.rgb[static_cast<std::size_t>(y) * width]; },
+      image.Width, image.Height,
+      [&](int y) { return &image.Rgb[static_cast<std::size_t>(y) * width]; },
       [](std::uint32_t c) { return c; });
 }
 
@@ -123,26 +123,26 @@ std::string Encode(const Image& image, const std::vector<std::uint8_t>* alpha) {
     if (!indexed.empty()) return indexed;
   }
   const std::size_t channels = alpha ? 4 : 3;
-  std::vector<png_byte> bytes(image.rgb.size() * channels);
-  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
+  std::vector<png_byte> bytes(image.Rgb.size() * channels);
+  for (std::size_t i = 0; i < image.Rgb.size(); ++i) {
     png_byte* p = &bytes[channels * i];
-    p[0] = static_cast<png_byte>(image.rgb[i] >> 16);
-    p[1] = static_cast<png_byte>(image.rgb[i] >> 8);
-    p[2] = static_cast<png_byte>(image.rgb[i]);
+    p[0] = static_cast<png_byte>(image.Rgb[i] >> 16);
+    p[1] = static_cast<png_byte>(image.Rgb[i] >> 8);
+    p[2] = static_cast<png_byte>(image.Rgb[i]);
     if (alpha) p[3] = (*alpha)[i];
   }
-  const std::size_t stride = static_cast<std::size_t>(image.width) * channels;
-  std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
+  const std::size_t stride = static_cast<std::size_t>(image.Width) * channels;
+  std::vector<png_bytep> rows(static_cast<std::size_t>(image.Height));
   for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = &bytes[y * stride];
   std::string out;
-  if (!EncodeRows(&out, image.width, image.height,
+  if (!EncodeRows(&out, image.Width, image.Height,
                   alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, 8, {}, rows))
     return {};
   return out;
 }
 
 WriteResult WriteEncoded(Files& files, std::string_view path, const std::string& bytes) {
-  if (bytes.empty()) return Fail(FileStatus::BadName);
+  if (bytes.empty()) return Fail(FileStatus::kBadName);
   return files.WriteFile(path, bytes);
 }
 
@@ -165,7 +165,7 @@ std::string EncodePng(const Canvas& canvas) {
 }
 
 std::string EncodePngWithAlpha(const Image& image, const std::vector<std::uint8_t>& alpha) {
-  if (!Valid(image) || alpha.size() != image.rgb.size()) return {};
+  if (!Valid(image) || alpha.size() != image.Rgb.size()) return {};
   return Encode(image, &alpha);
 }
 

@@ -238,14 +238,14 @@ SDL_Rect SdlFrontEnd::ShownArea() const {
 void SdlFrontEnd::Present(const Pc& pc) {
   if (shown_.Unchanged(pc)) return;
   const Image image = RenderScreen(pc);
-  if (texture_ == nullptr || texture_width_ != image.width || texture_height_ != image.height) {
+  if (texture_ == nullptr || texture_width_ != image.Width || texture_height_ != image.Height) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 image.width, image.height);
-    texture_width_ = image.width;
-    texture_height_ = image.height;
+                                 image.Width, image.Height);
+    texture_width_ = image.Width;
+    texture_height_ = image.Height;
   }
-  if (texture_ != nullptr) SDL_UpdateTexture(texture_, nullptr, image.rgb.data(), image.width * 4);
+  if (texture_ != nullptr) SDL_UpdateTexture(texture_, nullptr, image.Rgb.data(), image.Width * 4);
   // Text mode draws its own pointer (the inverted cell); graphics use the system one.
   SDL_ShowCursor(pc.ScreenMode() == 0 ? SDL_DISABLE : SDL_ENABLE);
   Redraw();
@@ -319,7 +319,7 @@ void SdlFrontEnd::Handle(Pc& pc, const SDL_Event& event) {
       // (the program did not react), it ends at once.
       if (quit_asked_) throw ProgramExit{0};
       quit_asked_ = true;
-      pc.Deliver(InputEvent{InputEvent::Kind::Key, CtrlLetterKey('C'), 0, 0, false});
+      pc.Deliver(InputEvent{InputEvent::Kind::kKey, CtrlLetterKey('C'), 0, 0, false});
       return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -333,7 +333,7 @@ void SdlFrontEnd::Handle(Pc& pc, const SDL_Event& event) {
     case SDL_KEYUP:
       if (IsAltKey(event.key.keysym.sym) && alt_alone_) {
         alt_alone_ = false;
-        pc.Deliver(InputEvent{InputEvent::Kind::Key, AltAloneKey(), 0, 0, false});
+        pc.Deliver(InputEvent{InputEvent::Kind::kKey, AltAloneKey(), 0, 0, false});
       }
       return;
     case SDL_TEXTINPUT:
@@ -350,8 +350,8 @@ void SdlFrontEnd::Handle(Pc& pc, const SDL_Event& event) {
           event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
       if (notches == 0) return;  // a sideways turn
       InputEvent wheel;
-      wheel.kind = InputEvent::Kind::Wheel;
-      wheel.notches = notches;
+      wheel.What = InputEvent::Kind::kWheel;
+      wheel.Notches = notches;
       pc.Deliver(wheel);
       return;
     }
@@ -369,8 +369,8 @@ void SdlFrontEnd::HandleKeyDown(Pc& pc, const SDL_KeyboardEvent& key) {
   alt_alone_ = false;
   const int shift = ShiftBits(k.mod);
   auto deliver = [&](Key pc_key) {
-    pc_key.shift = shift;
-    pc.Deliver(InputEvent{InputEvent::Kind::Key, pc_key, 0, 0, false});
+    pc_key.Shift = shift;
+    pc.Deliver(InputEvent{InputEvent::Kind::kKey, pc_key, 0, 0, false});
   };
 
   const bool enter = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
@@ -405,7 +405,7 @@ void SdlFrontEnd::HandleText(Pc& pc, const char* text) {
     const auto c = static_cast<unsigned char>(*p);
     if (c < 32 || c > 126) continue;  // code page 437 agrees with ASCII only here
     if ((mod & KMOD_RALT) && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) continue;
-    pc.Deliver(InputEvent{InputEvent::Kind::Key, CharKey(c, shift), 0, 0, false});
+    pc.Deliver(InputEvent{InputEvent::Kind::kKey, CharKey(c, shift), 0, 0, false});
   }
 }
 
@@ -413,14 +413,14 @@ void SdlFrontEnd::HandleMouse(Pc& pc, const SDL_Event& event) {
   int wx = 0, wy = 0;
   InputEvent out;
   if (event.type == SDL_MOUSEMOTION) {
-    out.kind = InputEvent::Kind::MouseMove;
+    out.What = InputEvent::Kind::kMouseMove;
     wx = event.motion.x;
     wy = event.motion.y;
   } else {
     if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) return;
-    out.kind =
-        event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
-    out.right = event.button.button == SDL_BUTTON_RIGHT;
+    out.What = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::kMouseDown
+                                                 : InputEvent::Kind::kMouseUp;
+    out.Right = event.button.button == SDL_BUTTON_RIGHT;
     wx = event.button.x;
     wy = event.button.y;
     alt_alone_ = false;
@@ -437,8 +437,8 @@ void SdlFrontEnd::HandleMouse(Pc& pc, const SDL_Event& event) {
   const int screen_h = pc.ScreenMode() == 0 ? 400 : pc.Graphics().Height();
   const double sx = (px - area.x) * screen_w / std::max(area.w, 1);
   const double sy = (py - area.y) * screen_h / std::max(area.h, 1);
-  out.x = std::clamp(static_cast<int>(std::floor(sx)), 0, screen_w - 1);
-  out.y = std::clamp(static_cast<int>(std::floor(sy)), 0, screen_h - 1);
+  out.X = std::clamp(static_cast<int>(std::floor(sx)), 0, screen_w - 1);
+  out.Y = std::clamp(static_cast<int>(std::floor(sy)), 0, screen_h - 1);
   pc.Deliver(out);
 }
 

@@ -66,14 +66,14 @@ int ShiftBits(const int* fields) {
 
 int NavigationScan(const std::string& key) {
   static constexpr struct {
-    const char* name;
-    int scan;
+    const char* Name;
+    int Scan;
   } kKeys[] = {{"ArrowUp", scan::kUp},       {"ArrowDown", scan::kDown}, {"ArrowLeft", scan::kLeft},
                {"ArrowRight", scan::kRight}, {"Home", scan::kHome},      {"End", scan::kEnd},
                {"PageUp", scan::kPgUp},      {"PageDown", scan::kPgDn},  {"Insert", scan::kIns},
                {"Delete", scan::kDel}};
   for (const auto& k : kKeys)
-    if (key == k.name) return k.scan;
+    if (key == k.Name) return k.Scan;
   return 0;
 }
 
@@ -89,15 +89,15 @@ int FunctionKeyNumber(const std::string& key) {
 void WebFrontEnd::Present(const Pc& pc) {
   if (shown_.Unchanged(pc)) return;
   const Image image = RenderScreen(pc);
-  rgba_.resize(image.rgb.size() * 4);
-  for (std::size_t i = 0; i < image.rgb.size(); ++i) {
-    const std::uint32_t p = image.rgb[i];
+  rgba_.resize(image.Rgb.size() * 4);
+  for (std::size_t i = 0; i < image.Rgb.size(); ++i) {
+    const std::uint32_t p = image.Rgb[i];
     rgba_[4 * i] = static_cast<std::uint8_t>(p >> 16);
     rgba_[4 * i + 1] = static_cast<std::uint8_t>(p >> 8);
     rgba_[4 * i + 2] = static_cast<std::uint8_t>(p);
     rgba_[4 * i + 3] = 255;
   }
-  lobemap_show(rgba_.data(), image.width, image.height, pc.ScreenMode() == 0 ? 1 : 0);
+  lobemap_show(rgba_.data(), image.Width, image.Height, pc.ScreenMode() == 0 ? 1 : 0);
 }
 
 void WebFrontEnd::WaitInput(Pc& pc, double timeout) { Wait(pc, timeout, nullptr); }
@@ -134,7 +134,7 @@ bool WebFrontEnd::TakeInput(Pc& pc) {
         HandleKey(pc, name, fields);
       } else if (name == "Alt" && alt_alone_) {
         alt_alone_ = false;
-        pc.Deliver(InputEvent{InputEvent::Kind::Key, AltAloneKey(), 0, 0, false});
+        pc.Deliver(InputEvent{InputEvent::Kind::kKey, AltAloneKey(), 0, 0, false});
       }
     } else {
       HandleMouse(pc, kind, fields);
@@ -152,8 +152,8 @@ void WebFrontEnd::HandleKey(Pc& pc, const std::string& key, const int* fields) {
   if (key == "Shift" || key == "Control" || key == "AltGraph" || key == "Meta") return;
   const int shift = ShiftBits(fields);
   auto deliver = [&](Key pc_key) {
-    pc_key.shift = shift;
-    pc.Deliver(InputEvent{InputEvent::Kind::Key, pc_key, 0, 0, false});
+    pc_key.Shift = shift;
+    pc.Deliver(InputEvent{InputEvent::Kind::kKey, pc_key, 0, 0, false});
   };
   if (key == "Enter") return deliver(CharKey(kEnter));
   if (key == "Escape") return deliver(CharKey(kEsc));
@@ -171,7 +171,7 @@ void WebFrontEnd::HandleKey(Pc& pc, const std::string& key, const int* fields) {
   if ((fields[kCtrl] || fields[kAlt]) && !fields[kAltGraph]) return;
   // A key that types one character: code page 437 agrees with ASCII only in 32..126.
   if (key.size() == 1 && key[0] >= 32 && key[0] <= 126) {
-    pc.Deliver(InputEvent{InputEvent::Kind::Key, CharKey(key[0], shift), 0, 0, false});
+    pc.Deliver(InputEvent{InputEvent::Kind::kKey, CharKey(key[0], shift), 0, 0, false});
   }
 }
 
@@ -179,21 +179,21 @@ void WebFrontEnd::HandleMouse(Pc& pc, int kind, const int* fields) {
   InputEvent out;
   if (kind == kWheel) {
     if (fields[kNotches] == 0) return;
-    out.kind = InputEvent::Kind::Wheel;
-    out.notches = fields[kNotches];
+    out.What = InputEvent::Kind::kWheel;
+    out.Notches = fields[kNotches];
     pc.Deliver(out);
     return;
   }
-  out.kind = kind == kMouseMove   ? InputEvent::Kind::MouseMove
-             : kind == kMouseDown ? InputEvent::Kind::MouseDown
-                                  : InputEvent::Kind::MouseUp;
-  out.right = fields[kRight] != 0;
+  out.What = kind == kMouseMove   ? InputEvent::Kind::kMouseMove
+             : kind == kMouseDown ? InputEvent::Kind::kMouseDown
+                                  : InputEvent::Kind::kMouseUp;
+  out.Right = fields[kRight] != 0;
   if (kind != kMouseMove) alt_alone_ = false;
   const int screen_w = 640;
   const int screen_h = pc.ScreenMode() == 0 ? 400 : pc.Graphics().Height();
-  out.x =
+  out.X =
       std::clamp(static_cast<int>(std::floor(fields[kX] / 65536.0 * screen_w)), 0, screen_w - 1);
-  out.y =
+  out.Y =
       std::clamp(static_cast<int>(std::floor(fields[kY] / 65536.0 * screen_h)), 0, screen_h - 1);
   pc.Deliver(out);
 }

@@ -40,10 +40,10 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>
   }
   const int id = argv.empty() ? 0 : lobemap_job_start(lines.c_str(), directory.c_str());
   if (id <= 0) {
-    if (status != nullptr) *status = StartStatus::NotFound;
+    if (status != nullptr) *status = StartStatus::kNotFound;
     return nullptr;
   }
-  if (status != nullptr) *status = StartStatus::Started;
+  if (status != nullptr) *status = StartStatus::kStarted;
   return std::unique_ptr<ChildProcess>(new ChildProcess(id, -1, -1));
 }
 
