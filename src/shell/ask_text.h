@@ -20,10 +20,13 @@ std::optional<std::string> AskText(Pc& pc, Toolkit& toolkit, std::string_view pr
                                    std::string_view allowed, std::string_view offered,
                                    int max_length, int screen_fore);
 
-// The line editor, in a field that starts one column after the text cursor
-// (cut to end at column 80). Characters outside `allowed` are refused with a
-// beep; the first printable key empties the field unless `started`. Returns
-// the text without trailing blanks, or nothing on Esc.
+// The answer field: the toolkit's line editor as a fixed row of cells that
+// starts one column after the text cursor (cut to end at column 80), written
+// as console output in the current colours. Characters outside `allowed` are
+// refused with a beep; the first printable key empties the field unless
+// `started`; Ins shows the mode in the cursor's shape; Up, Down, PgUp and PgDn
+// do nothing and any other key that does not edit ends the input like Enter.
+// Returns the text without trailing blanks, or nothing on Esc.
 std::optional<std::string> EditLine(Pc& pc, std::string_view allowed, std::string_view text,
                                     int max_length, bool started, int screen_fore);
 

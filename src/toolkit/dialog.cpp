@@ -142,42 +142,10 @@ class Toolkit::DialogRun {
       if (IsChar(key, kSpace)) return DialogResult{DialogEvent::kSpacePressed, 0, 0};
       return std::nullopt;
     }
-    Edit(focus_field_->Buffer, key);
+    if (focus_field_->Buffer.EditKey(key).What == EditEffect::Kind::kRefused) tk_.pc_.Beep();
     tk_.DrawField(*focus_field_);
     tk_.PlaceFieldCursor(*focus_field_);
     return std::nullopt;
-  }
-
-  // The editing keys of the focused field.
-  void Edit(EditBuffer& buffer, const Key& key) {
-    if (key.Ch >= 32 && key.Ch <= 254) {
-      if (!buffer.Type(static_cast<char>(key.Ch))) tk_.pc_.Beep();
-    } else if (IsChar(key, kBackspace)) {
-      buffer.Backspace();
-    } else if (key.Ch == 0) {
-      switch (key.Scan) {
-        case scan::kDel:
-          buffer.Delete();
-          break;
-        case scan::kIns:
-          buffer.ToggleInsert();
-          break;
-        case scan::kLeft:
-          buffer.Left();
-          break;
-        case scan::kRight:
-          buffer.Right();
-          break;
-        case scan::kHome:
-          buffer.Home();
-          break;
-        case scan::kEnd:
-          buffer.End();
-          break;
-        default:
-          break;
-      }
-    }
   }
 
   Toolkit& tk_;

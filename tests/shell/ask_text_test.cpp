@@ -11,6 +11,7 @@ namespace {
 
 using testing::ProgramRig;
 using testing::RowHas;
+using testing::RowText;
 
 // The answer, or "(Esc)" for none.
 std::string Ask(ProgramRig& rig, const std::string& prompt, const std::string& allowed,
@@ -126,6 +127,103 @@ TEST(AskText, FieldIsCutAtColumn80) {
   rig.Play("type 1234567\nkey Enter\n");
   EXPECT_EQ(EditLine(pc, kNumberChars, "", 8, false, 15).value_or("(Esc)"), "12347");
   EXPECT_TRUE(RowHas(pc.Text(), 5, 76, "12347"));
+}
+
+// The answer field after `keys`: the cells shown and the cursor's column
+// while it still waits, then the answer when Enter follows.
+struct FieldSeen {
+  std::string Cells;
+  int CursorCol = 0;
+  int Beeps = 0;
+  std::string Answer;
+};
+
+FieldSeen EditAtColumn11(const std::string& offered, const std::string& keys, int max_length) {
+  const std::string allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  FieldSeen seen;
+  {
+    ProgramRig rig;
+    Pc& pc = rig.State.Machine;
+    pc.Text().Locate(5, 10);
+    if (!keys.empty()) rig.Play(keys);
+    EXPECT_THROW(EditLine(pc, allowed, offered, max_length, false, 15), ProgramExit);
+    const TextScreen& shown = rig.LastScreen();
+    seen.Cells = RowText(shown, 5).substr(10, static_cast<std::size_t>(max_length));
+    seen.CursorCol = shown.Row() == 5 ? shown.Col() : 0;
+    seen.Beeps = rig.Front.Beeps();
+  }
+  ProgramRig rig;
+  Pc& pc = rig.State.Machine;
+  pc.Text().Locate(5, 10);
+  rig.Play(keys + "\nkey Enter");
+  seen.Answer = EditLine(pc, allowed, offered, max_length, false, 15).value_or("(Esc)");
+  return seen;
+}
+
+// Pins how the answer field edits, key by key, where the toolkit's dialog
+// field behaves otherwise: a fixed row of cells with the cursor on its first
+// one, the offer given up at the first character typed, a full row that
+// holds the cursor, Backspace that blanks in overwrite mode.
+TEST(AskText, FieldAsShownWhileEditing) {
+  const struct {
+    const char* What;
+    const char* Offered;
+    const char* Keys;
+    const char* Cells;
+    int CursorCol;
+    const char* Answer;
+    int Beeps;
+  } cases[] = {
+      {"the cursor starts on the first cell", "BEAM", "", "BEAM  ", 11, "BEAM", 0},
+      {"typing replaces the offer", "BEAM", "key X", "X     ", 12, "X", 0},
+      {"a refused first key empties it unseen", "BEAM", "key .", "BEAM  ", 11, "", 1},
+      {"cells before the first key stay shown", "BEAM", "key Right Right X", "BEX   ", 14, "  X",
+       0},
+      {"Del does not give up the offer", "BEAM", "key Del X", "X     ", 12, "X", 0},
+      {"End goes after the offer", "BEAM", "key End", "BEAM  ", 15, "BEAM", 0},
+      {"End on a full row stays on the last cell", "", "type ABCDEF\nkey Home End", "ABCDEF", 16,
+       "ABCDEF", 0},
+      {"Right goes on over blanks", "", "type AB\nkey Right Right C", "AB  C ", 16, "AB  C", 0},
+      {"Right stops on the last cell", "", "key Right Right Right Right Right Right Right",
+       "      ", 16, "", 0},
+      {"a full row holds the cursor where it typed", "", "type ABCDEF", "ABCDEF", 16, "ABCDEF", 0},
+      {"insert in a full row pushes the last cell off", "", "type ABCDEF\nkey Home X", "XABCDE", 11,
+       "XABCDE", 0},
+      {"insert on the last cell pushes it off", "", "type ABCDEFG", "ABCDEG", 16, "ABCDEG", 0},
+      {"overwrite replaces under the cursor", "", "type ABC\nkey Home Ins X", "XBC   ", 12, "XBC",
+       0},
+      {"overwrite in a full row holds the cursor", "", "key Ins\ntype ABCDEFGH", "ABCDEH", 16,
+       "ABCDEH", 0},
+      {"Backspace in overwrite blanks", "", "type ABC\nkey Left Ins Backspace", "A C   ", 12, "A C",
+       0},
+      {"Backspace in insert closes up", "", "type ABC\nkey Left Backspace", "AC    ", 12, "AC", 0},
+      {"Del closes up", "", "type ABC\nkey Home Right Del", "AC    ", 12, "AC", 0},
+      {"Del beyond the text changes nothing", "", "type AB\nkey Right Del", "AB    ", 14, "AB", 0},
+      {"Left stops on the first cell", "", "key Left Left A", "A     ", 12, "A", 0},
+      {"PgDn and Down mean nothing", "", "key A PgDn Down B", "AB    ", 13, "AB", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const FieldSeen seen = EditAtColumn11(c.Offered, c.Keys, 6);
+    EXPECT_EQ(seen.Cells, c.Cells);
+    EXPECT_EQ(seen.CursorCol, c.CursorCol);
+    EXPECT_EQ(seen.Beeps, c.Beeps);
+    EXPECT_EQ(seen.Answer, c.Answer);
+  }
+}
+
+// Keys that are no editing keys end the answer as Enter does, with the field
+// drawn again whole.
+TEST(AskText, OtherKeysEndTheAnswer) {
+  for (const char* key : {"Tab", "F2", "Ctrl+X", "Alt+X", "ShiftTab"}) {
+    ProgramRig rig;
+    Pc& pc = rig.State.Machine;
+    pc.Text().Locate(5, 10);
+    rig.Play(std::string("key Right Right X ") + key);
+    EXPECT_EQ(EditLine(pc, "X", "BEAM", 6, false, 15).value_or("(Esc)"), "  X") << key;
+    EXPECT_TRUE(RowHas(pc.Text(), 5, 11, "  X   ")) << key;
+    EXPECT_FALSE(pc.Text().CursorVisible()) << key;
+  }
 }
 
 }  // namespace

@@ -114,6 +114,55 @@ TEST_F(DialogTest, LongTextScrollsInsideTheVisibleWidth) {
   EXPECT_EQ(tk_.EditFieldText(1), typed);
 }
 
+// Pins how the dialog's edit field edits, key by key, where the answer field
+// of the shell behaves otherwise: a text as long as typed, the cursor after
+// it at the start and never beyond its end, a full text that refuses more,
+// Backspace that removes in overwrite mode too, and cells that scroll.
+TEST_F(DialogTest, FieldAsShownWhileEditing) {
+  struct Case {
+    const char* Name;
+    std::string Keys;
+    std::string Text;
+    std::string Cells;  // the 5 cells from column 24
+    int CursorCol;
+    int Beeps;
+  };
+  const Case cases[] = {
+      {"the cursor starts after the text", "", "AB", "AB   ", 26, 0},
+      {"typing adds to the text", "key X", "ABX", "ABX  ", 27, 0},
+      {"the cells scroll with the cursor", "type CDEFG", "ABCDEFG", "DEFG ", 28, 0},
+      {"a full text refuses more", "type CDEFGHI", "ABCDEFGH", "EFGH ", 28, 1},
+      {"insert in a full text is refused", "type CDEFGH\nkey Home X", "ABCDEFGH", "ABCDE", 24, 1},
+      {"overwrite in a full text replaces", "type CDEFGH\nkey Home Ins X", "XBCDEFGH", "XBCDE", 25,
+       0},
+      {"overwrite after the text adds", "key Ins X", "ABX", "ABX  ", 27, 0},
+      {"Backspace in overwrite removes", "key Left Ins Backspace", "B", "B    ", 24, 0},
+      {"Backspace brings hidden text back", "type CDEFG\nkey Backspace", "ABCDEF", "CDEF ", 28, 0},
+      {"Right stops after the text", "key Right Right", "AB", "AB   ", 26, 0},
+      {"End goes after trailing blanks", "key Space Home End", "AB ", "AB   ", 27, 0},
+      {"Del after the text changes nothing", "key Del", "AB", "AB   ", 26, 0},
+      {"Home shows the start again", "type CDEFG\nkey Home", "ABCDEFG", "ABCDE", 24, 0},
+      {"other keys mean nothing", "key Up PgDn F2 Ctrl+X Alt+X X", "ABX", "ABX  ", 27, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    OpenDialog("AB", 5, 8);
+    const int beeps = front_.Beeps();
+    if (!c.Keys.empty()) Play(c.Keys);
+    RunUntilInputEnds([&] { tk_.RunDialog(0, 1); });
+    const TextScreen& shown = front_.LastScreen();
+    EXPECT_EQ(tk_.EditFieldText(1), c.Text);
+    EXPECT_EQ(TextAt(shown, 11, 24, 5), c.Cells);
+    EXPECT_EQ(shown.Row(), 11);
+    EXPECT_EQ(shown.Col(), c.CursorCol);
+    EXPECT_EQ(front_.Beeps() - beeps, c.Beeps);
+    // Ins leaves the cursor's shape alone.
+    EXPECT_EQ(shown.CursorStart(), 6);
+    EXPECT_EQ(shown.CursorEnd(), 7);
+    tk_.CloseWindow(1);
+  }
+}
+
 TEST_F(DialogTest, ClosingTheWindowClosesItsFields) {
   OpenDialog();
   tk_.CloseWindow(1);

@@ -108,5 +108,39 @@ TEST(EditBufferTest, InitialTextIsCutToTheMaximum) {
   EXPECT_EQ(b.Cursor(), 22);
 }
 
+// What a key reports to the one drawing the field: whether it edits, and
+// from which visible cell the field must be drawn again.
+TEST(EditBufferTest, KeysReportWhatTheyChanged) {
+  struct Case {
+    const char* Name;
+    std::string Start;
+    Key Pressed;
+    EditEffect::Kind What;
+    int ChangedFrom;
+    bool ModeChanged;
+  };
+  const Case cases[] = {
+      {"a character from where it went", "ab", CharKey('c'), EditEffect::Kind::kEdited, 2, false},
+      {"a character that scrolls: all", "abc", CharKey('d'), EditEffect::Kind::kEdited, 0, false},
+      {"Backspace from the cursor", "ab", CharKey(kBackspace), EditEffect::Kind::kEdited, 1, false},
+      {"Del from the cursor", "ab", ExtendedKey(scan::kDel), EditEffect::Kind::kEdited, 2, false},
+      {"a move changes no cell", "ab", ExtendedKey(scan::kLeft), EditEffect::Kind::kEdited, -1,
+       false},
+      {"Ins changes the mode", "ab", ExtendedKey(scan::kIns), EditEffect::Kind::kEdited, -1, true},
+      {"a character not allowed", "ab", CharKey('x'), EditEffect::Kind::kRefused, -1, false},
+      {"Enter is no editing key", "ab", CharKey(kEnter), EditEffect::Kind::kNotEditing, -1, false},
+      {"nor is Up", "ab", ExtendedKey(scan::kUp), EditEffect::Kind::kNotEditing, -1, false},
+      {"nor is character 255", "ab", CharKey(255), EditEffect::Kind::kNotEditing, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EditBuffer b(c.Start, 10, 4, {.Allowed = "abcd"});
+    const EditEffect effect = b.EditKey(c.Pressed);
+    EXPECT_EQ(effect.What, c.What);
+    EXPECT_EQ(effect.ChangedFrom, c.ChangedFrom);
+    EXPECT_EQ(effect.ModeChanged, c.ModeChanged);
+  }
+}
+
 }  // namespace
 }  // namespace lobemap
