@@ -30,7 +30,7 @@ int Run() {
     lobemap::Pc pc(front_end, std::move(files), config.Adapter, config.SourceDateEpoch);
     return lobemap::Main(pc, config);
   } catch (const lobemap::ProgramExit& exit) {
-    return exit.status;
+    return exit.Status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lobemap: internal fault: %s\n", e.what());
   } catch (...) {
