@@ -556,16 +556,15 @@ class Reader {
   // without building anything.
   bool AddRow(std::string_view line) {
     double v[5];
-    const bool classic = result_.Header.Layout == NecLayout::kClassic;
     std::string_view rest = line;
-    for (std::size_t i = 0; i < 5; ++i) {
-      if (!classic) {
-        if (!NextWordNumber(rest, v[i])) return false;
-        continue;
+    if (result_.Header.Layout == NecLayout::kClassic) {
+      for (std::size_t i = 0; i < 5; ++i) {
+        const Column c = kClassicRow[i];
+        if (line.size() < c.End) return false;
+        if (!PrintoutNumber(Trimmed(line.substr(c.Begin, c.End - c.Begin)), v[i])) return false;
       }
-      const Column c = kClassicRow[i];
-      if (line.size() < c.End) return false;
-      if (!PrintoutNumber(Trimmed(line.substr(c.Begin, c.End - c.Begin)), v[i])) return false;
+    } else if (!NextWordNumbers(rest, v)) {
+      return false;
     }
     PatternPoint p{v[0], v[1], v[2], v[3], v[4]};
     if (table_major_minor_ && !TakeComponents(line, rest, p)) return false;

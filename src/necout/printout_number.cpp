@@ -126,23 +126,9 @@ std::size_t BlanksEnd(std::string_view text) {
   return i;
 }
 
-}  // namespace
-
-bool NextWordNumber(std::string_view& rest, double& value) {
-  const std::size_t begin = BlanksEnd(rest);
-  const char* const end = rest.data() + rest.size();
-  const char* first = rest.data() + begin;
-  if (first != end && *first == '+') ++first;
-  // One pass over the word where it is a plain number, as nearly all are.
-  if (const char* stop = ScanTwoDecimals(first, end, value)) {
-    rest.remove_prefix(static_cast<std::size_t>(stop - rest.data()));
-    return true;
-  }
-  if (const char* stop = ScanExactDecimal(first, end, value);
-      stop && (stop == end || *stop == ' ')) {
-    rest.remove_prefix(static_cast<std::size_t>(stop - rest.data()));
-    return true;
-  }
+// A word that is not a plain number, from `begin` in `rest`: decided as a
+// whole field.
+bool OtherWordNumber(std::string_view& rest, std::size_t begin, double& value) {
   std::size_t word_end = begin;
   while (word_end < rest.size() && rest[word_end] != ' ') ++word_end;
   std::string_view word = rest.substr(begin, word_end - begin);
@@ -150,6 +136,38 @@ bool NextWordNumber(std::string_view& rest, double& value) {
   while (!word.empty() && IsBlank(word.front())) word.remove_prefix(1);
   while (!word.empty() && IsBlank(word.back())) word.remove_suffix(1);
   return PrintoutNumber(word, value);
+}
+
+}  // namespace
+
+bool NextWordNumbers(std::string_view& rest, std::span<double> values) {
+  // A copy of the view, which stays in registers from word to word.
+  std::string_view words = rest;
+  bool read = true;
+  for (double& value : values) {
+    const std::size_t begin = BlanksEnd(words);
+    const char* const end = words.data() + words.size();
+    const char* first = words.data() + begin;
+    if (first != end && *first == '+') ++first;
+    // One pass over the word where it is a plain number, as nearly all are.
+    const char* stop = ScanTwoDecimals(first, end, value);
+    if (stop == nullptr) {
+      stop = ScanExactDecimal(first, end, value);
+      if (stop != nullptr && stop != end && *stop != ' ') stop = nullptr;
+    }
+    if (stop != nullptr) {
+      words.remove_prefix(static_cast<std::size_t>(stop - words.data()));
+      continue;
+    }
+    read = OtherWordNumber(words, begin, value);
+    if (!read) break;
+  }
+  rest = words;
+  return read;
+}
+
+bool NextWordNumber(std::string_view& rest, double& value) {
+  return NextWordNumbers(rest, {&value, 1});
 }
 
 }  // namespace lobemap

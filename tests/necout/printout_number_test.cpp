@@ -96,6 +96,37 @@ TEST(PrintoutNumberTest, WordsOfARow) {
   }
 }
 
+// A row's first words in one call: as read one after the other, stopping
+// at the first word that is not a number.
+TEST(PrintoutNumberTest, WordsOfARowInOneCall) {
+  struct Case {
+    const char* Row;
+    bool Read;
+    const char* Rest;
+  };
+  const Case cases[] = {
+      {"    5.00     90.00    -3.17  +2.15  1.05E-01      0.0000    -90.00 LINEAR", true,
+       "      0.0000    -90.00 LINEAR"},
+      {"   90.00     0.00  -999.99", false, ""},
+      {"   90.00     0.00  LINEAR  1.00  2.00", false, "  1.00  2.00"},
+      {"  90.00  0.00\t 1.00  2.00  3.00", true, ""},
+  };
+  for (const Case& c : cases) {
+    std::string_view rest = c.Row, one_by_one = c.Row;
+    double values[5] = {}, expected[5] = {};
+    bool read = true;
+    for (double& value : expected) {
+      read = NextWordNumber(one_by_one, value);
+      if (!read) break;
+    }
+    EXPECT_EQ(read, c.Read) << c.Row;
+    EXPECT_EQ(one_by_one, c.Rest) << c.Row;
+    EXPECT_EQ(NextWordNumbers(rest, values), c.Read) << c.Row;
+    EXPECT_EQ(rest, c.Rest) << c.Row;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(SameBits(values[i], expected[i])) << c.Row << ' ' << i;
+  }
+}
+
 // Numbers written in every way a printout writes them, and some it does not,
 // read back exactly as from_chars reads them.
 TEST(PrintoutNumberTest, AgreesWithFromCharsOnManyNumbers) {
