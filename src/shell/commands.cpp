@@ -167,15 +167,11 @@ CommandEnd RunFilesCommand(Program& p, FilesCommand command) {
       s.HelpContext = HelpTopic::kCreatingNec;
       // A design file is no plot: Save Plot Data and the Plot menu's redraw
       // keep the pattern plotted before, which the dialogue borrows fields of.
-      const PatternSet plotted = p.Pattern;
-      const std::string plotted_name = s.CurrentFileName;
-      const FileKind plotted_kind = s.FileKind;
+      const LoadedPlot before = LoadedPlot::Of(p);
       p.Pattern.AntennaHeight = 0;
       s.FileKind = FileKind::kDesign;
       const CommandEnd end = SelectThen(p, true, CreateNecInputFromDesign).End;
-      p.Pattern = plotted;
-      s.CurrentFileName = plotted_name;
-      s.FileKind = plotted_kind;
+      before.RestoreTo(p);
       return end;
     }
     case FilesCommand::kRunNec:
