@@ -28,13 +28,16 @@ PY
 mkdir -p "$dir/tidy" && cp "$dir/tidy_commands.json" "$dir/tidy/compile_commands.json"
 # The warning flags are g++'s: clang's -Wconversion also takes in sign
 # conversions, which are not these checks' business.
+# Every finding is an error (.clang-tidy); the colours clang-tidy adds are
+# taken out before the findings are picked from its output.
 out=$(run-clang-tidy -quiet $fix -p "$dir/tidy" -j "$(nproc)" \
   -extra-arg=-Wno-sign-conversion -extra-arg=-Wno-unknown-warning-option \
   "$root/(src|tests|bench)/" 2>&1)
-found=$(printf '%s\n' "$out" | grep -E ': (warning|error): ' | sort -u)
-if [ -n "$found" ]; then
-  printf '%s\n' "$found" >&2
-  echo "clang-tidy: $(printf '%s\n' "$found" | wc -l) findings" >&2
+status=$?
+found=$(printf '%s\n' "$out" | sed 's/\x1b\[[0-9;]*m//g' | grep -E ': (warning|error): ' | sort -u)
+if [ -n "$found" ] || [ $status -ne 0 ]; then
+  printf '%s\n' "${found:-$out}" >&2
+  echo "clang-tidy: $(printf '%s\n' "$found" | grep -c .) findings (status $status)" >&2
   exit 1
 fi
 echo "clang-tidy: no findings"
