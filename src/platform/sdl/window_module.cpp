@@ -7,6 +7,6 @@
 #include "platform/sdl/sdl_front_end.h"
 
 // Its name is kWindowEntryName.
-extern "C" lobemap::FrontEnd* LobemapOpenWindow(std::string* error) {
+extern "C" lobemap::FrontEnd* lobemap_open_window(std::string* error) {
   return lobemap::SdlFrontEnd::Create(error).release();
 }
