@@ -29,9 +29,10 @@ void ReadNecOutputFile(benchmark::State& state, const char* name) {
     set.MaxGain = -99;
     lobemap::MemorySource source(text);
     lobemap::NecPattern pattern;
-    const bool ok = lobemap::PlotNecBlock(lobemap::ReadNecFile(source, {}),
-                                          lobemap::Polarization::kTotal, std::nullopt, pattern, set)
-                        .empty();
+    const auto file = lobemap::ReadNecFile(source, {});
+    const bool ok = file && lobemap::PlotNecBlock(*file, lobemap::Polarization::kTotal,
+                                                  std::nullopt, pattern, set)
+                                .empty();
     if (!ok) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(set);
   }

@@ -38,7 +38,7 @@ void ReadEveryBlockOfASweep(benchmark::State& state) {
           points += block.Points.size();
           return true;
         });
-    if (!result.Problem.empty() || result.BlockCount != 150) state.SkipWithError("read failed");
+    if (!result.End || result.End->BlockCount != 150) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(points);
   }
   state.counters["MB"] = static_cast<double>(text.size()) / 1e6;

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   set.MaxGain = -99;
   lobemap::NecPattern pattern;
   try {
-    const lobemap::NecFile file = lobemap::ReadNecFile(source, {});
-    if (lobemap::PlotNecBlock(file, polarization, std::nullopt, pattern, set).empty()) {
+    const auto file = lobemap::ReadNecFile(source, {});
+    if (file && lobemap::PlotNecBlock(*file, polarization, std::nullopt, pattern, set).empty()) {
       // The other cut, where there is one, must fill the set as well.
       lobemap::ShowCut(pattern, lobemap::Plane::kE, set);
       lobemap::ShowCut(pattern, lobemap::Plane::kH, set);

@@ -1,6 +1,7 @@
 #include "cli/pattern_input.h"
 
 #include <optional>
+#include <utility>
 
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
@@ -52,13 +53,10 @@ int ModeOption(const std::string& value) {
 
 NecFile ReadNecChoice(const Files& files, const std::string& path, const NecChoice& choice) {
   auto source = OpenInput(files, path);
-  NecFile file = ReadNecFile(*source, {0, choice.Mhz});
-  if (!file.Problem.empty()) {
-    throw FileError(path, "cannot be read as NEC output (" + file.Problem + ")");
-  }
-  if (!file.ChoiceProblem.empty())
-    throw FileError(path, "cannot be plotted: " + file.ChoiceProblem);
-  return file;
+  Result<NecFile, NecFileFault> file = ReadNecFile(*source, {0, choice.Mhz});
+  if (!file) throw FileError(path, "cannot be read as NEC output (" + file.Why().Text + ")");
+  if (!file->Chosen) throw FileError(path, "cannot be plotted: " + file->Chosen.Why());
+  return std::move(*file);
 }
 
 void LoadNecOutput(const Files& files, const std::string& path, Polarization polarization,

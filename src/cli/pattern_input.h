@@ -31,8 +31,8 @@ NecChoice NecChoiceOptions(const Arguments& a);
 // 12, 11, 9, 10 or 2 for a --mode value; a usage error otherwise.
 int ModeOption(const std::string& value);
 
-// The solution of a NEC output file that `choice` picks; a FileError when
-// the file cannot be read or has no such frequency.
+// A NEC output file with the solution `choice` picks (its Chosen holds it);
+// a FileError when the file cannot be read or has no such frequency.
 NecFile ReadNecChoice(const Files& files, const std::string& path, const NecChoice& choice);
 
 // Reads `path` into a fresh pattern set and sets the FileKind and

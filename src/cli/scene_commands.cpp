@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "cli/cli_error.h"
 #include "cli/input_file.h"
@@ -60,7 +61,9 @@ Structure StructureOfDeck(const Files& files, const std::string& path,
       EngineOutputOfText(nec_engine, full.substr(0, full.rfind('/')), *geometry, failure);
   if (!printout) throw FileError(path, "the engine could not build it (" + failure + ")");
   MemorySource text(*printout);
-  NecReadResult read =
+  // A printout of the geometry alone has no frequency block: the read fails,
+  // and the structure read before that is what is wanted.
+  NecRead read =
       ReadNecSolutions(text, [](const NecOutputHeader&, const Solution&) { return true; });
   if (read.Header.Structure.Empty()) throw FileError(path, "the engine built no structure");
   return std::move(read.Header.Structure);
@@ -80,7 +83,7 @@ void RenderStructure(const Arguments& a, Files& files, const std::string& nec_en
   Canvas canvas(ModeOption(a.Value("--mode").value_or("12")));
   StructureScene scene;
   scene.FileName = BaseName(input);
-  NecFile file;
+  std::optional<NecFile> file;
   Structure deck_structure;
   if (IsDeckName(input)) {
     if (a.Has("--currents") || a.Has("--freq")) {
@@ -90,9 +93,9 @@ void RenderStructure(const Arguments& a, Files& files, const std::string& nec_en
     scene.Structure = &deck_structure;
   } else {
     file = ReadNecChoice(files, input, NecChoiceOptions(a));
-    if (file.Header.Structure.Empty()) throw FileError(input, "prints no segmentation table");
-    scene.Structure = &file.Header.Structure;
-    scene.Solution = &file.Block;
+    if (file->Header.Structure.Empty()) throw FileError(input, "prints no segmentation table");
+    scene.Structure = &file->Header.Structure;
+    scene.Solution = &file->Chosen->Block;
     scene.ShowCurrents = a.Has("--currents");
     if (scene.ShowCurrents && !HasCurrents(scene)) {
       throw FileError(input, "prints no currents for this solution");
@@ -109,10 +112,11 @@ void RenderPattern3d(const Arguments& a, Files& files) {
   const ViewAngles view = ViewOption(a, false);
   const std::string output = a.Required("-o", "OUT.png");
   const NecFile file = ReadNecChoice(files, input, NecChoiceOptions(a));
-  const std::string why = Why3dNotOffered(file.Block);
+  const Solution& block = file.Chosen->Block;
+  const std::string why = Why3dNotOffered(block);
   if (!why.empty()) throw FileError(input, "has no 3-D pattern: " + why);
   Canvas canvas(ModeOption(a.Value("--mode").value_or("12")));
-  DrawPattern3dOnto(canvas, {&file.Block, &file.Header.Structure, BaseName(input)}, view);
+  DrawPattern3dOnto(canvas, {&block, &file.Header.Structure, BaseName(input)}, view);
   WriteScene(files, output, canvas);
 }
 
@@ -125,7 +129,7 @@ void RunSegmentsCommand(const std::vector<std::string>& args, const Files& files
   const Structure& structure = file.Header.Structure;
   if (structure.Segments.empty()) throw FileError(input, "prints no segmentation table");
   std::map<int, const SegmentCurrent*> currents;
-  for (const SegmentCurrent& c : file.Block.Currents) currents[c.Segment] = &c;
+  for (const SegmentCurrent& c : file.Chosen->Block.Currents) currents[c.Segment] = &c;
   const bool csv = a.Has("--csv");
   out << (csv ? "tag,segment,x1_m,y1_m,z1_m,x2_m,y2_m,z2_m,radius_m,current_ma,phase_deg\n"
               : "  TAG   SEG        X1        Y1        Z1        X2        Y2        Z2    RADIUS"

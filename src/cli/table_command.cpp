@@ -25,16 +25,14 @@ std::vector<Figures> ReadSweepFigures(const Files& files, const std::string& pat
   // The first open reports a file that cannot be opened; a second pass, when
   // one is needed, opens it again.
   auto first = OpenInput(files, path);
-  SweepFigures read = FiguresOfEverySolution(
+  Result<std::vector<Figures>> read = FiguresOfEverySolution(
       [&]() -> std::unique_ptr<ByteSource> {
         if (first) return std::move(first);
         return files.OpenRead(path);
       },
       z0_ohms);
-  if (!read.Problem.empty()) {
-    throw FileError(path, "cannot be read as NEC output (" + read.Problem + ")");
-  }
-  return std::move(read.Sweep);
+  if (!read) throw FileError(path, "cannot be read as NEC output (" + read.Why() + ")");
+  return std::move(*read);
 }
 
 void RunTableCommand(const std::vector<std::string>& args, const Files& files, std::ostream& out) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "necout/cut_pattern_set.h"
 #include "necout/nec_output_stream.h"
@@ -15,52 +16,47 @@ constexpr double kFrequencyTolerance = 0.0005;
 constexpr std::size_t kMostListed = 10;
 }  // namespace
 
-NecFile ReadNecFile(ByteSource& source, const BlockChoice& choice) {
-  NecFile file;
-  AntennaSolutions solutions;
-  bool kept = false;
+Result<NecFile, NecFileFault> ReadNecFile(ByteSource& source, const BlockChoice& choice) {
+  std::vector<NecFrequency> frequencies;
+  std::optional<ChosenSolution> kept;
   double kept_distance = 0;
-  const NecReadResult result =
-      ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& run) {
-        const AntennaSolutions::Place place = solutions.Find(run);
-        if (!place.Listed) return true;
-        if (place.Added) {
-          file.Frequencies.push_back({run.FrequencyMhz, run.HasImpedance, run.ResistanceOhms,
-                                      run.ReactanceOhms, run.Environment.Ground});
-        }
-        const std::size_t index = *place.Listed;
-        if (kept && index == file.BlockIndex) {
-          if (!place.Added) JoinSolution(file.Block, run);
-          return true;
-        }
-        if (!place.Added) return true;
-        bool keep = false;
-        if (choice.Mhz) {
-          const double distance = std::fabs(run.FrequencyMhz - *choice.Mhz);
-          keep = distance <= kFrequencyTolerance && (!kept || distance < kept_distance);
-          if (keep) kept_distance = distance;
-        } else {
-          keep = index == choice.Index;
-        }
-        if (keep) {
-          file.Block = run;
-          file.BlockIndex = index;
-          kept = true;
-        }
-        return true;
-      });
-  file.Header = result.Header;
-  file.Problem = result.Problem;
-  if (file.Problem.empty() && file.Frequencies.empty() && !solutions.Scattering().empty()) {
-    file.Problem = solutions.Scattering();
+  AntennaSolutions solutions;
+  NecRead read = ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& run) {
+    const AntennaSolutions::Place place = solutions.Find(run);
+    if (!place.Listed) return true;
+    if (place.Added) {
+      frequencies.push_back({run.FrequencyMhz, run.HasImpedance, run.ResistanceOhms,
+                             run.ReactanceOhms, run.Environment.Ground});
+    }
+    const std::size_t index = *place.Listed;
+    if (kept && index == kept->Index) {
+      if (!place.Added) JoinSolution(kept->Block, run);
+      return true;
+    }
+    if (!place.Added) return true;
+    bool keep = false;
+    if (choice.Mhz) {
+      const double distance = std::fabs(run.FrequencyMhz - *choice.Mhz);
+      keep = distance <= kFrequencyTolerance && (!kept || distance < kept_distance);
+      if (keep) kept_distance = distance;
+    } else {
+      keep = index == choice.Index;
+    }
+    if (keep) kept = ChosenSolution{run, index};
+    return true;
+  });
+  if (!read.End) return Fail(NecFileFault{read.End.Why(), !frequencies.empty()});
+  if (frequencies.empty() && !solutions.Scattering().empty()) {
+    return Fail(NecFileFault{solutions.Scattering(), false});
   }
-  if (file.Problem.empty() && !kept) {
-    file.ChoiceProblem = choice.Mhz ? "no frequency " + FrequencyDigits(*choice.Mhz) +
-                                          " MHz; the file has " +
-                                          FrequencyListText(file.Frequencies, choice.Mhz)
-                                    : "no such frequency block";
+  Result<ChosenSolution> chosen = Fail("no such frequency block");
+  if (kept) {
+    chosen = std::move(*kept);
+  } else if (choice.Mhz) {
+    chosen = Fail("no frequency " + FrequencyDigits(*choice.Mhz) + " MHz; the file has " +
+                  FrequencyListText(frequencies, choice.Mhz));
   }
-  return file;
+  return NecFile{std::move(read.Header), std::move(frequencies), std::move(chosen)};
 }
 
 std::string FrequencyListText(const std::vector<NecFrequency>& frequencies,
@@ -98,13 +94,15 @@ PatternCheck CheckNecPattern(ByteSource& source) {
   return CheckNecPattern(ReadNecFile(source, {}));
 }
 
-PatternCheck CheckNecPattern(const NecFile& file) {
-  if (!file.Problem.empty()) {
-    return {false,
-            file.Frequencies.empty() && file.Problem != "no frequency block" ? file.Problem : ""};
+PatternCheck CheckNecPattern(const Result<NecFile, NecFileFault>& file) {
+  if (!file) {
+    const NecFileFault& fault = file.Why();
+    return {false, !fault.SolutionsBefore && fault.Text != "no frequency block" ? fault.Text : ""};
   }
-  if (file.Block.Points.empty() && !file.Block.AverageGainOnly) return {false, ""};
-  const std::string why = WhyNoPattern(file.Block);
+  if (!file->Chosen) return {false, ""};
+  const Solution& block = file->Chosen->Block;
+  if (block.Points.empty() && !block.AverageGainOnly) return {false, ""};
+  const std::string why = WhyNoPattern(block);
   return {why.empty(), why};
 }
 

@@ -10,6 +10,7 @@
 
 #include "necout/nec_output.h"
 #include "platform/os/byte_source.h"
+#include "platform/result.h"
 
 namespace lobemap {
 
@@ -21,28 +22,38 @@ struct NecFrequency {
   GroundKind Ground = GroundKind::kFreeSpace;
 };
 
+// The solution a read kept, with every run of it joined.
+struct ChosenSolution {
+  Solution Block;
+  std::size_t Index = 0;  // its place in the file's list of frequencies
+};
+
+// A file that reads without a fault.
 struct NecFile {
   NecOutputHeader Header;
   // The solutions a plot can show, in the order they first appear (runs
   // driven by a plane wave are left out: they give no antenna gain).
   std::vector<NecFrequency> Frequencies;
-  Solution Block;  // the solution kept, with every run of it joined
-  std::size_t BlockIndex = 0;
-  // Why the file cannot be read; empty when it can.
-  std::string Problem;
-  // Why the solution asked for is not there; empty when it is.
-  std::string ChoiceProblem;
+  // The solution asked for, or why the file does not have it.
+  Result<ChosenSolution> Chosen;
+};
+
+// Why a NEC output file cannot be read.
+struct NecFileFault {
+  std::string Text;
+  // Solutions that give antenna gain were read before the fault.
+  bool SolutionsBefore = false;
 };
 
 // Which solution to keep: the one at `index` (from 0), or, when `mhz` is
-// given, the first of those nearest to it within 0.0005 MHz (else a problem
-// that lists the file's frequencies nearest to it).
+// given, the first of those nearest to it within 0.0005 MHz (else the reason
+// lists the file's frequencies nearest to it).
 struct BlockChoice {
   std::size_t Index = 0;
   std::optional<double> Mhz;
 };
 
-NecFile ReadNecFile(ByteSource& source, const BlockChoice& choice);
+Result<NecFile, NecFileFault> ReadNecFile(ByteSource& source, const BlockChoice& choice);
 
 // "14.000, 14.200 and 14.400 MHz": each frequency once, at most the ten
 // nearest to `near` when it is given.
@@ -58,6 +69,6 @@ struct PatternCheck {
 };
 PatternCheck CheckNecPattern(ByteSource& source);
 // The same of a file already read (from its first solution).
-PatternCheck CheckNecPattern(const NecFile& file);
+PatternCheck CheckNecPattern(const Result<NecFile, NecFileFault>& file);
 
 }  // namespace lobemap

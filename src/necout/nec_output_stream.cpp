@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "necout/printout_number.h"
@@ -157,17 +159,18 @@ class Reader {
  public:
   Reader(ByteSource& source, const SolutionHandler& handler) : lines_(source), handler_(handler) {}
 
-  NecReadResult Run() {
+  NecRead Run() {
     std::string_view line;
-    while (result_.Problem.empty() && !result_.Stopped && lines_.Next(line)) Take(line);
-    if (result_.Problem.empty() && !result_.Stopped) {
+    while (problem_.empty() && !end_.Stopped && lines_.Next(line)) Take(line);
+    if (problem_.empty() && !end_.Stopped) {
       if (state_ == State::kPatternRows) EndTable(true, {});
-      if (result_.Problem.empty() && in_block_) HandOver();
-      if (result_.Problem.empty() && !result_.Stopped && result_.BlockCount == 0) {
-        result_.Problem = "no frequency block";
+      if (problem_.empty() && in_block_) HandOver();
+      if (problem_.empty() && !end_.Stopped && end_.BlockCount == 0) {
+        problem_ = "no frequency block";
       }
     }
-    return result_;
+    if (!problem_.empty()) return {std::move(header_), Fail(std::move(problem_))};
+    return {std::move(header_), end_};
   }
 
  private:
@@ -180,7 +183,7 @@ class Reader {
         // A card that asks for the average gain alone prints it after blank lines.
         if (text.empty() && table_rows_ == 0) return;
         EndTable(!text.empty(), text);
-        if (!result_.Problem.empty()) return;
+        if (!problem_.empty()) return;
         break;
       case State::kFrequencyLine:
         if (text.empty()) return;
@@ -291,7 +294,7 @@ class Reader {
       state_ = State::kScanning;
       return false;
     }
-    Structure& structure = result_.Header.Structure;
+    Structure& structure = header_.Structure;
     bool row = false;
     switch (state_) {
       case State::kSegmentRows:
@@ -349,17 +352,16 @@ class Reader {
   }
 
   void SetLayout(NecLayout layout) {
-    result_.Header.Layout = layout;
+    header_.Layout = layout;
     layout_known_ = true;
   }
 
   void TakeWireLine(std::string_view line) {
-    const auto z = result_.Header.Layout == NecLayout::kClassic
-                       ? ColumnNumber(line, kClassicWireZ1)
-                       : Number(Word(line, kNec2cWireZ1Word));
+    const auto z = header_.Layout == NecLayout::kClassic ? ColumnNumber(line, kClassicWireZ1)
+                                                         : Number(Word(line, kNec2cWireZ1Word));
     if (z) {
-      result_.Header.FirstWireHeight = *z;
-      result_.Header.HasFirstWire = true;
+      header_.FirstWireHeight = *z;
+      header_.HasFirstWire = true;
     }
   }
 
@@ -396,12 +398,12 @@ class Reader {
   void StartBlock(std::string_view text) {
     if (in_block_) {
       HandOver();
-      if (result_.Stopped) return;
+      if (end_.Stopped) return;
     }
     if (!layout_known_) SetLayout(Contains(text, "=") ? NecLayout::kClassic : NecLayout::kNec2c);
     const auto mhz = ValueAfterSign(text);
     if (!mhz) {
-      result_.Problem = "unreadable frequency";
+      problem_ = "unreadable frequency";
       return;
     }
     StartSolution(*mhz);
@@ -433,14 +435,14 @@ class Reader {
     if (!printed_pattern_) return;
     const double mhz = block_.FrequencyMhz;
     HandOver();
-    if (result_.Stopped) return;
+    if (end_.Stopped) return;
     StartSolution(mhz);
   }
 
   void HandOver() {
     in_block_ = false;
-    ++result_.BlockCount;
-    if (!handler_(result_.Header, block_)) result_.Stopped = true;
+    ++end_.BlockCount;
+    if (!handler_(header_, block_)) end_.Stopped = true;
   }
 
   bool TakeEnvironment(std::string_view text) {
@@ -509,7 +511,7 @@ class Reader {
     if (const auto v = Numbers<2>(text)) block_.FeedSegments.push_back(Whole((*v)[1]));
     if (source_lines_++ > 0 || block_.HasImpedance) return true;  // the first source only
     std::optional<double> r, x;
-    if (result_.Header.Layout == NecLayout::kClassic) {
+    if (header_.Layout == NecLayout::kClassic) {
       r = ColumnNumber(line, kClassicImpedance[0]);
       x = ColumnNumber(line, kClassicImpedance[1]);
     } else {
@@ -557,7 +559,7 @@ class Reader {
   bool AddRow(std::string_view line) {
     double v[5];
     std::string_view rest = line;
-    if (result_.Header.Layout == NecLayout::kClassic) {
+    if (header_.Layout == NecLayout::kClassic) {
       for (std::size_t i = 0; i < 5; ++i) {
         const Column c = kClassicRow[i];
         if (line.size() < c.End) return false;
@@ -571,7 +573,7 @@ class Reader {
     ++table_rows_;
     if (keep_rows_) {
       if (block_.Points.size() >= kMaxPatternPoints) {
-        result_.Problem = "pattern too large";
+        problem_ = "pattern too large";
         return true;
       }
       block_.Points.push_back(p);
@@ -585,7 +587,7 @@ class Reader {
   // theta and phi components of the field.
   bool TakeComponents(std::string_view line, std::string_view rest, PatternPoint& p) {
     std::optional<double> e_theta, e_phi;
-    if (result_.Header.Layout == NecLayout::kClassic) {
+    if (header_.Layout == NecLayout::kClassic) {
       e_theta = ColumnNumber(line, kClassicThetaField);
       e_phi = ColumnNumber(line, kClassicPhiField);
     } else {
@@ -617,13 +619,15 @@ class Reader {
     }
     const bool short_of_card = expected_rows_ != 0 && table_rows_ < expected_rows_;
     if (short_of_card || table_rows_ == 0 || (expected_rows_ == 0 && ended_by_other_text)) {
-      result_.Problem = "pattern table cut short";
+      problem_ = "pattern table cut short";
     }
   }
 
   TextLines lines_;
   const SolutionHandler& handler_;
-  NecReadResult result_;
+  NecOutputHeader header_;
+  NecReadEnd end_;
+  std::string problem_;  // why the file cannot be used; empty while it can
   Solution block_;
   State state_ = State::kScanning;
   PatternCard card_;
@@ -645,7 +649,7 @@ class Reader {
 
 }  // namespace
 
-NecReadResult ReadNecSolutions(ByteSource& source, const SolutionHandler& handler) {
+NecRead ReadNecSolutions(ByteSource& source, const SolutionHandler& handler) {
   return Reader(source, handler).Run();
 }
 

@@ -5,23 +5,29 @@
 // not with the file.
 #include <cstddef>
 #include <functional>
-#include <string>
 
 #include "necout/nec_output.h"
 #include "platform/os/byte_source.h"
+#include "platform/result.h"
 
 namespace lobemap {
 
 // Takes each complete block; returns false to stop the read there.
 using SolutionHandler = std::function<bool(const NecOutputHeader&, const Solution&)>;
 
-struct NecReadResult {
-  NecOutputHeader Header;
+// How a read that met no fault ended.
+struct NecReadEnd {
   std::size_t BlockCount = 0;  // blocks handed to the caller
   bool Stopped = false;        // the caller stopped the read
-  // Why the file cannot be used; empty when it was read to its end (or to
-  // where the caller stopped) without a fault.
-  std::string Problem;
+};
+
+struct NecRead {
+  // The layout and the structure as far as the read got, kept when it fails
+  // too: a printout of a structure alone has no frequency block.
+  NecOutputHeader Header;
+  // Read to its end, or to where the caller stopped, without a fault; or why
+  // the file cannot be used.
+  Result<NecReadEnd> End;
 };
 
 // A pattern larger than this is refused rather than kept in memory.
@@ -29,6 +35,6 @@ inline constexpr std::size_t kMaxPatternPoints = 262144;
 // Segments, patches and currents beyond this are not kept.
 inline constexpr std::size_t kMaxSegments = 65536;
 
-NecReadResult ReadNecSolutions(ByteSource& source, const SolutionHandler& handler);
+NecRead ReadNecSolutions(ByteSource& source, const SolutionHandler& handler);
 
 }  // namespace lobemap

@@ -1,5 +1,7 @@
 #include "necout/nec_pattern.h"
 
+#include <utility>
+
 #include "necout/cut_pattern_set.h"
 
 namespace lobemap {
@@ -18,17 +20,17 @@ std::string NoGainIn(const Solution& solution, Polarization polarization) {
 
 std::string PlotNecBlock(const NecFile& file, Polarization polarization,
                          std::optional<Plane> wanted, NecPattern& pattern, PatternSet& set) {
-  if (!file.Problem.empty()) return file.Problem;
-  if (!file.ChoiceProblem.empty()) return file.ChoiceProblem;
-  PatternCuts cuts = CutsOf(file.Block, polarization);
-  if (!cuts.Elevation && !cuts.Azimuth) return cuts.Problem;
-  if (const std::string why = NoGainIn(file.Block, polarization); !why.empty()) return why;
+  if (!file.Chosen) return file.Chosen.Why();
+  const Solution& block = file.Chosen->Block;
+  Result<PatternCuts> cuts = CutsOf(block, polarization);
+  if (!cuts) return cuts.Why();
+  if (const std::string why = NoGainIn(block, polarization); !why.empty()) return why;
   pattern.Header = file.Header;
   // The points stay for the 3-D view.
-  pattern.Facts = file.Block;
-  pattern.Cuts = std::move(cuts);
+  pattern.Facts = block;
+  pattern.Cuts = std::move(*cuts);
   pattern.Polarization = polarization;
-  Plane plane = file.Block.Environment.Ground == GroundKind::kFreeSpace ? Plane::kE : Plane::kH;
+  Plane plane = block.Environment.Ground == GroundKind::kFreeSpace ? Plane::kE : Plane::kH;
   if (wanted) {
     plane = *wanted;
   } else if (!pattern.Offers(plane)) {
@@ -43,11 +45,12 @@ std::string PlotNecBlock(const NecFile& file, Polarization polarization,
 
 std::string ShowPolarization(NecPattern& pattern, Polarization polarization, PatternSet& set) {
   if (const std::string why = NoGainIn(pattern.Facts, polarization); !why.empty()) return why;
-  PatternCuts cuts = CutsOf(pattern.Facts, polarization);
+  Result<PatternCuts> cuts = CutsOf(pattern.Facts, polarization);
   const Plane shown = pattern.Shown;
-  const bool has = shown == Plane::kH ? cuts.Elevation.has_value() : cuts.Azimuth.has_value();
+  const bool has =
+      cuts && (shown == Plane::kH ? cuts->Elevation.has_value() : cuts->Azimuth.has_value());
   if (!has) return "The pattern has no such cut";
-  pattern.Cuts = std::move(cuts);
+  pattern.Cuts = std::move(*cuts);
   pattern.Polarization = polarization;
   ShowCut(pattern, shown, set);
   return {};

@@ -24,10 +24,11 @@ struct NecPattern {
   }
 };
 
-// Takes the cuts of the file's kept block and fills the pattern set (after
-// resetting it as the program does before a read) with the cut asked for,
-// or by default the elevation cut over ground and the azimuth cut in free
-// space. Returns why it cannot, or an empty text.
+// Takes the cuts of the file's chosen solution and fills the pattern set
+// (after resetting it as the program does before a read) with the cut asked
+// for, or by default the elevation cut over ground and the azimuth cut in
+// free space. Returns why it cannot (the solution asked for is not there
+// among them), or an empty text.
 std::string PlotNecBlock(const NecFile& file, Polarization polarization,
                          std::optional<Plane> wanted, NecPattern& pattern, PatternSet& set);
 

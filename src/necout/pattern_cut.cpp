@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <numeric>
+#include <string>
+#include <utility>
 
 #include "necout/direction.h"
 
@@ -177,10 +179,9 @@ double GainOf(const PatternPoint& point, Polarization polarization) {
   return point.TotalGain;
 }
 
-PatternCuts CutsOf(const Solution& block, Polarization polarization) {
+Result<PatternCuts> CutsOf(const Solution& block, Polarization polarization) {
+  if (std::string why = WhyNoPattern(block); !why.empty()) return Fail(std::move(why));
   PatternCuts cuts;
-  cuts.Problem = WhyNoPattern(block);
-  if (!cuts.Problem.empty()) return cuts;
   if (block.Tables.size() == 1) {
     if (auto cut = AsPrinted(block)) {
       (cut->Plane == Plane::kE ? cuts.Azimuth : cuts.Elevation) = std::move(cut);
@@ -196,7 +197,7 @@ PatternCuts CutsOf(const Solution& block, Polarization polarization) {
   }
   cuts.Elevation = ElevationCut(block, dirs, dirs[best]);
   cuts.Azimuth = AzimuthCut(block, dirs, dirs[best]);
-  if (!cuts.Elevation && !cuts.Azimuth) cuts.Problem = "a cut of fewer than 3 points";
+  if (!cuts.Elevation && !cuts.Azimuth) return Fail("a cut of fewer than 3 points");
   return cuts;
 }
 

@@ -12,6 +12,7 @@
 #include "core/plane.h"
 #include "necout/nec_output.h"
 #include "necout/polarization.h"
+#include "platform/result.h"
 
 namespace lobemap {
 
@@ -30,11 +31,10 @@ struct PatternCut {
   bool AsPrinted = false;  // one table of the printout, rows as they stand
 };
 
+// The cuts a solution offers: one of them at least.
 struct PatternCuts {
   std::optional<PatternCut> Elevation;
   std::optional<PatternCut> Azimuth;
-  // Why there is no cut to draw, when neither is there.
-  std::string Problem;
 };
 
 // The gain column of a polarization.
@@ -46,7 +46,8 @@ bool HasGain(const Solution& block, Polarization polarization);
 // Why a solution has no antenna pattern to draw or measure, or an empty text.
 std::string WhyNoPattern(const Solution& block);
 
-// Cuts of fewer than 3 points are not offered.
-PatternCuts CutsOf(const Solution& block, Polarization polarization);
+// Cuts of fewer than 3 points are not offered; why there is no cut to draw
+// when neither is there.
+Result<PatternCuts> CutsOf(const Solution& block, Polarization polarization);
 
 }  // namespace lobemap

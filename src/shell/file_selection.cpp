@@ -54,7 +54,6 @@ LoadStatus NoFilesAlert(Program& p) {
 // the file list.
 ReadResult ShowNecOutputFile(Program& p, const NecFile& file) {
   ProgramState& s = p.State;
-  if (!file.Problem.empty()) return ReadResult::kFailed;
   if (file.Frequencies.size() > 1) {
     switch (RunFrequencyList(p, file)) {
       case FrequencyListEnd::kFailed:
@@ -69,12 +68,13 @@ ReadResult ShowNecOutputFile(Program& p, const NecFile& file) {
   if (!PlotNecBlock(file, s.Polarization, std::nullopt, p.Nec, p.Pattern).empty())
     return ReadResult::kFailed;
   // The figures of the frequency the plot shows, for the figures box.
-  s.PlotFigures = ComputeFigures(file.Block, s.Z0Ohms);
+  s.PlotFigures = ComputeFigures(file.Chosen->Block, s.Z0Ohms);
   return ReadResult::kLoaded;
 }
 
 ReadResult ReadNecOutputFile(Program& p, ByteSource& source) {
-  return ShowNecOutputFile(p, ReadNecFile(source, {}));
+  const Result<NecFile, NecFileFault> file = ReadNecFile(source, {});
+  return file ? ShowNecOutputFile(p, *file) : ReadResult::kFailed;
 }
 
 NecLoad LoadResult(Program& p, ReadResult result) {

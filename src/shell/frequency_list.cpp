@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "necout/cut_pattern_set.h"
@@ -127,9 +128,9 @@ class FrequencyList {
   std::optional<NecFile> Solution(std::size_t index) {
     auto source = p_.Machine.Disk().OpenRead(p_.State.CurrentFileName);
     if (!source) return std::nullopt;
-    NecFile file = ReadNecFile(*source, {index, std::nullopt});
-    if (!file.Problem.empty() || !file.ChoiceProblem.empty()) return std::nullopt;
-    return file;
+    Result<NecFile, NecFileFault> file = ReadNecFile(*source, {index, std::nullopt});
+    if (!file || !file->Chosen) return std::nullopt;
+    return std::move(*file);
   }
 
   // Reads the solution into the program's pattern, as a file picked from the
@@ -139,7 +140,7 @@ class FrequencyList {
     if (!file) return false;
     if (!PlotNecBlock(*file, p_.State.Polarization, std::nullopt, p_.Nec, p_.Pattern).empty())
       return false;
-    p_.State.PlotFigures = ComputeFigures(file->Block, p_.State.Z0Ohms);
+    p_.State.PlotFigures = ComputeFigures(file->Chosen->Block, p_.State.Z0Ohms);
     return true;
   }
 
@@ -168,10 +169,10 @@ class FrequencyList {
   // The sweep chart or the Smith chart; Enter on their cursor plots its
   // frequency, and leaving that plot comes back to the chart.
   bool ShowCharts(SweepView& view) {
-    const SweepFigures read = FiguresOfEverySolution(
+    Result<std::vector<Figures>> read = FiguresOfEverySolution(
         [this] { return p_.Machine.Disk().OpenRead(p_.State.CurrentFileName); }, p_.State.Z0Ohms);
-    if (!read.Problem.empty()) return false;
-    std::vector<Figures> sweep = read.Sweep;
+    if (!read) return false;
+    std::vector<Figures> sweep = std::move(*read);
     for (;;) {
       const std::optional<std::size_t> chosen =
           ShowSweepView(p_, sweep, p_.State.CurrentFileName, view);

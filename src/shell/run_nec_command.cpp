@@ -130,7 +130,7 @@ bool RunNecCommand(Program& p) {
     ShowFailure(p, run.EngineName() + " wrote no radiation pattern");
     return false;
   }
-  const NecFile file = ReadNecFile(*printout, {});
+  const Result<NecFile, NecFileFault> file = ReadNecFile(*printout, {});
   printout.reset();
   const PatternCheck check = CheckNecPattern(file);
   if (!check.Plottable) {
@@ -147,7 +147,8 @@ bool RunNecCommand(Program& p) {
     ShowFailure(p, FileWriteMessage(FileWriteErrorCode(kept)));
     return false;
   }
-  return PlotPrintout(p, output, file);
+  // Plottable: the file read without a fault.
+  return PlotPrintout(p, output, *file);
 }
 
 }  // namespace lobemap

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "necout/nec_fixture.h"
+#include "necout/reason_of.h"
 #include "support/e2e_session.h"
 #include "support/nec2c_run.h"
 #include "support/printers.h"
@@ -19,22 +20,26 @@ namespace {
 
 using testing::LoadFixture;
 using testing::ReadFixtureFile;
+using testing::ReasonOf;
 using testing::Replaced;
 using testing::RunNec2c;
 using testing::TempDirectory;
 
 struct ReadAll {
-  NecReadResult Result;
+  NecOutputHeader Header;
+  std::string Problem;  // why the read failed; empty when it did not
   std::vector<Solution> Blocks;
 };
 
 ReadAll Read(const std::string& text) {
   ReadAll all;
   MemorySource source(text);
-  all.Result = ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& b) {
+  const NecRead read = ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& b) {
     all.Blocks.push_back(b);
     return true;
   });
+  all.Header = read.Header;
+  all.Problem = ReasonOf(read.End);
   return all;
 }
 
@@ -55,10 +60,10 @@ class ClassicFixtures : public ::testing::TestWithParam<ClassicCase> {};
 TEST_P(ClassicFixtures, ReadOneBlockWithItsSurroundingsImpedanceAndTable) {
   const ClassicCase& c = GetParam();
   const ReadAll all = Read(LoadFixture(c.File));
-  ASSERT_EQ(all.Result.Problem, "");
-  EXPECT_EQ(all.Result.Header.Layout, NecLayout::kClassic);
-  EXPECT_TRUE(all.Result.Header.HasFirstWire);
-  EXPECT_DOUBLE_EQ(all.Result.Header.FirstWireHeight, c.Height);
+  ASSERT_EQ(all.Problem, "");
+  EXPECT_EQ(all.Header.Layout, NecLayout::kClassic);
+  EXPECT_TRUE(all.Header.HasFirstWire);
+  EXPECT_DOUBLE_EQ(all.Header.FirstWireHeight, c.Height);
   ASSERT_GE(all.Blocks.size(), 1u);
   const Solution& b = all.Blocks[0];
   EXPECT_DOUBLE_EQ(b.FrequencyMhz, c.Mhz);
@@ -109,7 +114,7 @@ TEST(NecOutputStream, ReadsEveryPointOfATableAsPrinted) {
 
 TEST(NecOutputStream, HandsOverEveryFrequencyOfASweepInOrder) {
   const ReadAll two = Read(LoadFixture("Y3TWOF.OUT"));
-  ASSERT_EQ(two.Result.Problem, "");
+  ASSERT_EQ(two.Problem, "");
   ASSERT_EQ(two.Blocks.size(), 2u);
   EXPECT_DOUBLE_EQ(two.Blocks[0].FrequencyMhz, 14.0);
   EXPECT_DOUBLE_EQ(two.Blocks[1].FrequencyMhz, 14.3);
@@ -121,13 +126,13 @@ TEST(NecOutputStream, TheCallerCanStopAfterAnyBlock) {
   const std::string text = ReadFixtureFile("real/Y5SWEEP.OUT");
   MemorySource source(text);
   std::vector<double> seen;
-  const NecReadResult r = ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& b) {
+  const NecRead r = ReadNecSolutions(source, [&](const NecOutputHeader&, const Solution& b) {
     seen.push_back(b.FrequencyMhz);
     return seen.size() < 2;
   });
-  EXPECT_TRUE(r.Stopped);
-  EXPECT_EQ(r.Problem, "");
-  EXPECT_EQ(r.BlockCount, 2u);
+  ASSERT_EQ(ReasonOf(r.End), "");
+  EXPECT_TRUE(r.End->Stopped);
+  EXPECT_EQ(r.End->BlockCount, 2u);
   EXPECT_EQ(seen, (std::vector<double>{28.0, 28.25}));
 }
 
@@ -165,7 +170,7 @@ const std::vector<RealCase>& RealCases() {
 }
 
 void ExpectBlocks(const RealCase& c, const ReadAll& all, double impedance_digits) {
-  ASSERT_EQ(all.Result.Problem, "") << c.Name;
+  ASSERT_EQ(all.Problem, "") << c.Name;
   ASSERT_EQ(all.Blocks.size(), c.Blocks.size()) << c.Name;
   for (std::size_t i = 0; i < c.Blocks.size(); ++i) {
     const Solution& b = all.Blocks[i];
@@ -182,7 +187,7 @@ void ExpectBlocks(const RealCase& c, const ReadAll& all, double impedance_digits
 TEST(NecOutputStream, ClassicPrintoutsOfRealDecks) {
   for (const RealCase& c : RealCases()) {
     const ReadAll all = Read(ReadFixtureFile(std::string("real/") + c.Name + ".OUT"));
-    EXPECT_EQ(all.Result.Header.Layout, NecLayout::kClassic) << c.Name;
+    EXPECT_EQ(all.Header.Layout, NecLayout::kClassic) << c.Name;
     ExpectBlocks(c, all, 0.00005);
   }
 }
@@ -194,7 +199,7 @@ TEST(NecOutputStream, Nec2cRunsOfTheSameDecksGiveTheSameBlocks) {
   for (const RealCase& c : RealCases()) {
     const std::string deck = ReadFixtureFile(std::string("real/") + c.Name + ".NEC");
     const ReadAll nec2c = Read(RunNec2c(dir, c.Name, deck));
-    EXPECT_EQ(nec2c.Result.Header.Layout, NecLayout::kNec2c) << c.Name;
+    EXPECT_EQ(nec2c.Header.Layout, NecLayout::kNec2c) << c.Name;
     ExpectBlocks(c, nec2c, 0.001);
     const ReadAll classic = Read(ReadFixtureFile(std::string("real/") + c.Name + ".OUT"));
     for (std::size_t i = 0; i < classic.Blocks.size() && i < nec2c.Blocks.size(); ++i) {
@@ -277,7 +282,7 @@ TEST(NecOutputStream, Nec2cDecksOfManyKinds) {
     const std::string deck = std::string("CM ") + c.Name + " FREQUENCY= 9.9000E+01 MHZ\nCE\n" +
                              kDipole + c.Cards + "EN\n";
     const ReadAll all = Read(RunNec2c(dir, c.Name, deck));
-    ASSERT_EQ(all.Result.Problem, "") << c.Name;
+    ASSERT_EQ(all.Problem, "") << c.Name;
     ASSERT_EQ(all.Blocks.size(), c.Directions.size()) << c.Name;
     for (std::size_t i = 0; i < all.Blocks.size(); ++i) {
       const Solution& b = all.Blocks[i];
@@ -296,7 +301,7 @@ TEST(NecOutputStream, CommentCardsThatNameAFrequencyAreNotBlocks) {
                   "                                    - - - - - - FREQUENCY - - - - - -\r\n"
                   "FREQUENCY= 9.9000E+01 MHZ");
   const ReadAll all = Read(text);
-  ASSERT_EQ(all.Result.Problem, "");
+  ASSERT_EQ(all.Problem, "");
   ASSERT_EQ(all.Blocks.size(), 1u);
   EXPECT_DOUBLE_EQ(all.Blocks[0].FrequencyMhz, 14.2);
 }
@@ -305,13 +310,13 @@ TEST(NecOutputStream, CtrlZEndsTheFile) {
   const std::string text = LoadFixture("Y3REAL.OUT");
   const ReadAll plain = Read(text);
   const ReadAll dos = Read(text + "\x1A" + "garbage after the end\r\n FREQUENCY= oops\r\n");
-  ASSERT_EQ(dos.Result.Problem, "");
+  ASSERT_EQ(dos.Problem, "");
   ASSERT_EQ(dos.Blocks.size(), 1u);
   EXPECT_EQ(dos.Blocks[0].Points.size(), plain.Blocks[0].Points.size());
   // Ctrl-Z inside the table cuts the table short.
   std::string cut = text;
   cut.insert(testing::RowOffset(cut, 100), "\x1A");
-  EXPECT_EQ(Read(cut).Result.Problem, "pattern table cut short");
+  EXPECT_EQ(Read(cut).Problem, "pattern table cut short");
 }
 
 TEST(NecOutputStream, ATableCutShortIsAProblemWhereverItIsCut) {
@@ -328,11 +333,11 @@ TEST(NecOutputStream, ATableCutShortIsAProblemWhereverItIsCut) {
         text.substr(0, testing::RowOffset(text, 90) + 30), text.substr(0, last),
         text.substr(0, last + 40), missing, garbled}) {
     const ReadAll all = Read(cut);
-    EXPECT_EQ(all.Result.Problem, "pattern table cut short") << cut.size();
+    EXPECT_EQ(all.Problem, "pattern table cut short") << cut.size();
     EXPECT_TRUE(all.Blocks.empty());
   }
   // The whole last row without its line end is complete.
-  EXPECT_EQ(Read(text.substr(0, last + 120)).Result.Problem, "");
+  EXPECT_EQ(Read(text.substr(0, last + 120)).Problem, "");
 }
 
 TEST(NecOutputStream, WhatIsNotNecOutputHasNoBlock) {
@@ -340,7 +345,7 @@ TEST(NecOutputStream, WhatIsNotNecOutputHasNoBlock) {
        {std::string(), std::string("hello\r\n"), std::string(100000, 'x'),
         std::string("\0\1\2\3 binary", 12), ReadFixtureFile("designs/YAGI3.INP")}) {
     const ReadAll all = Read(text);
-    EXPECT_EQ(all.Result.Problem, "no frequency block");
+    EXPECT_EQ(all.Problem, "no frequency block");
     EXPECT_TRUE(all.Blocks.empty());
   }
 }
@@ -382,7 +387,7 @@ TEST(NecOutputStream, TwoGigabytesOfTextCostNoMoreThanALineAndABlock) {
   {
     // One endless line.
     EndlessSource source(std::string(4093, 'x') + " FREQUENCY= 1", kTwoGigabytes);
-    EXPECT_EQ(ReadNecSolutions(source, [](const auto&, const auto&) { return true; }).Problem,
+    EXPECT_EQ(ReasonOf(ReadNecSolutions(source, [](const auto&, const auto&) { return true; }).End),
               "no frequency block");
   }
   {
@@ -407,7 +412,7 @@ TEST(NecOutputStream, AHugeTableIsRefusedNotKept) {
   const std::string row = head.substr(testing::RowOffset(head, 0), 122);
   std::string text = start;
   for (std::size_t i = 0; i <= kMaxPatternPoints; ++i) text += row;
-  EXPECT_EQ(Read(text).Result.Problem, "pattern too large");
+  EXPECT_EQ(Read(text).Problem, "pattern too large");
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ bool ReadText(const std::string& text, PatternSet& set,
   MemorySource source(text);
   NecPattern pattern;
   try {
-    if (!PlotNecBlock(ReadNecFile(source, {}), polarization, std::nullopt, pattern, set).empty()) {
+    const auto file = ReadNecFile(source, {});
+    if (!file || !PlotNecBlock(*file, polarization, std::nullopt, pattern, set).empty()) {
       return false;
     }
   } catch (const RunTimeError&) {
@@ -281,9 +282,9 @@ TEST(PlotNecBlock, OneEndlessLineFails) {
   EndlessLineSource source(50u << 20);
   PatternSet set = FreshSet();
   NecPattern pattern;
-  EXPECT_FALSE(
-      PlotNecBlock(ReadNecFile(source, {}), Polarization::kTotal, std::nullopt, pattern, set)
-          .empty());
+  const auto file = ReadNecFile(source, {});
+  EXPECT_FALSE(file &&
+               PlotNecBlock(*file, Polarization::kTotal, std::nullopt, pattern, set).empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "necout/cut_pattern_set.h"
 #include "necout/nec_file.h"
 #include "necout/nec_pattern.h"
+#include "necout/reason_of.h"
 #include "plot/polar_plot.h"
 #include "support/e2e_session.h"
 #include "support/printers.h"
@@ -15,8 +16,10 @@ namespace lobemap {
 namespace {
 
 using testing::ReadFixtureFile;
+using testing::ReasonOf;
 
-NecFile ReadFile(const std::string& relative, const BlockChoice& choice = {}) {
+Result<NecFile, NecFileFault> ReadFile(const std::string& relative,
+                                       const BlockChoice& choice = {}) {
   const std::string text = ReadFixtureFile(relative);
   MemorySource source(text);
   return ReadNecFile(source, choice);
@@ -48,9 +51,9 @@ TEST(PatternCut, AGridOffersBothCutsThroughItsMaximum) {
   // at theta 90, phi 0. The elevation cut is the whole plane of phi 0 and
   // 180 (free space: from below behind, over the zenith, to below in front),
   // the azimuth cut the horizon, closed at 360.
-  const NecFile file = ReadFile("real/Y3GRID.OUT");
-  ASSERT_EQ(file.Problem, "");
-  const PatternCuts cuts = CutsOf(file.Block, Polarization::kTotal);
+  const auto file = ReadFile("real/Y3GRID.OUT");
+  ASSERT_EQ(ReasonOf(file), "");
+  const PatternCuts cuts = *CutsOf(file->Chosen->Block, Polarization::kTotal);
   ExpectCut(cuts.Elevation, {37, 270, -90, 0, true}, "Y3GRID elevation");
   ExpectCut(cuts.Azimuth, {37, 0, 360, 0, true}, "Y3GRID azimuth");
   // Every point of the elevation cut lies in the plane of phi 0 and 180.
@@ -63,8 +66,8 @@ TEST(PatternCut, AGridOffersBothCutsThroughItsMaximum) {
 TEST(PatternCut, TwoTablesGiveTheNearestSweepWhereNoneCrossesTheMaximum) {
   // VERT2RP: elevation table at phi 0 (theta 0-90) and azimuth table at
   // theta 80; the maximum (elevation 2) is on the first only.
-  const NecFile file = ReadFile("real/VERT2RP.OUT");
-  const PatternCuts cuts = CutsOf(file.Block, Polarization::kTotal);
+  const auto file = ReadFile("real/VERT2RP.OUT");
+  const PatternCuts cuts = *CutsOf(file->Chosen->Block, Polarization::kTotal);
   // The azimuth table adds its point behind (theta 80, phi 180) to the plane.
   ExpectCut(cuts.Elevation, {47, 170, 0, 0, true}, "VERT2RP elevation");
   ExpectCut(cuts.Azimuth, {37, 0, 360, 10, false}, "VERT2RP azimuth");
@@ -72,7 +75,7 @@ TEST(PatternCut, TwoTablesGiveTheNearestSweepWhereNoneCrossesTheMaximum) {
   // The plot's label says where the azimuth cut lies: 10 degrees up.
   NecPattern pattern;
   PatternSet set;
-  ASSERT_EQ(PlotNecBlock(file, Polarization::kTotal, Plane::kE, pattern, set), "");
+  ASSERT_EQ(PlotNecBlock(*file, Polarization::kTotal, Plane::kE, pattern, set), "");
   EXPECT_EQ(set.Plane, Plane::kE);
   EXPECT_EQ(set.MaxAngle, 10);
   EXPECT_EQ(set.RowCount(), 37);
@@ -94,7 +97,7 @@ TEST(PatternCut, NegativeThetaIsTheOppositeAzimuth) {
       ++block.Tables.back().Count;
     }
   }
-  const PatternCuts cuts = CutsOf(block, Polarization::kTotal);
+  const PatternCuts cuts = *CutsOf(block, Polarization::kTotal);
   ASSERT_TRUE(cuts.Elevation);
   ASSERT_EQ(cuts.Elevation->Points.size(), 7u);
   EXPECT_DOUBLE_EQ(cuts.Elevation->AnglesDeg[4], 60);  // theta 30, the maximum in front
@@ -110,32 +113,34 @@ TEST(PatternCut, NegativeThetaIsTheOppositeAzimuth) {
 
 TEST(PatternCut, WhatCannotBeCut) {
   Solution empty;
-  EXPECT_EQ(CutsOf(empty, Polarization::kTotal).Problem, "no radiation pattern");
+  EXPECT_EQ(ReasonOf(CutsOf(empty, Polarization::kTotal)), "no radiation pattern");
   empty.HasSurfaceWaveTable = true;
-  EXPECT_EQ(CutsOf(empty, Polarization::kTotal).Problem,
+  EXPECT_EQ(ReasonOf(CutsOf(empty, Polarization::kTotal)),
             "a surface-wave table is not a radiation pattern");
   Solution two;
   two.Points = {{0, 0, 1, 1, 1}, {10, 0, 2, 2, 2}};
   two.Tables = {{0, 2}};
-  EXPECT_EQ(CutsOf(two, Polarization::kTotal).Problem, "a cut of fewer than 3 points");
+  EXPECT_EQ(ReasonOf(CutsOf(two, Polarization::kTotal)), "a cut of fewer than 3 points");
 }
 
 TEST(PatternCut, TheFrequencyAskedForOrAListOfTheFile) {
-  const NecFile chosen = ReadFile("real/Y5SWEEP.OUT", {0, 28.7504});
-  ASSERT_EQ(chosen.Problem, "");
-  EXPECT_EQ(chosen.BlockIndex, 3u);
-  EXPECT_DOUBLE_EQ(chosen.Block.FrequencyMhz, 28.75);
-  EXPECT_EQ(chosen.Frequencies.size(), 5u);
-  const NecFile missing = ReadFile("real/Y5SWEEP.OUT", {0, 28.7});
-  EXPECT_EQ(missing.Problem, "");
-  EXPECT_EQ(missing.ChoiceProblem,
+  const auto chosen = ReadFile("real/Y5SWEEP.OUT", {0, 28.7504});
+  ASSERT_EQ(ReasonOf(chosen), "");
+  ASSERT_EQ(ReasonOf(chosen->Chosen), "");
+  EXPECT_EQ(chosen->Chosen->Index, 3u);
+  EXPECT_DOUBLE_EQ(chosen->Chosen->Block.FrequencyMhz, 28.75);
+  EXPECT_EQ(chosen->Frequencies.size(), 5u);
+  const auto missing = ReadFile("real/Y5SWEEP.OUT", {0, 28.7});
+  ASSERT_EQ(ReasonOf(missing), "");
+  EXPECT_EQ(ReasonOf(missing->Chosen),
             "no frequency 28.700 MHz; the file has 28.000, 28.250, 28.500, 28.750 and 29.000 MHz");
   // The last block holds both tables: elevation and azimuth cuts.
-  const NecFile last = ReadFile("real/Y5SWEEP.OUT", {4, std::nullopt});
-  const PatternCuts cuts = CutsOf(last.Block, Polarization::kTotal);
+  const auto last = ReadFile("real/Y5SWEEP.OUT", {4, std::nullopt});
+  const PatternCuts cuts = *CutsOf(last->Chosen->Block, Polarization::kTotal);
   EXPECT_TRUE(cuts.Elevation && cuts.Azimuth);
   // Earlier blocks have the elevation table only, as printed.
-  const PatternCuts first = CutsOf(ReadFile("real/Y5SWEEP.OUT").Block, Polarization::kTotal);
+  const PatternCuts first =
+      *CutsOf(ReadFile("real/Y5SWEEP.OUT")->Chosen->Block, Polarization::kTotal);
   ASSERT_TRUE(first.Elevation);
   EXPECT_TRUE(first.Elevation->AsPrinted);
   EXPECT_FALSE(first.Azimuth);

@@ -11,6 +11,7 @@
 #include "necout/nec_file.h"
 #include "necout/nec_fixture.h"
 #include "necout/nec_pattern.h"
+#include "necout/reason_of.h"
 #include "support/printers.h"
 
 namespace lobemap {
@@ -18,6 +19,7 @@ namespace {
 
 using testing::ExpectedPlotDataFile;
 using testing::LoadFixture;
+using testing::ReasonOf;
 using testing::RowOffset;
 
 PatternSet ReadFixture(const char* name, Polarization polarization = Polarization::kTotal) {
@@ -26,8 +28,11 @@ PatternSet ReadFixture(const char* name, Polarization polarization = Polarizatio
   const std::string text = LoadFixture(name);
   MemorySource source(text);
   NecPattern pattern;
-  EXPECT_EQ(PlotNecBlock(ReadNecFile(source, {}), polarization, std::nullopt, pattern, set), "")
-      << name;
+  const auto file = ReadNecFile(source, {});
+  EXPECT_EQ(ReasonOf(file), "") << name;
+  if (file) {
+    EXPECT_EQ(PlotNecBlock(*file, polarization, std::nullopt, pattern, set), "") << name;
+  }
   return set;
 }
 
@@ -281,7 +286,7 @@ Solution Sweep(bool azimuth, double from, double to, double step) {
 PatternSet Filled(const Solution& block) {
   PatternSet set;
   set.MaxGain = -99;
-  const PatternCuts cuts = CutsOf(block, Polarization::kTotal);
+  const PatternCuts cuts = *CutsOf(block, Polarization::kTotal);
   FillFromCut({}, block, cuts.Azimuth ? *cuts.Azimuth : *cuts.Elevation, Polarization::kTotal, set);
   return set;
 }

@@ -20,6 +20,7 @@
 #include "necout/nec_output_stream.h"
 #include "necout/nec_pattern.h"
 #include "necout/plot_data_file.h"
+#include "necout/reason_of.h"
 #include "necout/sweep_figures.h"
 #include "plot/polar_plot.h"
 #include "support/e2e_session.h"
@@ -30,6 +31,7 @@ namespace lobemap {
 namespace {
 
 using testing::ReadFixtureFile;
+using testing::ReasonOf;
 using testing::RunNec2c;
 using testing::TempDirectory;
 
@@ -44,12 +46,12 @@ std::string Deck(const std::string& comment, const std::string& cards) {
   return "CM " + comment + "\nCE\n" + cards + "EN\n";
 }
 
-NecFile ReadText(const std::string& text, const BlockChoice& choice = {}) {
+Result<NecFile, NecFileFault> ReadText(const std::string& text, const BlockChoice& choice = {}) {
   MemorySource source(text);
   return ReadNecFile(source, choice);
 }
 
-SweepFigures SweepOf(const std::string& text) {
+Result<std::vector<Figures>> SweepOf(const std::string& text) {
   return FiguresOfEverySolution([&] { return std::make_unique<MemorySource>(text); }, 50);
 }
 
@@ -67,7 +69,8 @@ Plotted Plot(const std::string& text, const BlockChoice& choice = {},
   Plotted p;
   p.Set.ResetOverlay();
   p.Set.MaxGain = -99;
-  p.Problem = PlotNecBlock(ReadText(text, choice), polarization, cut, p.Pattern, p.Set);
+  const auto file = ReadText(text, choice);
+  p.Problem = file ? PlotNecBlock(*file, polarization, cut, p.Pattern, p.Set) : ReasonOf(file);
   return p;
 }
 
@@ -101,25 +104,27 @@ TEST_F(PrintoutKinds, EveryRunAtOneFrequencyIsASolutionOfItsOwn) {
   // frequency heading: each pairs its own pattern with its own impedance and
   // ground.
   for (const std::string& text : {ReadFixtureFile("classic2/TWOGROUN.OUT"), Nec2cOf("TWOGROUN")}) {
-    const NecFile first = ReadText(text);
-    ASSERT_EQ(first.Problem, "");
-    ASSERT_EQ(first.Frequencies.size(), 2u);
-    EXPECT_EQ(first.Block.Points.size(), 19u);
-    EXPECT_EQ(first.Block.Environment.Ground, GroundKind::kPerfect);
-    const NecFile second = ReadText(text, {1, std::nullopt});
-    ASSERT_EQ(second.ChoiceProblem, "");
-    EXPECT_EQ(second.Block.Points.size(), 19u);
-    EXPECT_EQ(second.Block.Environment.Ground, GroundKind::kFinite);
-    EXPECT_DOUBLE_EQ(second.Block.Environment.Dielectric, 6);
-    EXPECT_DOUBLE_EQ(second.Block.Environment.Conductivity, 0.001);
+    const auto first = ReadText(text);
+    ASSERT_EQ(ReasonOf(first), "");
+    ASSERT_EQ(first->Frequencies.size(), 2u);
+    EXPECT_EQ(first->Chosen->Block.Points.size(), 19u);
+    EXPECT_EQ(first->Chosen->Block.Environment.Ground, GroundKind::kPerfect);
+    const auto second = ReadText(text, {1, std::nullopt});
+    ASSERT_EQ(ReasonOf(second), "");
+    ASSERT_EQ(ReasonOf(second->Chosen), "");
+    const Solution& finite_ground = second->Chosen->Block;
+    EXPECT_EQ(finite_ground.Points.size(), 19u);
+    EXPECT_EQ(finite_ground.Environment.Ground, GroundKind::kFinite);
+    EXPECT_DOUBLE_EQ(finite_ground.Environment.Dielectric, 6);
+    EXPECT_DOUBLE_EQ(finite_ground.Environment.Conductivity, 0.001);
 
-    const SweepFigures sweep = SweepOf(text);
-    ASSERT_EQ(sweep.Problem, "");
-    ASSERT_EQ(sweep.Sweep.size(), 2u);
-    EXPECT_DOUBLE_EQ(*sweep.Sweep[0].GainDbi, 8.39);
-    EXPECT_DOUBLE_EQ(*sweep.Sweep[1].GainDbi, 1.61);
-    EXPECT_NEAR(*sweep.Sweep[1].ResistanceOhms, 81.50, 0.005);
-    EXPECT_NEAR(*sweep.Sweep[1].ReactanceOhms, 45.78, 0.005);
+    const auto sweep = SweepOf(text);
+    ASSERT_EQ(ReasonOf(sweep), "");
+    ASSERT_EQ(sweep->size(), 2u);
+    EXPECT_DOUBLE_EQ(*(*sweep)[0].GainDbi, 8.39);
+    EXPECT_DOUBLE_EQ(*(*sweep)[1].GainDbi, 1.61);
+    EXPECT_NEAR(*(*sweep)[1].ResistanceOhms, 81.50, 0.005);
+    EXPECT_NEAR(*(*sweep)[1].ReactanceOhms, 45.78, 0.005);
 
     const Plotted finite = Plot(text, {1, std::nullopt});
     ASSERT_EQ(finite.Problem, "");
@@ -136,16 +141,17 @@ TEST_F(PrintoutKinds, TwoExcitationsInOneFrequencyBlock) {
                     "GW1,11,0,-2.5,10,0,2.5,10,0.001\nGW2,11,1.5,-2.5,10,1.5,2.5,10,0.001\nGE0\n"
                     "FR0,1,0,0,29\nEX0,1,6,0,1,0\nRP0,1,73,1000,90,0,0,5\n"
                     "EX0,2,6,0,1,0\nRP0,1,73,1000,90,0,0,5\n"));
-  const SweepFigures sweep = SweepOf(text);
-  ASSERT_EQ(sweep.Problem, "");
-  ASSERT_EQ(sweep.Sweep.size(), 2u);
+  const auto read = SweepOf(text);
+  ASSERT_EQ(ReasonOf(read), "");
+  const std::vector<Figures>& sweep = *read;
+  ASSERT_EQ(sweep.size(), 2u);
   // Mirror images: the same gain, firing the opposite way.
-  EXPECT_DOUBLE_EQ(*sweep.Sweep[0].GainDbi, *sweep.Sweep[1].GainDbi);
-  EXPECT_DOUBLE_EQ(std::fabs(*sweep.Sweep[0].AzimuthDeg - *sweep.Sweep[1].AzimuthDeg), 180);
+  EXPECT_DOUBLE_EQ(*sweep[0].GainDbi, *sweep[1].GainDbi);
+  EXPECT_DOUBLE_EQ(std::fabs(*sweep[0].AzimuthDeg - *sweep[1].AzimuthDeg), 180);
   for (std::size_t i = 0; i < 2; ++i) {
-    const NecFile file = ReadText(text, {i, std::nullopt});
-    EXPECT_EQ(file.Block.Points.size(), 73u);
-    EXPECT_EQ(file.Block.Tables.size(), 1u);
+    const auto file = ReadText(text, {i, std::nullopt});
+    EXPECT_EQ(file->Chosen->Block.Points.size(), 73u);
+    EXPECT_EQ(file->Chosen->Block.Tables.size(), 1u);
   }
 }
 
@@ -161,34 +167,36 @@ TEST_F(PrintoutKinds, TheSameSolutionPrintedTwiceIsOne) {
       Nec2c("BOTH",
             Deck("both", std::string(kYagiToMinusX) +
                              "FR0,3,0,0,14.0,0.2\nEX0,2,6,0,1.0,0.0\nRP0,1,2,1000,90,180,0,180\n"));
-  const SweepFigures joined = SweepOf(text), one = SweepOf(both);
-  ASSERT_EQ(joined.Problem, "");
-  ASSERT_EQ(joined.Sweep.size(), 3u);
-  ASSERT_EQ(one.Sweep.size(), 3u);
+  const auto joined_read = SweepOf(text), one_read = SweepOf(both);
+  ASSERT_EQ(ReasonOf(joined_read), "");
+  const std::vector<Figures>& joined = *joined_read;
+  ASSERT_EQ(joined.size(), 3u);
+  const std::vector<Figures>& one = *one_read;
+  ASSERT_EQ(one.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(joined.Sweep[i].FrequencyMhz, 14.0 + 0.2 * static_cast<double>(i));
-    EXPECT_DOUBLE_EQ(*joined.Sweep[i].GainDbi, *one.Sweep[i].GainDbi);
-    ASSERT_TRUE(joined.Sweep[i].FrontToBackDb.has_value()) << i;
-    EXPECT_DOUBLE_EQ(*joined.Sweep[i].FrontToBackDb, *one.Sweep[i].FrontToBackDb);
+    EXPECT_DOUBLE_EQ(joined[i].FrequencyMhz, 14.0 + 0.2 * static_cast<double>(i));
+    EXPECT_DOUBLE_EQ(*joined[i].GainDbi, *one[i].GainDbi);
+    ASSERT_TRUE(joined[i].FrontToBackDb.has_value()) << i;
+    EXPECT_DOUBLE_EQ(*joined[i].FrontToBackDb, *one[i].FrontToBackDb);
   }
-  const NecFile last = ReadText(text, {2, std::nullopt});
-  ASSERT_EQ(last.Frequencies.size(), 3u);
-  EXPECT_EQ(last.Block.Points.size(), 2u);
+  const auto last = ReadText(text, {2, std::nullopt});
+  ASSERT_EQ(last->Frequencies.size(), 3u);
+  EXPECT_EQ(last->Chosen->Block.Points.size(), 2u);
 }
 
 TEST_F(PrintoutKinds, APlaneWaveGivesAScatteringPatternNotGain) {
   // SCATTERT: a plane-wave run, then a transmitting run of the same dipoles.
   for (const std::string& text : {ReadFixtureFile("classic2/SCATTERT.OUT"), Nec2cOf("SCATTERT")}) {
-    const NecFile file = ReadText(text);
-    ASSERT_EQ(file.Problem, "");
-    ASSERT_EQ(file.Frequencies.size(), 1u);
-    EXPECT_TRUE(file.Frequencies[0].HasImpedance);
-    const SweepFigures sweep = SweepOf(text);
-    ASSERT_EQ(sweep.Sweep.size(), 1u);
+    const auto file = ReadText(text);
+    ASSERT_EQ(ReasonOf(file), "");
+    ASSERT_EQ(file->Frequencies.size(), 1u);
+    EXPECT_TRUE(file->Frequencies[0].HasImpedance);
+    const auto sweep = SweepOf(text);
+    ASSERT_EQ(sweep->size(), 1u);
     // The transmitting run's own maximum, not the scattering run's 6.46.
     const Plotted p = Plot(text);
     ASSERT_EQ(p.Problem, "");
-    EXPECT_DOUBLE_EQ(p.Set.MaxGain, *sweep.Sweep[0].GainDbi);
+    EXPECT_DOUBLE_EQ(p.Set.MaxGain, *(*sweep)[0].GainDbi);
     EXPECT_LT(p.Set.MaxGain, 6);
   }
   // The plane-wave run alone is refused with its reason.
@@ -196,9 +204,9 @@ TEST_F(PrintoutKinds, APlaneWaveGivesAScatteringPatternNotGain) {
       Nec2c("PLANE", Deck("plane wave only",
                           "GW1,11,0,-0.5,0,0,0.5,0,0.002\nGE0\nFR0,1,0,0,145\n"
                           "EX1,1,1,0,90,0,90\nRP0,37,1,1000,0,0,5,0\n"));
-  EXPECT_EQ(ReadText(alone).Problem,
+  EXPECT_EQ(ReasonOf(ReadText(alone)),
             "plane-wave excitation: a scattering pattern, not antenna gain");
-  EXPECT_EQ(SweepOf(alone).Problem,
+  EXPECT_EQ(ReasonOf(SweepOf(alone)),
             "plane-wave excitation: a scattering pattern, not antenna gain");
 }
 
@@ -212,7 +220,7 @@ TEST_F(PrintoutKinds, NoSourceNoImpedance) {
   current_source.Tables = {{0, current_source.Points.size()}};
   PatternSet set;
   set.MaxGain = -99;
-  FillFromCut({}, current_source, *CutsOf(current_source, Polarization::kTotal).Azimuth,
+  FillFromCut({}, current_source, *CutsOf(current_source, Polarization::kTotal)->Azimuth,
               Polarization::kTotal, set);
   EXPECT_EQ(set.ImpedanceText, "");
   for (const std::string& label : Labels(set)) {
@@ -224,17 +232,17 @@ TEST_F(PrintoutKinds, NoSourceNoImpedance) {
 TEST_F(PrintoutKinds, AFullSphereOverGroundStopsAtTheHorizon) {
   // RP 0 37 73 over perfect ground: 19 x 73 rows, not 37 x 73.
   for (const std::string& text : {ReadFixtureFile("classic2/GROUNDFU.OUT"), Nec2cOf("GROUNDFU")}) {
-    const NecFile file = ReadText(text);
-    ASSERT_EQ(file.Problem, "");
-    EXPECT_EQ(file.Block.Points.size(), 19u * 73u);
-    const SweepFigures sweep = SweepOf(text);
-    ASSERT_EQ(sweep.Problem, "");
-    EXPECT_DOUBLE_EQ(*sweep.Sweep[0].GainDbi, 8.01);
-    EXPECT_DOUBLE_EQ(*sweep.Sweep[0].ElevationDeg, 30);
+    const auto file = ReadText(text);
+    ASSERT_EQ(ReasonOf(file), "");
+    EXPECT_EQ(file->Chosen->Block.Points.size(), 19u * 73u);
+    const auto sweep = SweepOf(text);
+    ASSERT_EQ(ReasonOf(sweep), "");
+    EXPECT_DOUBLE_EQ(*(*sweep)[0].GainDbi, 8.01);
+    EXPECT_DOUBLE_EQ(*(*sweep)[0].ElevationDeg, 30);
     // Cut inside the table it is still a fault.
     const std::size_t table = text.find("RADIATION PATTERNS");
     const std::string cut = text.substr(0, table + (text.size() - table) / 2);
-    EXPECT_EQ(ReadText(cut).Problem, "pattern table cut short");
+    EXPECT_EQ(ReasonOf(ReadText(cut)), "pattern table cut short");
   }
 }
 
@@ -270,14 +278,14 @@ TEST_F(PrintoutKinds, ThetaBeyond180IsFoldedByEveryConsumer) {
   for (const char* card : {"RP0,361,1,1000,0,0,1,0\n", "RP0,361,1,1000,-180,0,1,0\n"}) {
     const std::string text =
         Nec2c("T360", Deck("theta round", yagi + "FR0,1,0,0,14.2\nEX0,2,6,0,1,0\n" + card));
-    const SweepFigures sweep = SweepOf(text);
-    ASSERT_EQ(sweep.Problem, "");
+    const auto sweep = SweepOf(text);
+    ASSERT_EQ(ReasonOf(sweep), "");
     const Plotted p = Plot(text);
     ASSERT_EQ(p.Problem, "") << card;
     EXPECT_EQ(p.Set.Plane, Plane::kH);
-    EXPECT_DOUBLE_EQ(p.Set.MaxGain, *sweep.Sweep[0].GainDbi) << card;
+    EXPECT_DOUBLE_EQ(p.Set.MaxGain, *(*sweep)[0].GainDbi) << card;
     EXPECT_GT(p.Set.MaxGain, 7);
-    EXPECT_EQ(p.Set.MaxAngle, RoundToInt16(*sweep.Sweep[0].ElevationDeg));
+    EXPECT_EQ(p.Set.MaxAngle, RoundToInt16(*(*sweep)[0].ElevationDeg));
     // One round of the circle, no angle twice.
     for (int j = 1; j < p.Set.SlotRows(1); ++j) {
       EXPECT_LT(p.Set.RowAngleDeg(j), p.Set.RowAngleDeg(j - 1)) << card << " row " << j;
@@ -301,14 +309,16 @@ TEST_F(PrintoutKinds, MajorMinorTablesGiveVerticalAndHorizontalFromTheField) {
   const std::string deck = ReadFixtureFile("classic2/MAJMIN.NEC");
   std::string vert_hor_deck = deck;
   vert_hor_deck.replace(vert_hor_deck.find("RP0,19,73,0,"), 12, "RP0,19,73,1000,");
-  const NecFile truth = ReadText(Nec2c("VH", vert_hor_deck));
-  ASSERT_EQ(truth.Problem, "");
+  const auto truth_read = ReadText(Nec2c("VH", vert_hor_deck));
+  ASSERT_EQ(ReasonOf(truth_read), "");
+  const Solution& truth = truth_read->Chosen->Block;
   for (const std::string& text : {ReadFixtureFile("classic2/MAJMIN.OUT"), Nec2cOf("MAJMIN")}) {
-    const NecFile file = ReadText(text);
-    ASSERT_EQ(file.Problem, "");
-    ASSERT_EQ(file.Block.Points.size(), truth.Block.Points.size());
-    for (std::size_t i = 0; i < truth.Block.Points.size(); ++i) {
-      const PatternPoint &got = file.Block.Points[i], &want = truth.Block.Points[i];
+    const auto file = ReadText(text);
+    ASSERT_EQ(ReasonOf(file), "");
+    const Solution& block = file->Chosen->Block;
+    ASSERT_EQ(block.Points.size(), truth.Points.size());
+    for (std::size_t i = 0; i < truth.Points.size(); ++i) {
+      const PatternPoint &got = block.Points[i], &want = truth.Points[i];
       // Printed to two decimals both ways; tiny shares are far below any plot.
       if (want.VerticalGain > -60) {
         EXPECT_NEAR(got.VerticalGain, want.VerticalGain, 0.02) << i;
@@ -343,7 +353,7 @@ TEST_F(PrintoutKinds, FreeSpaceCutsAreWholeCircles) {
                          "FR0,1,0,0,14.2\nEX0,2,6,0,1,0\nRP0,37,37,1000,0,0,5,10\n"));
   const Plotted el = Plot(down, {}, Plane::kH);
   ASSERT_EQ(el.Problem, "");
-  EXPECT_DOUBLE_EQ(el.Set.MaxGain, *SweepOf(down).Sweep[0].GainDbi);
+  EXPECT_DOUBLE_EQ(el.Set.MaxGain, *(*SweepOf(down))[0].GainDbi);
   EXPECT_EQ(el.Set.MaxAngle, -90);
   EXPECT_TRUE(HasLabel(el.Set, "AT ELEVATION -90.0 DEG"));
   // Over ground the elevation cut stays the upper half.
@@ -392,7 +402,7 @@ TEST(PrintoutLabels, AMaximumTiedAtTheZenithHasOneElevation) {
   const Figures f = ComputeFigures(grid, 50);
   PatternSet set;
   set.MaxGain = -99;
-  FillFromCut({}, grid, *CutsOf(grid, Polarization::kTotal).Elevation, Polarization::kTotal, set);
+  FillFromCut({}, grid, *CutsOf(grid, Polarization::kTotal)->Elevation, Polarization::kTotal, set);
   EXPECT_DOUBLE_EQ(*f.ElevationDeg, 90);
   EXPECT_EQ(set.MaxAngle, 90);
 }
@@ -401,15 +411,15 @@ TEST_F(PrintoutKinds, PowerGainWinsOverDirectiveGain) {
   const std::string cards =
       std::string(kYagiToMinusX) + "FR0,1,0,0,14.2\nEX0,2,6,0,1.0,0.0\nLD5,0,0,0,1.0E+06\n";
   const std::string power = "RP0,19,73,1000,0,0,10,5\n", directive = "RP0,19,73,1010,0,0,10,5\n";
-  const SweepFigures alone = SweepOf(Nec2c("P", Deck("power", cards + power)));
-  ASSERT_EQ(alone.Problem, "");
+  const auto alone = SweepOf(Nec2c("P", Deck("power", cards + power)));
+  ASSERT_EQ(ReasonOf(alone), "");
   for (const std::string& order : {power + directive, directive + power}) {
     const std::string text = Nec2c("PD", Deck("both kinds", cards + order));
-    const SweepFigures both = SweepOf(text);
-    ASSERT_EQ(both.Problem, "");
-    EXPECT_DOUBLE_EQ(*both.Sweep[0].GainDbi, *alone.Sweep[0].GainDbi);
-    EXPECT_EQ(both.Sweep[0].FrontToBackDb, alone.Sweep[0].FrontToBackDb);
-    EXPECT_FALSE(ReadText(text).Block.DirectiveGain);
+    const auto both = SweepOf(text);
+    ASSERT_EQ(ReasonOf(both), "");
+    EXPECT_DOUBLE_EQ(*(*both)[0].GainDbi, *(*alone)[0].GainDbi);
+    EXPECT_EQ((*both)[0].FrontToBackDb, (*alone)[0].FrontToBackDb);
+    EXPECT_FALSE(ReadText(text)->Chosen->Block.DirectiveGain);
   }
 }
 
