@@ -21,34 +21,36 @@ constexpr int kLastRow = 180;
 constexpr int kHalfCircleRows = 181;
 constexpr int kFullCircleRows = 361;
 
-bool Read(ByteSource& source, int slot, PatternSet& set) {
+Result<void> Read(ByteSource& source, int slot, PatternSet& set) {
   set.SlotMax(slot) = -99;
   TextEndSource text(source);
   ItemReader reader(text);
   std::string item;
-  if (!reader.ReadItemInto(item)) return false;
+  if (!reader.ReadItemInto(item)) return Fail("no frequency");
   set.FrequencyText = item;
   set.SlotFrequencyText(slot) = item;
-  if (!reader.ReadItemInto(item)) return false;
+  if (!reader.ReadItemInto(item)) return Fail("no plane");
   // Any number is kept as read: only 1 is the E-plane.
   set.Plane = static_cast<Plane>(RoundToInt16(NumericValue(item)));
   std::vector<double> gains;
   for (;;) {
-    if (!reader.ReadItemInto(item)) return false;
+    if (!reader.ReadItemInto(item)) return Fail("a data row cannot be read");
     // The gain follows the row label and two blanks; the label is not used.
     const std::size_t blanks = item.find("  ");
     const std::string_view gain_text = blanks == std::string::npos
                                            ? std::string_view(item)
                                            : std::string_view(item).substr(blanks + 1);
     gains.push_back(NumericValue(gain_text));
-    if (gains.size() > kFullCircleRows + 1) return false;
+    if (gains.size() > kFullCircleRows + 1) return Fail("more than 362 data rows");
     if (reader.AtEnd()) break;
   }
   // A file cut short would plot its missing directions as whatever was there before.
   const int rows = static_cast<int>(gains.size());
   const bool half = rows == kHalfCircleRows || rows == kHalfCircleRows + 1;
   const bool full = rows == kFullCircleRows || rows == kFullCircleRows + 1;
-  if (!half && !full) return false;
+  if (!half && !full) {
+    return Fail(std::to_string(rows) + " data rows, not 181 (or 361) and an empty last line");
+  }
   set.SetSlotRows(slot, full ? kFullCircleRows : kHalfCircleRows, rows);
   for (int j = 0; j < rows; ++j) {
     const double gain = gains[static_cast<std::size_t>(j)];
@@ -59,7 +61,7 @@ bool Read(ByteSource& source, int slot, PatternSet& set) {
       set.MaxAngle = static_cast<std::int16_t>(j);
     }
   }
-  return true;
+  return {};
 }
 
 // A number in its fixed field. One too wide for it would be written whole
@@ -171,11 +173,11 @@ std::string WritePlotDataFile(const PatternSet& set) {
   return out;
 }
 
-bool ReadPlotDataFile(ByteSource& source, int slot, PatternSet& set) {
+Result<void> ReadPlotDataFile(ByteSource& source, int slot, PatternSet& set) {
   try {
     return Read(source, slot, set);
-  } catch (const RunTimeError&) {
-    return false;
+  } catch (const RunTimeError& e) {
+    return Fail(e.what());
   }
 }
 

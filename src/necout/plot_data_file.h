@@ -5,6 +5,7 @@
 
 #include "necout/pattern_set.h"
 #include "platform/os/byte_source.h"
+#include "platform/result.h"
 
 namespace lobemap {
 
@@ -20,10 +21,10 @@ std::string WritePlotDataFile(const PatternSet& set);
 std::string PlotDataProblem(const PatternSet& set);
 
 // Reads one file into `slot` (1 to 5): FrequencyText, Plane, Gain, RowAngleDeg,
-// SlotMax and MaxAngle; the file ends at a Ctrl-Z. False when it has fewer
-// than 181 or more than 182 data rows or holds a number out of range; never
-// throws.
-bool ReadPlotDataFile(ByteSource& source, int slot, PatternSet& set);
+// SlotMax and MaxAngle; the file ends at a Ctrl-Z. Fails, saying why, when
+// it has other than 181 or 182 (361 or 362) data rows or holds a number out
+// of range; never throws.
+Result<void> ReadPlotDataFile(ByteSource& source, int slot, PatternSet& set);
 
 // Ends an overlay sequence whose last slot is `last_slot`: CurveCount and the
 // common maximum every curve is drawn against.

@@ -121,7 +121,7 @@ TEST(WritePlotDataFile, RefusesNumbersWiderThanTheirField) {
   }
 }
 
-bool ReadPld(const std::string& text, int slot, PatternSet& set) {
+Result<void> ReadPld(const std::string& text, int slot, PatternSet& set) {
   MemorySource source(text);
   return ReadPlotDataFile(source, slot, set);
 }
@@ -172,24 +172,30 @@ TEST(ReadPlotDataFile, Failures) {
   for (char& c : binary) {
     x = x * 1664525u + 1013904223u;
     c = static_cast<char>(x >> 24);
+    if (c == '\x1a') c = '\0';  // a Ctrl-Z would end the file there
   }
   struct Case {
     const char* What;
     std::string Text;
     int Slot;
+    const char* Why;
   } cases[] = {
-      {"empty", "", 1},
-      {"frequency only", "  14.200\r\n", 1},
-      {"no data row", "  14.200\r\n 1\r\n", 1},
-      {"180 data rows", "  14.200\r\n 1\r\n" + ZeroRowsFrom(1), 1},
-      {"plane beyond int16", "  14.200\r\n 40000\r\n" + ZeroRowsFrom(0), 1},
-      {"gain beyond a double", "  14.200\r\n 1\r\n 0  1E999\r\n" + ZeroRowsFrom(1), 1},
-      {"slot out of range", "  14.200\r\n 1\r\n" + ZeroRowsFrom(0), 6},
-      {"binary data", binary, 1},
+      {"empty", "", 1, "no frequency"},
+      {"frequency only", "  14.200\r\n", 1, "no plane"},
+      {"no data row", "  14.200\r\n 1\r\n", 1, "a data row cannot be read"},
+      {"180 data rows", "  14.200\r\n 1\r\n" + ZeroRowsFrom(1), 1,
+       "180 data rows, not 181 (or 361) and an empty last line"},
+      {"plane beyond int16", "  14.200\r\n 40000\r\n" + ZeroRowsFrom(0), 1, "run-time error 6"},
+      {"gain beyond a double", "  14.200\r\n 1\r\n 0  1E999\r\n" + ZeroRowsFrom(1), 1,
+       "run-time error 6"},
+      {"slot out of range", "  14.200\r\n 1\r\n" + ZeroRowsFrom(0), 6, "run-time error 9"},
+      {"binary data", binary, 1, "more than 362 data rows"},
   };
   for (const auto& c : cases) {
     PatternSet set;
-    EXPECT_FALSE(ReadPld(c.Text, c.Slot, set)) << c.What;
+    const Result<void> read = ReadPld(c.Text, c.Slot, set);
+    ASSERT_FALSE(read) << c.What;
+    EXPECT_EQ(read.Why(), c.Why) << c.What;
   }
 }
 
