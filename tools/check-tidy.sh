@@ -15,21 +15,20 @@ fix=
 dir=build-tidy
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
   >/dev/null || exit 2
+mkdir -p "$dir/tidy" || exit 2
 python3 - "$dir" "$root" <<'PY' || exit 2
 import json, re, sys
 build, root = sys.argv[1], sys.argv[2]
-path = f"{build}/compile_commands.json"
-commands = json.load(open(path))
+commands = json.load(open(f"{build}/compile_commands.json"))
 for c in commands:
     line = re.sub(r" -I\S*/layers/\w+", "", c["command"])
     c["command"] = line.replace(" -c ", f" -I{root}/src -c ", 1)
-json.dump(commands, open(f"{build}/tidy_commands.json", "w"), indent=1)
+json.dump(commands, open(f"{build}/tidy/compile_commands.json", "w"), indent=1)
 PY
-mkdir -p "$dir/tidy" && cp "$dir/tidy_commands.json" "$dir/tidy/compile_commands.json"
-# The warning flags are g++'s: clang's -Wconversion also takes in sign
-# conversions, which are not these checks' business.
-# Every finding is an error (.clang-tidy); the colours clang-tidy adds are
-# taken out before the findings are picked from its output.
+# The warning flags are g++'s (clang's -Wconversion also takes in sign
+# conversions, not these checks' business). Every finding is an error
+# (.clang-tidy); the colours clang-tidy adds are taken out before the
+# findings are picked from its output.
 out=$(run-clang-tidy -quiet $fix -p "$dir/tidy" -j "$(nproc)" \
   -extra-arg=-Wno-sign-conversion -extra-arg=-Wno-unknown-warning-option \
   "$root/(src|tests|bench)/" 2>&1)

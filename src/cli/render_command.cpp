@@ -12,8 +12,6 @@
 #include "core/display_text.h"
 #include "core/run_time_error.h"
 #include "platform/pc/canvas.h"
-#include "platform/pc/screen_image.h"
-#include "platform/png/png_file.h"
 #include "plot/polar_plot.h"
 #include "plot/rectangular_plot.h"
 #include "plot/smith_chart.h"
@@ -22,11 +20,6 @@
 namespace lobemap {
 
 namespace {
-
-// Written in the shape the screen is seen in.
-void WriteCanvas(Files& files, const std::string& output, const Canvas& canvas) {
-  WriteOutput(files, output, EncodePng(canvas));
-}
 
 // The sweep chart (or the Smith chart) of every frequency of one NEC output
 // file.

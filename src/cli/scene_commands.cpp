@@ -15,8 +15,6 @@
 #include "platform/engine/engine_text.h"
 #include "platform/engine/nec_engine.h"
 #include "platform/pc/canvas.h"
-#include "platform/pc/screen_image.h"
-#include "platform/png/png_file.h"
 #include "plot/pattern_3d_view.h"
 #include "plot/structure_view.h"
 
@@ -33,10 +31,6 @@ ViewAngles ViewOption(const Arguments& a, bool named) {
                      "AZ,EL in degrees");
   }
   return *view;
-}
-
-void WriteScene(Files& files, const std::string& output, const Canvas& canvas) {
-  WriteOutput(files, output, EncodePng(canvas));
 }
 
 bool IsDeckName(const std::string& path) {
@@ -102,7 +96,7 @@ void RenderStructure(const Arguments& a, Files& files, const std::string& nec_en
     }
   }
   DrawStructureOnto(canvas, scene, view);
-  WriteScene(files, output, canvas);
+  WriteCanvas(files, output, canvas);
 }
 
 void RenderPattern3d(const Arguments& a, Files& files) {
@@ -117,7 +111,7 @@ void RenderPattern3d(const Arguments& a, Files& files) {
   if (!why.empty()) throw FileError(input, "has no 3-D pattern: " + why);
   Canvas canvas(ModeOption(a.Value("--mode").value_or("12")));
   DrawPattern3dOnto(canvas, {&block, &file.Header.Structure, BaseName(input)}, view);
-  WriteScene(files, output, canvas);
+  WriteCanvas(files, output, canvas);
 }
 
 void RunSegmentsCommand(const std::vector<std::string>& args, const Files& files,

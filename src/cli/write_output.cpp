@@ -1,6 +1,7 @@
 #include "cli/write_output.h"
 
 #include "cli/cli_error.h"
+#include "platform/png/png_file.h"
 
 namespace lobemap {
 
@@ -27,6 +28,10 @@ void WriteOutput(Files& files, const std::string& path, std::string_view bytes) 
       break;
   }
   throw FileError(path, "cannot be written");
+}
+
+void WriteCanvas(Files& files, const std::string& path, const Canvas& canvas) {
+  WriteOutput(files, path, EncodePng(canvas));
 }
 
 }  // namespace lobemap
